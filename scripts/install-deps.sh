@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, run and test Slipwright.
+# Idempotent: only packages that are missing are installed.
+set -euo pipefail
+
+packages=(
+  # toolchain
+  build-essential cmake ninja-build ccache pkg-config clang-format
+  # Qt 5 and its plug-ins
+  qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5 libqt5sql5-sqlite
+  qtscript5-dev qttools5-dev-tools
+  # barcodes
+  libzint-dev
+  # outside sources: Access databases, Excel workbooks (read and write)
+  mdbtools-dev libquazip1-qt5-dev libfreexl-dev libxlsxwriter-dev
+  # fonts standing in for the ones stored in templates
+  fonts-noto-cjk fonts-liberation2
+  # reading printed PDF back in tests
+  poppler-utils
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+echo "Installing: ${missing[*]}"
+$SUDO apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
