@@ -17,6 +17,8 @@ packages=(
   fonts-noto-cjk fonts-liberation2
   # reading printed PDF back in tests
   poppler-utils
+  # reading rendered barcodes back in tests
+  libzbar-dev
 )
 
 missing=()

@@ -1,0 +1,6 @@
+#include "BarcodeSettings.h"
+
+BarcodeSettings::BarcodeSettings() : textFont(QStringLiteral("Arial"))
+{
+    textFont.setPixelSize(15);
+}

@@ -1,0 +1,619 @@
+// The measuring, fitting and drawing half of ZintWrapper.
+#include "ZintWrapper.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <zint.h>
+
+namespace {
+
+const char *const InvalidLength = "error: Invalid Length Input!";
+const char *const InvalidLinearLength = "error: Invalid Length Input in Linear Component!";
+
+QVector<int> columnRange(int first, int last, int shift)
+{
+    QVector<int> columns;
+    for (int c = first; c <= last; ++c)
+        columns.append(c + shift);
+    return columns;
+}
+
+QVector<int> shifted(std::initializer_list<int> columns, int shift)
+{
+    QVector<int> result;
+    for (int c : columns)
+        result.append(c + shift);
+    return result;
+}
+
+} // namespace
+
+QSizeF ZintWrapper::naturalSize()
+{
+    if (!encode())
+        return errorTextSize(errorText());
+    return measureSymbol(groupOf(currentSettings.symbology));
+}
+
+QSizeF ZintWrapper::measureSymbol(Group group)
+{
+    const double m = currentSettings.moduleWidth;
+    const double H = currentSettings.barHeight;
+    const int W = symbol->width;
+    const int R = symbol->rows;
+    switch (group) {
+    case Group::Linear:
+        return measureLinear();
+    case Group::Ean:
+        if (currentSettings.eanMode != 2 && currentSettings.eanMode != 3)
+            return measureLinear();
+        return eanLengthOk() ? measureEanUpc() : errorTextSize(QString::fromLatin1(InvalidLength));
+    case Group::UpcA:
+    case Group::UpcE:
+        return measureEanUpc();
+    case Group::Stacked:
+        return QSizeF(m * W, m * R * currentSettings.stackRowHeight);
+    case Group::Matrix:
+        return QSizeF(m * W, m * R);
+    case Group::DataBarStacked:
+        return QSizeF(m * W, m + 2 * H);
+    case Group::DataBarStackedOmni: {
+        const QVector<RowBand> bands = dataBarOmniRows();
+        return QSizeF(m * W, bands.isEmpty() ? 0 : bands.last().top + bands.last().height);
+    }
+    case Group::StackedComposite: {
+        const QVector<RowBand> bands = stackedCompositeRows();
+        return QSizeF(m * W, bands.isEmpty() ? 0 : bands.last().top + bands.last().height);
+    }
+    case Group::EanComposite:
+    case Group::UpcComposite:
+    case Group::LinearComposite:
+        return measureComposite(group);
+    case Group::None:
+        break;
+    }
+    return QSizeF(0, 0);
+}
+
+QSizeF ZintWrapper::measureLinear() const
+{
+    const BarcodeSettings &s = currentSettings;
+    const double bars = s.moduleWidth * symbol->width;
+    if (!s.showText)
+        return QSizeF(bars, s.barHeight);
+    return QSizeF(qMax(bars, textWidth()), s.barHeight + s.textGap + fontHeight());
+}
+
+QSizeF ZintWrapper::measureEanUpc() const
+{
+    const BarcodeSettings &s = currentSettings;
+    const double width = s.moduleWidth * symbol->width + 20 * s.moduleWidth;
+    const double below = s.showText ? s.textGap + fontHeight() : s.guardBarExtension;
+    return QSizeF(width, s.barHeight + below);
+}
+
+QSizeF ZintWrapper::measureComposite(Group group) const
+{
+    const BarcodeSettings &s = currentSettings;
+    const double m = s.moduleWidth;
+    const int R = symbol->rows;
+    if (group == Group::LinearComposite) {
+        const QSizeF linear = measureLinear();
+        const double height = s.barHeight + m * s.separatorHeight +
+                              qMax(0, R - 2) * m * s.compositeRowHeight +
+                              (s.showText ? s.textGap + fontHeight() : 0);
+        return QSizeF(linear.width(), height);
+    }
+    const double height = s.barHeight + 3 * m * s.separatorHeight +
+                          qMax(0, R - 4) * m * s.compositeRowHeight +
+                          (s.showText ? s.textGap + fontHeight() : s.guardBarExtension);
+    return QSizeF(m * symbol->width + 20 * m, height);
+}
+
+void ZintWrapper::fitToSize(double width, double height)
+{
+    const double w = qAbs(width);
+    const double h = qAbs(height);
+    if (!encode() || symbol->width <= 0 || symbol->rows <= 0)
+        return;
+    BarcodeSettings &s = currentSettings;
+    const int W = symbol->width;
+    const int R = symbol->rows;
+    switch (groupOf(s.symbology)) {
+    case Group::Linear:
+        fitLinear(w, h);
+        break;
+    case Group::Ean:
+        if (s.eanMode == 2 || s.eanMode == 3)
+            fitEanUpc(w, h);
+        else
+            fitLinear(w, h);
+        break;
+    case Group::UpcA:
+    case Group::UpcE:
+        fitEanUpc(w, h);
+        break;
+    case Group::Stacked:
+        s.moduleWidth = qMax(w / W, h / (R * s.stackRowHeight));
+        s.barHeight = s.moduleWidth * s.stackRowHeight;
+        break;
+    case Group::Matrix:
+        s.moduleWidth = qMax(w / W, h / R);
+        s.barHeight = s.moduleWidth;
+        break;
+    case Group::DataBarStacked:
+        s.moduleWidth = w / W;
+        s.barHeight = (h - s.moduleWidth) * 0.5;
+        break;
+    case Group::DataBarStackedOmni:
+        fitStackedOmni(w, h);
+        break;
+    case Group::EanComposite:
+    case Group::UpcComposite:
+    case Group::LinearComposite:
+        fitComposite(groupOf(s.symbology), w, h);
+        break;
+    case Group::StackedComposite:
+        s.moduleWidth = w / W;
+        s.barHeight = s.moduleWidth * R;
+        break;
+    case Group::None:
+        s.moduleWidth = 0;
+        s.barHeight = 0;
+        break;
+    }
+}
+
+void ZintWrapper::fitLinear(double w, double h)
+{
+    BarcodeSettings &s = currentSettings;
+    if (!s.showText) {
+        s.moduleWidth = w / symbol->width;
+        s.barHeight = h;
+        return;
+    }
+    const double Fh = fontHeight();
+    s.moduleWidth = qMax(w, textWidth()) / symbol->width;
+    s.barHeight = h >= s.moduleWidth + Fh + s.textGap ? h - Fh - s.textGap : s.moduleWidth;
+}
+
+void ZintWrapper::fitEanUpc(double w, double h)
+{
+    BarcodeSettings &s = currentSettings;
+    s.moduleWidth = w / (symbol->width + 20);
+    if (!s.showText) {
+        s.barHeight = h - s.guardBarExtension;
+        return;
+    }
+    const double Fh = fontHeight();
+    s.barHeight = h >= Fh + s.textGap + s.moduleWidth ? h - Fh - s.textGap : s.moduleWidth;
+}
+
+void ZintWrapper::fitStackedOmni(double w, double h)
+{
+    BarcodeSettings &s = currentSettings;
+    int fullRows = 0;
+    for (int i = 0; i < symbol->rows; ++i) {
+        if (i % 4 == 0)
+            ++fullRows;
+    }
+    const int thinRows = symbol->rows - fullRows;
+    s.moduleWidth = w / symbol->width;
+    s.barHeight = (h - thinRows * s.moduleWidth) / fullRows;
+}
+
+void ZintWrapper::fitComposite(Group group, double w, double h)
+{
+    BarcodeSettings &s = currentSettings;
+    const int R = symbol->rows;
+    const double Fh = s.showText ? fontHeight() : 0;
+    if (group != Group::LinearComposite) {
+        const double m = w / (symbol->width + 20);
+        const double D = m * qMax(0, R - 4) * s.compositeRowHeight;
+        const double S = m * 3 * s.separatorHeight;
+        s.moduleWidth = m;
+        s.barHeight = s.showText ? h - D - S - s.textGap - Fh : h - D - S - s.guardBarExtension;
+        return;
+    }
+    const double m = (s.showText ? qMax(w, textWidth()) : w) / symbol->width;
+    const double C = m * qMax(0, R - 2) * s.compositeRowHeight;
+    const double sep = m * s.separatorHeight;
+    s.moduleWidth = m;
+    if (!s.showText)
+        s.barHeight = h - C - sep;
+    else
+        s.barHeight = h >= m + s.textGap + sep + Fh + C ? h - Fh - C - sep - s.textGap : m;
+}
+
+void ZintWrapper::render(QPainter *painter, const QRectF &rectangle)
+{
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBackground(backBrush);
+    painter->fillRect(rectangle, backBrush);
+    painter->translate(rectangle.topLeft());
+    // Only linear layouts shift their bars; an offset left from an earlier
+    // linear symbology must not move a symbol of another group.
+    barsOffset = 0;
+    if (!encode())
+        drawErrorText(painter, errorText());
+    else
+        drawSymbol(painter, groupOf(currentSettings.symbology));
+    painter->restore();
+}
+
+void ZintWrapper::drawSymbol(QPainter *painter, Group group)
+{
+    const double m = currentSettings.moduleWidth;
+    switch (group) {
+    case Group::Linear:
+        drawLinear(painter);
+        break;
+    case Group::Ean:
+        drawEan(painter);
+        break;
+    case Group::UpcA:
+    case Group::UpcE:
+        drawGuardedRow(painter, 0, 10 * m, 0, group == Group::UpcA ? upcAGuards(0) : upcEGuards(0));
+        drawUpcText(painter, group == Group::UpcA, currentSettings.barHeight, 0);
+        break;
+    case Group::Stacked: {
+        QVector<RowBand> bands;
+        const double s = currentSettings.stackRowHeight * m;
+        for (int r = 0; r < symbol->rows; ++r)
+            bands.append({r * s, s});
+        drawRows(painter, bands, symbol->rows, 0);
+        break;
+    }
+    case Group::Matrix: {
+        QVector<RowBand> bands;
+        for (int r = 0; r < symbol->rows; ++r)
+            bands.append({r * m, m});
+        drawRows(painter, bands, symbol->rows, 0);
+        break;
+    }
+    case Group::DataBarStacked: {
+        const QVector<RowBand> bands = dataBarStackedRows();
+        drawRows(painter, bands, bands.size(), 0);
+        if (!bands.isEmpty())
+            drawReadableText(painter, bands.last().top + bands.last().height);
+        break;
+    }
+    case Group::DataBarStackedOmni: {
+        const QVector<RowBand> bands = dataBarOmniRows();
+        drawRows(painter, bands, bands.size(), 0);
+        break;
+    }
+    case Group::StackedComposite: {
+        const QVector<RowBand> bands = stackedCompositeRows();
+        drawRows(painter, bands, bands.size(), 0);
+        break;
+    }
+    case Group::LinearComposite:
+        drawLinearComposite(painter);
+        break;
+    case Group::EanComposite:
+        drawEanComposite(painter);
+        break;
+    case Group::UpcComposite:
+        drawUpcComposite(painter);
+        break;
+    case Group::None:
+        break;
+    }
+}
+
+void ZintWrapper::drawLinearBars(QPainter *painter)
+{
+    const double m = currentSettings.moduleWidth;
+    for (int c = 0; c < symbol->width; ++c) {
+        if (moduleIsSet(0, c))
+            painter->fillRect(QRectF(barsOffset + c * m, 0, m, currentSettings.barHeight),
+                              foreBrush);
+    }
+}
+
+void ZintWrapper::drawLinear(QPainter *painter)
+{
+    updateBarsOffset();
+    drawLinearBars(painter);
+    drawReadableText(painter, currentSettings.barHeight);
+}
+
+void ZintWrapper::drawEan(QPainter *painter)
+{
+    const BarcodeSettings &s = currentSettings;
+    const double q = 10 * s.moduleWidth;
+    painter->save();
+    if (s.eanMode == 0 || s.eanMode == 1) {
+        updateBarsOffset();
+        if (dataLength() > (s.eanMode == 0 ? 2 : 5)) {
+            drawErrorText(painter, QString::fromLatin1(InvalidLength));
+        } else {
+            drawLinearBars(painter);
+            drawReadableText(painter, s.barHeight);
+        }
+    } else if (s.eanMode == 2 || s.eanMode == 3) {
+        if (!eanLengthOk()) {
+            drawErrorText(painter, QString::fromLatin1(InvalidLength));
+        } else {
+            drawGuardedRow(painter, 0, q, 0, eanGuards(s.eanMode == 2, 0));
+            drawEanText(painter, s.eanMode == 2, s.barHeight, 0);
+        }
+    }
+    painter->restore();
+}
+
+QVector<int> ZintWrapper::eanGuards(bool ean8, int shift)
+{
+    return ean8 ? shifted({0, 2, 32, 34, 64, 66}, shift) : shifted({0, 2, 46, 48, 92, 94}, shift);
+}
+
+QVector<int> ZintWrapper::upcAGuards(int shift)
+{
+    return columnRange(0, 11, shift) + columnRange(46, 48, shift) + columnRange(85, 96, shift);
+}
+
+QVector<int> ZintWrapper::upcEGuards(int shift)
+{
+    return columnRange(0, 2, shift) + columnRange(46, 50, shift);
+}
+
+void ZintWrapper::drawGuardedRow(QPainter *painter, int row, double x0, double y,
+                                 const QVector<int> &guardColumns)
+{
+    const BarcodeSettings &s = currentSettings;
+    const double m = s.moduleWidth;
+    for (int c = 0; c < symbol->width; ++c) {
+        if (!moduleIsSet(row, c))
+            continue;
+        const double height =
+            guardColumns.contains(c) ? s.barHeight + s.guardBarExtension : s.barHeight;
+        painter->fillRect(QRectF(x0 + c * m, y, m, height), foreBrush);
+    }
+}
+
+// EAN-8 and EAN-13 digits under the bars; `barsBottom` is where the normal bars
+// end, `shift` moves every box right (the linear part of a composite).
+void ZintWrapper::drawEanText(QPainter *painter, bool ean8, double barsBottom, double shift)
+{
+    const BarcodeSettings &s = currentSettings;
+    if (!s.showText)
+        return;
+    const double m = s.moduleWidth;
+    const double q = 10 * m;
+    const double top = barsBottom + s.textGap;
+    const double Fh = fontHeight();
+    const QString text = readableText();
+    const QFont &font = s.textFont;
+    auto box = [&](double x, double width) { return QRectF(x, top, width, Fh); };
+    if (ean8) {
+        drawTextBox(painter, font, box(q + 3 * m + shift, 29 * m), Qt::AlignCenter, text.mid(0, 4));
+        drawTextBox(painter, font, box(q + 35 * m + shift, 29 * m), Qt::AlignCenter,
+                    text.mid(4, 4));
+        if (s.showQuietZoneMarks) {
+            drawTextBox(painter, font, box(shift, q), Qt::AlignLeft, QStringLiteral("<"));
+            drawTextBox(painter, font, box(q + 67 * m + shift, q), Qt::AlignRight,
+                        QStringLiteral(">"));
+        }
+        return;
+    }
+    drawTextBox(painter, font, box(shift, q), Qt::AlignLeft, text.mid(0, 1));
+    drawTextBox(painter, font, box(q + 3 * m + shift, 43 * m), Qt::AlignCenter, text.mid(1, 6));
+    drawTextBox(painter, font, box(q + 49 * m + shift, 43 * m), Qt::AlignCenter, text.mid(7, 6));
+    if (s.showQuietZoneMarks)
+        drawTextBox(painter, font, box(q + 95 * m + shift, q), Qt::AlignRight, QStringLiteral(">"));
+}
+
+void ZintWrapper::drawUpcText(QPainter *painter, bool upcA, double barsBottom, double shift)
+{
+    const BarcodeSettings &s = currentSettings;
+    if (!s.showText)
+        return;
+    const double m = s.moduleWidth;
+    const double q = 10 * m;
+    const double top = barsBottom + s.textGap;
+    const double Fh = fontHeight();
+    const QString text = readableText();
+    QFont smallFont = s.textFont;
+    if (s.textFont.pixelSize() > 0)
+        smallFont.setPixelSize(qMax(1, int(0.7 * s.textFont.pixelSize())));
+    else
+        smallFont.setPointSizeF(0.7 * s.textFont.pointSizeF());
+    auto box = [&](double x, double width) { return QRectF(x, top, width, Fh); };
+    const int leftBottom = Qt::AlignLeft | Qt::AlignBottom;
+    const int rightBottom = Qt::AlignRight | Qt::AlignBottom;
+    if (upcA) {
+        drawTextBox(painter, s.textFont, box(q + 11 * m + shift, 35 * m), Qt::AlignCenter,
+                    text.mid(1, 5));
+        drawTextBox(painter, s.textFont, box(q + 49 * m + shift, 36 * m), Qt::AlignCenter,
+                    text.mid(6, 5));
+        drawTextBox(painter, smallFont, box(0, q), leftBottom, text.mid(0, 1));
+        drawTextBox(painter, smallFont, box(q + 95 * m + shift, q), rightBottom, text.mid(11, 1));
+        return;
+    }
+    drawTextBox(painter, s.textFont, box(q + 3 * m + shift, 43 * m), Qt::AlignCenter,
+                text.mid(1, 6));
+    drawTextBox(painter, smallFont, box(0, q), leftBottom, text.mid(0, 1));
+    drawTextBox(painter, smallFont, box(q + 50 * m + shift, q), rightBottom, text.mid(7, 1));
+}
+
+void ZintWrapper::drawRows(QPainter *painter, const QVector<RowBand> &bands, int rowCount,
+                           double x0)
+{
+    const double m = currentSettings.moduleWidth;
+    for (int r = 0; r < rowCount && r < bands.size(); ++r) {
+        for (int c = 0; c < symbol->width; ++c) {
+            if (moduleIsSet(r, c))
+                painter->fillRect(QRectF(x0 + c * m, bands[r].top, m, bands[r].height), foreBrush);
+        }
+    }
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::stackRows(const QVector<double> &heights)
+{
+    QVector<RowBand> bands;
+    double top = 0;
+    for (double h : heights) {
+        bands.append({top, h});
+        top += h;
+    }
+    return bands;
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::dataBarStackedRows() const
+{
+    QVector<double> heights;
+    for (int r = 0; r < symbol->rows; ++r)
+        heights.append(r == 0 || r == 2 ? currentSettings.barHeight : currentSettings.moduleWidth);
+    return stackRows(heights);
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::dataBarOmniRows() const
+{
+    QVector<double> heights;
+    for (int r = 0; r < symbol->rows; ++r)
+        heights.append(r % 4 == 0 ? currentSettings.barHeight : currentSettings.moduleWidth);
+    return stackRows(heights);
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::stackedCompositeRows() const
+{
+    QVector<double> heights;
+    for (int r = 0; r < symbol->rows; ++r)
+        heights.append(currentSettings.moduleWidth * double(symbol->row_height[r]));
+    return stackRows(heights);
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::linearCompositeRows() const
+{
+    const BarcodeSettings &s = currentSettings;
+    const int R = symbol->rows;
+    QVector<double> heights;
+    for (int r = 0; r < R; ++r) {
+        if (r == R - 1)
+            heights.append(s.barHeight);
+        else if (r == R - 2)
+            heights.append(s.moduleWidth * s.separatorHeight);
+        else
+            heights.append(s.moduleWidth * s.compositeRowHeight);
+    }
+    return stackRows(heights);
+}
+
+QVector<ZintWrapper::RowBand> ZintWrapper::eanCompositeRows() const
+{
+    const BarcodeSettings &s = currentSettings;
+    const int R = symbol->rows;
+    QVector<double> heights;
+    for (int r = 0; r < R; ++r) {
+        if (r == R - 1)
+            heights.append(s.barHeight);
+        else if (r >= R - 4)
+            heights.append(s.moduleWidth * s.separatorHeight);
+        else
+            heights.append(s.moduleWidth * s.compositeRowHeight);
+    }
+    return stackRows(heights);
+}
+
+void ZintWrapper::drawLinearComposite(QPainter *painter)
+{
+    const QVector<RowBand> bands = linearCompositeRows();
+    drawRows(painter, bands, bands.size(), 0);
+    updateBarsOffset();
+    if (!bands.isEmpty())
+        drawReadableText(painter, bands.last().top + currentSettings.barHeight);
+}
+
+int ZintWrapper::firstDarkColumn(int row) const
+{
+    for (int c = 0; c < symbol->width; ++c) {
+        if (moduleIsSet(row, c))
+            return c;
+    }
+    return 0;
+}
+
+void ZintWrapper::drawEanComposite(QPainter *painter)
+{
+    const int mode = currentSettings.eanMode;
+    const int length = primaryLength();
+    if (!((mode == 2 && length == 7) || (mode == 3 && length == 12))) {
+        drawErrorText(painter, QString::fromLatin1(InvalidLinearLength));
+        return;
+    }
+    drawCompositeLinearPart(painter);
+}
+
+void ZintWrapper::drawUpcComposite(QPainter *painter)
+{
+    drawCompositeLinearPart(painter);
+}
+
+// The two-dimensional rows and separators of an EAN or UPC composite, then
+// its linear row with long guard bars and the digits under it. The linear
+// part starts at the first dark module of the last row.
+void ZintWrapper::drawCompositeLinearPart(QPainter *painter)
+{
+    const BarcodeSettings &s = currentSettings;
+    const double m = s.moduleWidth;
+    const double q = 10 * m;
+    const int R = symbol->rows;
+    const QVector<RowBand> bands = eanCompositeRows();
+    if (bands.isEmpty())
+        return;
+    drawRows(painter, bands, R - 1, q);
+    const int o = firstDarkColumn(R - 1);
+    const double y = bands.last().top;
+    const bool upcA = s.symbology == 135;
+    const bool isEan = s.symbology == 130;
+    const QVector<int> guards =
+        isEan ? eanGuards(s.eanMode == 2, o) : (upcA ? upcAGuards(o) : upcEGuards(o));
+    drawGuardedRow(painter, R - 1, q, y, guards);
+    if (isEan)
+        drawEanText(painter, s.eanMode == 2, y + s.barHeight, o * m);
+    else
+        drawUpcText(painter, upcA, y + s.barHeight, o * m);
+}
+
+void ZintWrapper::updateBarsOffset()
+{
+    const BarcodeSettings &s = currentSettings;
+    if (!s.showText || !symbol) {
+        barsOffset = 0;
+        return;
+    }
+    const double bars = s.moduleWidth * symbol->width;
+    const double text = textWidth();
+    barsOffset = bars > text ? 0 : (text - bars) * 0.5;
+}
+
+void ZintWrapper::drawReadableText(QPainter *painter, double y)
+{
+    const BarcodeSettings &s = currentSettings;
+    if (!s.showText || !symbol)
+        return;
+    const double Tw = textWidth();
+    const double x = barsOffset == 0 ? (s.moduleWidth * symbol->width - Tw) * 0.5 : 0;
+    drawTextBox(painter, s.textFont, QRectF(x, y + s.textGap, Tw, fontHeight()), Qt::AlignCenter,
+                readableText());
+}
+
+void ZintWrapper::drawErrorText(QPainter *painter, const QString &message)
+{
+    errorFont.setPointSize(12);
+    painter->setPen(QPen(QBrush(Qt::black), 1));
+    painter->setFont(errorFont);
+    const QSizeF size = errorTextSize(message);
+    painter->drawText(QRectF(QPointF(0, 0), size), Qt::AlignLeft, message);
+}
+
+void ZintWrapper::drawTextBox(QPainter *painter, const QFont &font, const QRectF &box, int flags,
+                              const QString &text)
+{
+    painter->setPen(currentSettings.foreColor);
+    painter->setFont(font);
+    painter->drawText(box, flags, text);
+}
