@@ -2,7 +2,10 @@
 #define FIELDKITTEXTTYPES_H
 
 // Enumerations of the text kinds. Both are stored as int in the template rows,
-// so the values are fixed; the names are ours.
+// so the values are fixed; the fixed underlying type lets a stored number
+// outside the named values be held as it is.
+
+#include <QMetaType>
 
 // How a value that does not fit its box is handled.
 enum Text_Filling_Rule
@@ -28,5 +31,8 @@ enum Input_Format
     InputFormatRemark = 9,
     InputFormatCustomize = 10
 };
+
+Q_DECLARE_METATYPE(Text_Filling_Rule)
+Q_DECLARE_METATYPE(Input_Format)
 
 #endif // FIELDKITTEXTTYPES_H
