@@ -1,0 +1,20 @@
+#include "MainDatabase.h"
+
+#include "DatabaseConnectionParam.h"
+
+QString appDirPath;
+QTConnection mainConnection;
+
+QString openMainDatabase()
+{
+    DatabaseConnectionParam param;
+    param.databaseName = appDirPath + QStringLiteral("/") + QStringLiteral("GGJQ.cr2");
+    param.type = QStringLiteral("SQLite3");
+    mainConnection.setParameters(param);
+    return mainConnection.open();
+}
+
+void closeMainDatabase()
+{
+    mainConnection.close();
+}

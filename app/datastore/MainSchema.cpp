@@ -1,0 +1,56 @@
+#include "MainSchema.h"
+
+#include "AccountSettingDAO.h"
+#include "MainDatabase.h"
+#include "SqlTransaction.h"
+#include "SystemVersionDAO.h"
+#include "TicketsDetailDAO.h"
+#include "TicketsTemplate.h"
+
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace {
+
+const QString mainDb = QStringLiteral("GGJQ.cr2");
+
+struct FixedTable
+{
+    QString name;
+    std::function<bool()> create;
+};
+
+template <typename Dao> std::function<bool()> byDao()
+{
+    return [] { return Dao().createTable(mainDb); };
+}
+
+// The fixed tables of the main database. Add a table here with its DAO.
+std::vector<FixedTable> fixedTables()
+{
+    return {
+        {QStringLiteral("SystemVersion"), byDao<SystemVersionDAO>()},
+        {QStringLiteral("TicketsTemplate"),
+         [] {
+             return execStatement(mainConnection.database(),
+                                  TicketsTemplate::createTableStatement());
+         }},
+        {QStringLiteral("TicketsDetail"), byDao<TicketsDetailDAO>()},
+        {QStringLiteral("AccountSetting"), byDao<AccountSettingDAO>()},
+    };
+}
+
+} // namespace
+
+bool ensureMainSchema()
+{
+    const QStringList existing = mainConnection.database().tables();
+    bool ok = true;
+    for (const FixedTable &table : fixedTables()) {
+        if (!existing.contains(table.name, Qt::CaseInsensitive))
+            ok = table.create() && ok;
+    }
+    return ok;
+}
