@@ -1,0 +1,396 @@
+#include "ControlObjEdit.h"
+
+#include "AmountInWords.h"
+#include "NumberPattern.h"
+#include "TextEdit.h"
+
+#include <QDebug>
+#include <QGraphicsProxyWidget>
+#include <QPainter>
+#include <QRegExp>
+#include <QSignalBlocker>
+
+namespace {
+
+const char SignedDecimalPattern[] = "(^\\-?[0-9]{1,10}$)|(^\\-?[0-9]{0,10}\\.{1}[0-9]*$)";
+const char AllZeroPattern[] = "(^0+\\.{0,1}0*$)|(^0*\\.{0,1}0+$)|^0+$";
+
+bool isAmountFormat(int format)
+{
+    return format >= InputFormatMoneyCN1 && format <= InputFormatMoneyEN;
+}
+
+} // namespace
+
+ControlObjEdit::ControlObjEdit(QGraphicsItem *parent)
+    : ControlObjText(parent), m_customizedFormat(QStringLiteral("#,##0.00"))
+{
+    m_objType = OBJ_EDIT;
+    m_textEdit = new TextEdit;
+    m_widgetPrxy = new QGraphicsProxyWidget(this);
+    m_widgetPrxy->setWidget(m_textEdit);
+    m_widgetPrxy->setMinimumSize(0, 0);
+    m_widgetPrxy->setVisible(false);
+    setFocusProxy(m_widgetPrxy);
+    connect(m_textEdit, &QPlainTextEdit::textChanged, this, &ControlObjEdit::syncContentData);
+    setFormatType(InputFormatText);
+}
+
+ControlObjEdit::~ControlObjEdit()
+{
+    m_widgetPrxy->setWidget(nullptr);
+    delete m_textEdit;
+    delete m_widgetPrxy;
+}
+
+void ControlObjEdit::renew()
+{
+    if (!isResetAtRenew())
+        return;
+    if (m_formatType == InputFormatSerialNum)
+        increaseSerialNum();
+    else
+        setContentData(presetData());
+}
+
+void ControlObjEdit::setBoundingRect(const QRectF &rect)
+{
+    ControlObjText::setBoundingRect(rect);
+    syncTextEditGeometry();
+}
+
+void ControlObjEdit::setContentData(const QVariant &data)
+{
+    ControlObjPrototype::setContentData(data);
+    syncTextEditContent();
+    applyContentText(data.toString());
+}
+
+void ControlObjEdit::syncContentData()
+{
+    const QString text = m_textEdit->toPlainText();
+    m_contentData = QVariant(text);
+    emit contentDataChanged();
+    applyContentText(text);
+}
+
+void ControlObjEdit::applyContentText(const QString &text)
+{
+    if (isMatched(text) && isUsrDefineRegExpMatch(text))
+        modifyTextAsFormatType();
+    else
+        emit invalidDataOccured();
+    adjustTextStyle();
+}
+
+void ControlObjEdit::setPresetData(const QVariant &data)
+{
+    ControlObjPrototype::setPresetData(data);
+    syncTextEditContent();
+}
+
+void ControlObjEdit::setPaintMode(const Paint_Mode &mode)
+{
+    if (mode == PAINT_PRINT)
+        m_widgetPrxy->setVisible(false);
+    ControlObjPrototype::setPaintMode(mode);
+}
+
+bool ControlObjEdit::isValid()
+{
+    const QString text = contentData().toString();
+    return isMatched(text) && isUsrDefineRegExpMatch(text);
+}
+
+void ControlObjEdit::designPaint(QPainter *painter)
+{
+    fillBackground(painter, boundingRect());
+    drawEditContent(painter);
+    ControlObjPrototype::designPaint(painter);
+}
+
+void ControlObjEdit::inputPaint(QPainter *painter)
+{
+    fillBackground(painter, boundingRect());
+    ControlObjPrototype::inputPaint(painter);
+    if (m_formattedText.isEmpty())
+        drawPlaceholder(painter);
+    else
+        drawEditContent(painter);
+}
+
+void ControlObjEdit::printPaint(QPainter *painter)
+{
+    if (isPrint())
+        drawEditContent(painter);
+}
+
+void ControlObjEdit::setPrefix(const QString &prefix)
+{
+    ControlObjText::setPrefix(prefix);
+    syncTextEditContent();
+}
+
+void ControlObjEdit::setFont(const QFont &font)
+{
+    ControlObjText::setFont(font);
+    syncTextEditFont();
+}
+
+void ControlObjEdit::adjustTextStyle()
+{
+    adjustTextStyleFor(prefix() + m_formattedText);
+}
+
+void ControlObjEdit::setFormatType(const Input_Format &format)
+{
+    m_formatType = format;
+    syncMatchRegExp();
+    m_textEdit->setFormatType(format);
+    m_isModified = true;
+}
+
+void ControlObjEdit::setCustomizedFormat(const QString &pattern)
+{
+    m_customizedFormat = pattern;
+    m_isModified = true;
+}
+
+void ControlObjEdit::setIsZeroClear(bool on)
+{
+    m_isZeroClear = on;
+    m_isModified = true;
+}
+
+void ControlObjEdit::setUsrRegExpPattern(const QString &pattern)
+{
+    m_usrRegExpPattern = pattern;
+    m_isModified = true;
+}
+
+void ControlObjEdit::setPlaceholder(const QString &text)
+{
+    m_placeholder = text;
+}
+
+void ControlObjEdit::setBorderColor(const QString &color)
+{
+    m_textEdit->setBorderColor(color);
+}
+
+void ControlObjEdit::readyForEdit()
+{
+    if (isReadOnly())
+        return;
+    m_widgetPrxy->setVisible(true);
+    m_textEdit->selectAll();
+    m_textEdit->setFocus(Qt::OtherFocusReason);
+    m_textEdit->moveCursor(QTextCursor::End);
+}
+
+void ControlObjEdit::syncTextEditContent()
+{
+    const QVariant data = contentData();
+    const QString text = data.type() == QVariant::Double ? QString::number(data.toDouble(), 'f', 2)
+                                                         : data.toString();
+    const QSignalBlocker blocker(m_textEdit);
+    m_textEdit->setPlainText(text);
+}
+
+void ControlObjEdit::syncTextEditGeometry()
+{
+    const QRectF rect = boundingRect();
+    const int b = borderWpx();
+    m_widgetPrxy->setGeometry(QRectF(qRound(rect.x()) - b, qRound(rect.y()) - b,
+                                     qRound(rect.width()) + 2 * b, qRound(rect.height()) + 2 * b));
+}
+
+void ControlObjEdit::syncTextEditFont()
+{
+    m_textEdit->setFont(font());
+    m_textEdit->setWordWrapMode(textOption().wrapMode());
+}
+
+void ControlObjEdit::syncMatchRegExp()
+{
+    switch (m_formatType) {
+    case InputFormatText:
+    case InputFormatRemark:
+        m_matchRegExpPattern.clear();
+        break;
+    case InputFormatDigit:
+        m_matchRegExpPattern = QStringLiteral("^[0-9]*\\.?[0-9]*");
+        break;
+    case InputFormatSerialNum:
+        m_matchRegExpPattern = QStringLiteral("^[0-9]+$");
+        break;
+    default:
+        if (isAmountFormat(m_formatType) || m_formatType == InputFormatCustomize)
+            m_matchRegExpPattern = QLatin1String(SignedDecimalPattern);
+        break;
+    }
+}
+
+bool ControlObjEdit::isMatched(const QString &text)
+{
+    if (m_formatType == InputFormatText || m_formatType == InputFormatRemark)
+        return true;
+    if (QRegExp(m_matchRegExpPattern).exactMatch(text))
+        return true;
+    m_formattedText.clear();
+    return false;
+}
+
+bool ControlObjEdit::isUsrDefineRegExpMatch(const QString &text)
+{
+    if (m_usrRegExpPattern.isEmpty())
+        return true;
+    const QRegExp usrRegExp(m_usrRegExpPattern);
+    // A pattern that does not compile can judge nothing; it is ignored
+    // rather than rejecting every value the user types.
+    if (!usrRegExp.isValid()) {
+        qWarning() << "Ignoring invalid user pattern" << m_usrRegExpPattern << ":"
+                   << usrRegExp.errorString();
+        return true;
+    }
+    if (usrRegExp.exactMatch(text))
+        return true;
+    m_formattedText.clear();
+    return false;
+}
+
+bool ControlObjEdit::isAllZero(const QString &text)
+{
+    return QRegExp(QLatin1String(AllZeroPattern)).exactMatch(text);
+}
+
+void ControlObjEdit::handleAllZero()
+{
+    switch (m_formatType) {
+    case InputFormatMoneyCN1:
+    case InputFormatMoneyCN2:
+    case InputFormatMoneyCN4USD:
+        m_formattedText = QStringLiteral("零元整");
+        break;
+    case InputFormatMoneyCN3:
+        m_formattedText = QStringLiteral("零圆整");
+        break;
+    case InputFormatMoneyCN5:
+        m_formattedText = QStringLiteral("零元零角零分");
+        break;
+    case InputFormatMoneyEN:
+        m_formattedText = QStringLiteral("AND CENTS ONLY");
+        break;
+    default:
+        break;
+    }
+}
+
+void ControlObjEdit::modifyTextAsFormatType()
+{
+    m_formattedText.clear();
+    const QVariant data = contentData();
+    if (isAllZero(data.toString())) {
+        if (!m_isZeroClear)
+            handleAllZero();
+        return;
+    }
+    switch (m_formatType) {
+    case InputFormatText:
+    case InputFormatDigit:
+        m_formattedText = data.type() == QVariant::Double ? QString::number(data.toDouble(), 'g', 6)
+                                                          : data.toString();
+        break;
+    case InputFormatMoneyEN:
+        convertDigitsToEnglishMoneyFormat();
+        break;
+    case InputFormatSerialNum:
+    case InputFormatRemark:
+        m_formattedText = data.toString();
+        break;
+    case InputFormatCustomize:
+        m_formattedText = formatNumberByPattern(m_customizedFormat, data.toString().toDouble());
+        break;
+    default:
+        if (isAmountFormat(m_formatType))
+            m_formattedText = AmountInWords::formattedAmount(data.toString(), m_formatType);
+        break;
+    }
+}
+
+void ControlObjEdit::drawEditContent(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(QPen(QColor(QRgb(fontColor())), 1));
+    painter->setFont(font());
+    painter->drawText(boundingRect(), prefix() + m_formattedText, textOption());
+    painter->restore();
+}
+
+void ControlObjEdit::drawPlaceholder(QPainter *painter)
+{
+    painter->save();
+    painter->setPen(QPen(QColor(Qt::gray), 1));
+    QFont plain = font();
+    plain.setWeight(QFont::Normal);
+    plain.setItalic(false);
+    painter->setFont(plain);
+    painter->drawText(boundingRect(), m_placeholder, textOption());
+    painter->restore();
+}
+
+void ControlObjEdit::increaseSerialNum()
+{
+    const QString old = contentData().toString();
+    const QString increased = sumOfNumString(old, QStringLiteral("1"));
+    qDebug() << old << increased << ":increasedNum";
+    setContentData(increased);
+}
+
+QString ControlObjEdit::sumOfNumString(const QString &a, const QString &b)
+{
+    const QString &longer = a.size() >= b.size() ? a : b;
+    const QString &shorter = a.size() >= b.size() ? b : a;
+    const auto digitValue = [](const QString &s, int fromRight) {
+        if (fromRight >= s.size())
+            return 0;
+        const QChar c = s.at(s.size() - 1 - fromRight);
+        return c.isDigit() ? c.digitValue() : 0;
+    };
+    QString sum(longer.size(), QLatin1Char('0'));
+    int carry = 0;
+    for (int i = 0; i < longer.size(); ++i) {
+        const int d = digitValue(longer, i) + digitValue(shorter, i) + carry;
+        carry = d > 9 ? 1 : 0;
+        sum[longer.size() - 1 - i] = QLatin1Char(char('0' + d - 10 * carry));
+    }
+    return carry ? QStringLiteral("1") + sum : sum;
+}
+
+void ControlObjEdit::convertDigitsToMoneyFormat()
+{
+    m_formattedText += AmountInWords::rawCapitalText(contentData().toString());
+}
+
+void ControlObjEdit::convertDigitsToEnglishMoneyFormat()
+{
+    m_formattedText = AmountInWords::englishText(contentData().toString());
+}
+
+void ControlObjEdit::completeSuffix()
+{
+    m_formattedText = AmountInWords::completeSuffix(m_formattedText);
+}
+
+void ControlObjEdit::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (paintMode() == PAINT_INPUT)
+        readyForEdit();
+    ControlObjText::mousePressEvent(event);
+}
+
+void ControlObjEdit::focusInEvent(QFocusEvent *event)
+{
+    readyForEdit();
+    ControlObjText::focusInEvent(event);
+}

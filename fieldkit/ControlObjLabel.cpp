@@ -1,0 +1,11 @@
+#include "ControlObjLabel.h"
+
+ControlObjLabel::ControlObjLabel(QGraphicsItem *parent) : ControlObjEdit(parent)
+{
+    m_objType = OBJ_LABEL;
+}
+
+void ControlObjLabel::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    ControlObjText::mousePressEvent(event);
+}

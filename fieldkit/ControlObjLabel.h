@@ -1,0 +1,19 @@
+#ifndef CONTROLOBJLABEL_H
+#define CONTROLOBJLABEL_H
+
+#include "ControlObjEdit.h"
+
+// A label: an edit object whose mouse press never opens the editor (it
+// still opens when the object receives the focus).
+class FIELDKIT_EXPORT ControlObjLabel : public ControlObjEdit
+{
+    Q_OBJECT
+
+public:
+    explicit ControlObjLabel(QGraphicsItem *parent = nullptr);
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+};
+
+#endif // CONTROLOBJLABEL_H
