@@ -10,7 +10,8 @@ namespace {
 
 const QString WideText = QStringLiteral("The quick brown fox jumps over the lazy dog 0123456789");
 
-int lineCount(const QString &text, const QFont &font, qreal width)
+// Line count and total height of the text wrapped into lines of the width.
+QPair<int, qreal> wrapped(const QString &text, const QFont &font, qreal width)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -18,28 +19,14 @@ int lineCount(const QString &text, const QFont &font, qreal width)
     layout.setTextOption(option);
     layout.beginLayout();
     int lines = 0;
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(width);
-        ++lines;
-    }
-    layout.endLayout();
-    return lines;
-}
-
-qreal wrappedHeight(const QString &text, const QFont &font, qreal width)
-{
-    QTextLayout layout(text, font);
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
     qreal height = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(width);
         height += line.height();
+        ++lines;
     }
     layout.endLayout();
-    return height;
+    return qMakePair(lines, height);
 }
 
 } // namespace
@@ -135,7 +122,8 @@ void TestControlObjText::wrapAndShrinkFitsOrSingleLine()
     text.setContentData(WideText);
     const QFont font = text.font();
     QVERIFY(font.pixelSize() < 15);
-    const bool fits = lineCount(WideText, font, 120) < 2 || wrappedHeight(WideText, font, 120) < 24;
+    const QPair<int, qreal> extent = wrapped(WideText, font, 120);
+    const bool fits = extent.first < 2 || extent.second < 24;
     QVERIFY(fits || font.pixelSize() == 1);
 
     // A value on one line is never shrunk, even when the line is taller.
