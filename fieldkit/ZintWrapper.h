@@ -12,6 +12,7 @@
 
 struct zint_symbol;
 class QPainter;
+class QPainterPath;
 
 // Encodes barcode data through zint and measures, fits and draws the symbol
 // with QPainter. zint supplies only the module matrix and the texts; every
@@ -175,6 +176,8 @@ private:
     void drawEan(QPainter *painter);
     void drawEanText(QPainter *painter, bool ean8, double barsBottom, double shift);
     void drawUpcText(QPainter *painter, bool upcA, double barsBottom, double shift);
+    static QPainterPath newModulePath();
+    void fillModules(QPainter *painter, const QPainterPath &modules);
     void drawRows(QPainter *painter, const QVector<RowBand> &bands, int rowCount, double x0);
     void drawGuardedRow(QPainter *painter, int row, double x0, double y,
                         const QVector<int> &guardColumns);

@@ -3,6 +3,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <zint.h>
 
@@ -307,11 +308,12 @@ void ZintWrapper::drawSymbol(QPainter *painter, Group group)
 void ZintWrapper::drawLinearBars(QPainter *painter)
 {
     const double m = currentSettings.moduleWidth;
+    QPainterPath modules = newModulePath();
     for (int c = 0; c < symbol->width; ++c) {
         if (moduleIsSet(0, c))
-            painter->fillRect(QRectF(barsOffset + c * m, 0, m, currentSettings.barHeight),
-                              foreBrush);
+            modules.addRect(QRectF(barsOffset + c * m, 0, m, currentSettings.barHeight));
     }
+    fillModules(painter, modules);
 }
 
 void ZintWrapper::drawLinear(QPainter *painter)
@@ -365,13 +367,15 @@ void ZintWrapper::drawGuardedRow(QPainter *painter, int row, double x0, double y
 {
     const BarcodeSettings &s = currentSettings;
     const double m = s.moduleWidth;
+    QPainterPath modules = newModulePath();
     for (int c = 0; c < symbol->width; ++c) {
         if (!moduleIsSet(row, c))
             continue;
         const double height =
             guardColumns.contains(c) ? s.barHeight + s.guardBarExtension : s.barHeight;
-        painter->fillRect(QRectF(x0 + c * m, y, m, height), foreBrush);
+        modules.addRect(QRectF(x0 + c * m, y, m, height));
     }
+    fillModules(painter, modules);
 }
 
 // EAN-8 and EAN-13 digits under the bars; `barsBottom` is where the normal bars
@@ -443,12 +447,29 @@ void ZintWrapper::drawRows(QPainter *painter, const QVector<RowBand> &bands, int
                            double x0)
 {
     const double m = currentSettings.moduleWidth;
+    QPainterPath modules = newModulePath();
     for (int r = 0; r < rowCount && r < bands.size(); ++r) {
         for (int c = 0; c < symbol->width; ++c) {
             if (moduleIsSet(r, c))
-                painter->fillRect(QRectF(x0 + c * m, bands[r].top, m, bands[r].height), foreBrush);
+                modules.addRect(QRectF(x0 + c * m, bands[r].top, m, bands[r].height));
         }
     }
+    fillModules(painter, modules);
+}
+
+QPainterPath ZintWrapper::newModulePath()
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    return path;
+}
+
+// Neighbouring modules are filled as one shape: filled one by one, an
+// antialiased painter leaves light seams where two dark modules meet at a
+// fractional device position, and those seams split bars on paper.
+void ZintWrapper::fillModules(QPainter *painter, const QPainterPath &modules)
+{
+    painter->fillPath(modules, foreBrush);
 }
 
 QVector<ZintWrapper::RowBand> ZintWrapper::stackRows(const QVector<double> &heights)

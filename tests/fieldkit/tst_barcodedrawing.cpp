@@ -13,6 +13,7 @@ private slots:
     void initTestCase() { TestSupport::installFontSubstitutions(); }
     void code128Modules();
     void ean13GuardsAndQuietZone();
+    void noSeamsBetweenModules();
     void qrFittedIntoWideRectangle();
     void qrFinderPatterns();
     void linearTextWiderThanBars();
@@ -113,6 +114,33 @@ void TestBarcodeDrawing::ean13GuardsAndQuietZone()
     const int dataColumn = bits.indexOf('1', 3);
     QVERIFY(dark(bars, 20 + dataColumn * 2 + 1, 55));
     QVERIFY(!dark(bars, 20 + dataColumn * 2 + 1, 65));
+}
+
+void TestBarcodeDrawing::noSeamsBetweenModules()
+{
+    // Antialiased, at a fractional module width: a bar several modules wide
+    // must stay solid where its modules meet.
+    ZintWrapper w;
+    w.setData("Barcode");
+    w.setShowText(false);
+    const double m = 2.3;
+    w.setModuleWidth(m);
+    w.setBarHeight(20);
+    const int W = w.columns();
+    QImage img(int(W * m) + 4, 24, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    w.render(&p, QRectF(0.4, 0, W * m, 20));
+    p.end();
+    int joints = 0;
+    for (int c = 1; c < W; ++c) {
+        if (w.moduleIsSet(0, c - 1) && w.moduleIsSet(0, c)) {
+            QCOMPARE(qGray(img.pixel(int(0.4 + c * m), 10)), 0);
+            ++joints;
+        }
+    }
+    QVERIFY(joints > 10);
 }
 
 void TestBarcodeDrawing::qrFittedIntoWideRectangle()

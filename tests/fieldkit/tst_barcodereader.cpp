@@ -1,5 +1,5 @@
+#include "ControlObjBarcode.h"
 #include "TestFonts.h"
-#include "ZintWrapper.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -48,48 +48,50 @@ QStringList TestBarcodeReader::decode(const QImage &image)
 void TestBarcodeReader::decodesRenderedSymbol_data()
 {
     QTest::addColumn<int>("symbology");
-    QTest::addColumn<int>("eanMode");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<QSizeF>("sizeMm");
 
-    QTest::newRow("QR") << 58 << 3 << "Slipwright 2024"
-                        << "Slipwright 2024" << QSizeF(400, 400);
-    QTest::newRow("QR Chinese") << 58 << 3 << "中国工商银行 进账单 ¥1234.56"
-                                << "中国工商银行 进账单 ¥1234.56" << QSizeF(500, 500);
-    QTest::newRow("Code 128") << 20 << 3 << "Slip-0042"
-                              << "Slip-0042" << QSizeF(900, 200);
-    QTest::newRow("Code 39") << 8 << 3 << "SLIP 42"
-                             << "SLIP 42" << QSizeF(1200, 200);
-    QTest::newRow("EAN-13") << 13 << 3 << "400638133393"
-                            << "4006381333931" << QSizeF(600, 250);
-    QTest::newRow("EAN-8") << 13 << 2 << "9638507"
-                           << "96385074" << QSizeF(450, 250);
+    QTest::newRow("QR") << 58 << "Slipwright 2024"
+                        << "Slipwright 2024" << QSizeF(20, 20);
+    QTest::newRow("QR Chinese") << 58 << "中国工商银行 进账单 ¥1234.56"
+                                << "中国工商银行 进账单 ¥1234.56" << QSizeF(25, 25);
+    QTest::newRow("Code 128") << 20 << "Slip-0042"
+                              << "Slip-0042" << QSizeF(50, 15);
+    QTest::newRow("Code 39") << 8 << "SLIP 42"
+                             << "SLIP 42" << QSizeF(60, 15);
+    QTest::newRow("EAN-13") << -2 << "400638133393"
+                            << "4006381333931" << QSizeF(38, 22);
+    QTest::newRow("EAN-8") << -1 << "9638507"
+                           << "96385074" << QSizeF(28, 20);
 }
 
+// The object is printed the way a page is: in print mode, with the painter
+// scaled from scene units (96 per inch) to a 600 dpi device.
 void TestBarcodeReader::decodesRenderedSymbol()
 {
     QFETCH(int, symbology);
-    QFETCH(int, eanMode);
     QFETCH(QString, content);
     QFETCH(QString, expected);
-    QFETCH(QSizeF, size);
+    QFETCH(QSizeF, sizeMm);
 
-    ZintWrapper w;
-    w.setSymbology(symbology);
-    w.setEanMode(eanMode);
-    w.setData(content.toUtf8());
-    QFont font = w.textFont();
-    font.setPixelSize(40);
-    w.setTextFont(font);
-    w.fitToSize(size.width(), size.height());
-    const QSizeF natural = w.naturalSize();
+    const double sceneUnitsPerMm = 96 / 25.4;
+    const double deviceScale = 600.0 / 96;
+    const QPointF margin(40, 40); // white paper around the symbol
+    ControlObjBarcode obj;
+    obj.setSymbology(symbology);
+    obj.setContentData(content);
+    obj.setPhyRect(QRectF(QPointF(10, 10), sizeMm));
+    obj.setBoundingRect(QRectF(margin, sizeMm * sceneUnitsPerMm));
+    obj.syncReadableTextPixSz();
+    obj.setPaintMode(PAINT_PRINT);
 
-    // The paper around the symbol is white; leave a margin of it.
-    QImage img((natural + QSizeF(160, 160)).toSize(), QImage::Format_RGB32);
+    const QSizeF scene = obj.boundingRect().size() + QSizeF(2 * margin.x(), 2 * margin.y());
+    QImage img((scene * deviceScale).toSize(), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    w.render(&p, QRectF(QPointF(80, 80), natural));
+    p.scale(deviceScale, deviceScale);
+    obj.paint(&p, nullptr);
     p.end();
     QCOMPARE(decode(img), QStringList{expected});
 }
