@@ -1,5 +1,7 @@
 #include "AmountCells.h"
 
+#include "AmountInWords.h"
+
 #include <QRegularExpression>
 
 bool AmountCells::amountToCells(const QString &text, const _UnitRange &range, QStringList *cells)
@@ -20,10 +22,8 @@ bool AmountCells::fitsUnitRange(const QString &text, const _UnitRange &range)
 
 QString AmountCells::cellsToAmount(const QStringList &cells, int unitStart)
 {
-    int first = 0;
-    while (first < cells.size() && cells.at(first).isEmpty())
-        ++first;
-    if (first == cells.size())
+    const int first = firstFilled(cells);
+    if (first < 0)
         return QString();
 
     QString digits;
@@ -63,6 +63,15 @@ void AmountCells::removePrefixZero(QStringList *cells, int keepFrom)
     }
 }
 
+int AmountCells::firstFilled(const QStringList &cells)
+{
+    for (int i = 0; i < cells.size(); ++i) {
+        if (!cells.at(i).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 int AmountCells::cellOfUnit(int unit, const _UnitRange &range)
 {
     return range.start <= unit && unit <= range.end ? range.end - unit : -1;
@@ -70,11 +79,7 @@ int AmountCells::cellOfUnit(int unit, const _UnitRange &range)
 
 QString AmountCells::unitCaption(int unit)
 {
-    static const QStringList captions{
-        QStringLiteral("分"), QStringLiteral("角"), QStringLiteral("元"), QStringLiteral("十"),
-        QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("万"), QStringLiteral("十"),
-        QStringLiteral("百"), QStringLiteral("千"), QStringLiteral("亿"), QStringLiteral("十")};
-    return unit >= 0 && unit < captions.size() ? captions.at(unit) : QString();
+    return plainUnits.value(unit);
 }
 
 // The digits of an amount text from the highest place down to 分: the

@@ -40,6 +40,9 @@ public:
     // but never at or right of `keepFrom` (pass -1 to clear them all).
     static void removePrefixZero(QStringList *cells, int keepFrom);
 
+    // Index of the first non-empty cell from the left, -1 when all are empty.
+    static int firstFilled(const QStringList &cells);
+
     // Cell index of a unit in the range, -1 when the range doesn't hold it.
     static int cellOfUnit(int unit, const _UnitRange &range);
 
