@@ -95,33 +95,37 @@ void TestControlObjCheckBox::marksPerStyleAndState_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("viaWidget");
     QTest::addColumn<QString>("mark");
     const QStringList unchecked{"none", "cross", "none", "cross", "none", "none"};
     const QStringList partial{"none", "cross", "none", "cross", "tick", "none"};
     const QStringList checked{"tick", "tick", "circle", "circle", "block", "none"};
     for (int style = 0; style <= 5; ++style) {
-        QTest::addRow("style %d unchecked", style) << style << 0 << unchecked[style];
-        QTest::addRow("style %d partly", style) << style << 1 << partial[style];
-        QTest::addRow("style %d checked", style) << style << 2 << checked[style];
+        QTest::addRow("style %d unchecked", style) << style << 0 << false << unchecked[style];
+        QTest::addRow("style %d partly", style) << style << 1 << true << partial[style];
+        QTest::addRow("style %d checked", style) << style << 2 << false << checked[style];
     }
+    // The widget knows only checked and unchecked from a value.
+    QTest::newRow("value 1 shows checked") << 4 << 1 << false << QString("block");
 }
 
 void TestControlObjCheckBox::marksPerStyleAndState()
 {
     QFETCH(int, style);
     QFETCH(int, state);
+    QFETCH(bool, viaWidget);
     QFETCH(QString, mark);
     ControlObjCheckBox box;
     box.setBoundingRect(QRectF(0, 0, 100, 100));
     box.setCheckStyle(Check_Style(style));
-    if (state == Qt::PartiallyChecked) {
+    if (viaWidget) {
         // Only a tristate widget can be partly checked; its state becomes the value.
         box.checkBx()->setTristate(true);
-        box.checkBx()->setCheckState(Qt::PartiallyChecked);
-        QCOMPARE(box.contentData(), QVariant(1));
+        box.checkBx()->setCheckState(Qt::CheckState(state));
     } else {
         box.setContentData(state);
     }
+    QCOMPARE(box.contentData(), QVariant(state));
     box.setPaintMode(PAINT_PRINT);
     QCOMPARE(markAt(renderObject(&box, QSize(100, 100))), mark);
 }
