@@ -1,7 +1,70 @@
 #include "TicketsDetailDAO.h"
 
 #include "SqlTransaction.h"
-#include "TicketsDetail.h"
+#include "TicketsBatchDAO.h"
+#include "TicketsDetailColumns.h"
+#include "TicketsQueryDAO.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+const QString mainDb = QStringLiteral("GGJQ.cr2");
+
+QStringList columnNames()
+{
+    QStringList names;
+    for (const TicketsDetailColumn &column : ticketsDetailColumns())
+        names << QLatin1String(column.name);
+    return names;
+}
+
+QString insertSql()
+{
+    const QStringList names = columnNames();
+    return QStringLiteral("INSERT INTO ticketsDetail ( ") + names.join(QLatin1Char(',')) +
+           QStringLiteral(" ) VALUES(") + QStringLiteral("?,").repeated(names.size()).chopped(1) +
+           QStringLiteral(");");
+}
+
+QString selectSql()
+{
+    return QStringLiteral("SELECT ") + columnNames().join(QLatin1Char(',')) +
+           QStringLiteral(" FROM TicketsDetail WHERE ticketName = ? ");
+}
+
+// Qt's SQLite driver rejects "?WHERE" without a blank between them.
+QString updateSql()
+{
+    return QStringLiteral("UPDATE ticketsDetail SET ") +
+           columnNames().join(QStringLiteral(" = ?,")) +
+           QStringLiteral(" = ? WHERE ticketName = ? AND widgetName = ?");
+}
+
+// A stand-in name during a rename; '#' is outside the name rule, so it never
+// meets a control's name.
+QString scratchName(int index)
+{
+    return QStringLiteral("#rename#%1").arg(index);
+}
+
+bool hasTemplate(const QString &id)
+{
+    return !id.isEmpty() && id != QLatin1String("-1");
+}
+
+void bindRows(QSqlQuery &query, const QList<TicketsDetail> &rows)
+{
+    for (const TicketsDetailColumn &column : ticketsDetailColumns()) {
+        QVariantList values;
+        for (const TicketsDetail &row : rows)
+            values << column.value(row);
+        query.addBindValue(values);
+    }
+}
+
+} // namespace
 
 TicketsDetailDAO::TicketsDetailDAO() : DAOProtocol(nullptr) {}
 
@@ -13,4 +76,296 @@ bool TicketsDetailDAO::importFromOldDatabase()
 bool TicketsDetailDAO::createTable(const QString &databaseName)
 {
     return execStatement(database(databaseName), TicketsDetail::createTableStatement());
+}
+
+QString TicketsDetailDAO::templateId(const QString &ticketName, const QString &databaseName)
+{
+    QString id = QStringLiteral("-1");
+    QSqlQuery query(database(databaseName));
+    query.prepare(QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ? ;"));
+    query.addBindValue(ticketName);
+    if (query.exec()) {
+        while (query.next())
+            id = query.value(0).toString();
+    }
+    return id;
+}
+
+QString TicketsDetailDAO::mainTemplateId(const QString &ticketName)
+{
+    return templateId(ticketName, mainDb);
+}
+
+bool TicketsDetailDAO::insertDetails(const QList<TicketsDetail> &rows, const QString &databaseName)
+{
+    if (rows.isEmpty())
+        return true;
+    QSqlQuery query(database(databaseName));
+    if (!query.prepare(insertSql()))
+        return false;
+    bindRows(query, rows);
+    return query.execBatch();
+}
+
+bool TicketsDetailDAO::insertDetailsWithDataColumns(const QList<TicketsDetail> &rows,
+                                                    const QString &databaseName)
+{
+    if (rows.isEmpty())
+        return true;
+    if (!insertDetails(rows, databaseName))
+        return false;
+    const QString id = templateId(rows.first().ticketName(), databaseName);
+    TicketsBatchDAO batch;
+    batch.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    if (!batch.addDataColumns(id, rows, databaseName))
+        return false;
+    TicketsQueryDAO records;
+    records.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    return records.addDataColumns(id, rows, databaseName);
+}
+
+bool TicketsDetailDAO::insertDetailsWithDataColumnsInTransaction(const QList<TicketsDetail> &rows,
+                                                                 const QString &databaseName)
+{
+    return runInTransaction(database(databaseName),
+                            [&] { return insertDetailsWithDataColumns(rows, databaseName); });
+}
+
+bool TicketsDetailDAO::insertDetailsInTransaction(const QList<TicketsDetail> &rows,
+                                                  const QString &databaseName)
+{
+    return runInTransaction(database(databaseName),
+                            [&] { return insertDetails(rows, databaseName); });
+}
+
+QList<TicketsDetail> TicketsDetailDAO::detailRows(const QString &ticketName,
+                                                  const QString &databaseName)
+{
+    QList<TicketsDetail> rows;
+    QSqlQuery query(database(databaseName));
+    query.prepare(selectSql());
+    query.addBindValue(ticketName);
+    if (!query.exec())
+        return rows;
+    const auto &columns = ticketsDetailColumns();
+    while (query.next()) {
+        TicketsDetail row;
+        for (int i = 0; i < int(columns.size()); ++i)
+            columns[i].setValue(row, query.value(i));
+        rows << row;
+    }
+    return rows;
+}
+
+QHash<QString, TicketsDetail> TicketsDetailDAO::ticketDetails(const QString &ticketName,
+                                                              const QString &databaseName)
+{
+    QHash<QString, TicketsDetail> details;
+    for (const TicketsDetail &row : detailRows(ticketName, databaseName))
+        details.insert(row.widgetName(), row);
+    return details;
+}
+
+// Rows are copied in table order: the data columns follow that order.
+bool TicketsDetailDAO::copyDetailsToTicket(const QString &sourceTicketName,
+                                           const QString &newTicketName)
+{
+    QList<TicketsDetail> rows = detailRows(sourceTicketName, mainDb);
+    if (rows.isEmpty())
+        return false;
+    for (TicketsDetail &row : rows)
+        row.setTicketName(newTicketName);
+    return insertDetails(rows, QString());
+}
+
+QList<TicketsDetail> TicketsDetailDAO::widgetList(const QString &ticketName)
+{
+    QList<TicketsDetail> rows;
+    QSqlQuery query(database(mainDb));
+    query.prepare(QStringLiteral("SELECT ticketName,widgetName,widgetType FROM TicketsDetail WHERE "
+                                 "ticketName = ? "));
+    query.addBindValue(ticketName);
+    if (!query.exec())
+        return rows;
+    while (query.next()) {
+        TicketsDetail row;
+        row.setTicketName(query.value(0).toString());
+        row.setWidgetName(query.value(1).toString());
+        row.setWidgetType(query.value(2).toInt());
+        rows << row;
+    }
+    return rows;
+}
+
+// Every changed row first gets a stand-in name, then its new values. Keyed
+// by the old names directly, a swap of two names (or a rename onto a name
+// that another row gives up in the same save) would let one update hit two
+// rows and merge them.
+bool TicketsDetailDAO::renameToScratchNames(const QList<Change> &changes)
+{
+    QSqlQuery query(database(mainDb));
+    if (!query.prepare(QStringLiteral(
+            "UPDATE ticketsDetail SET widgetName = ? WHERE ticketName = ? AND widgetName = ?")))
+        return false;
+    QVariantList scratch, tickets, names;
+    for (int i = 0; i < changes.size(); ++i) {
+        scratch << scratchName(i);
+        tickets << changes.at(i).first.ticketName();
+        names << changes.at(i).first.widgetName();
+    }
+    query.addBindValue(scratch);
+    query.addBindValue(tickets);
+    query.addBindValue(names);
+    return query.execBatch();
+}
+
+bool TicketsDetailDAO::updateRows(const QList<Change> &changes, bool byScratchNames)
+{
+    QSqlQuery query(database(mainDb));
+    if (!query.prepare(updateSql()))
+        return false;
+    QList<TicketsDetail> newRows;
+    QVariantList tickets, names;
+    for (int i = 0; i < changes.size(); ++i) {
+        newRows << changes.at(i).second;
+        tickets << changes.at(i).first.ticketName();
+        names << (byScratchNames ? scratchName(i) : changes.at(i).first.widgetName());
+    }
+    bindRows(query, newRows);
+    query.addBindValue(tickets);
+    query.addBindValue(names);
+    return query.execBatch();
+}
+
+bool TicketsDetailDAO::updateDetails(const QList<Change> &changes)
+{
+    if (changes.isEmpty())
+        return true;
+    return renameToScratchNames(changes) && updateRows(changes, true);
+}
+
+bool TicketsDetailDAO::updateDetailsAndDataColumns(const QList<Change> &changes)
+{
+    if (changes.isEmpty())
+        return true;
+    const QString name = changes.first().first.ticketName();
+    const QString id = mainTemplateId(name);
+    if (name.isEmpty() || !hasTemplate(id) || !updateDetails(changes))
+        return false;
+    const QList<TicketsDetail> controls = widgetList(name);
+    if (controls.isEmpty())
+        return false;
+    return TicketsBatchDAO().rebuildDataColumns(id, controls) &&
+           TicketsQueryDAO().rebuildDataTable(id, controls);
+}
+
+bool TicketsDetailDAO::deleteDetails(const QList<TicketsDetail> &rows)
+{
+    if (rows.isEmpty())
+        return true;
+    QVariantList tickets, names;
+    for (const TicketsDetail &row : rows) {
+        tickets << row.ticketName();
+        names << row.widgetName();
+    }
+    QSqlQuery query(database(mainDb));
+    query.prepare(
+        QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ? AND widgetName = ? "));
+    query.addBindValue(tickets);
+    query.addBindValue(names);
+    if (!query.execBatch())
+        return false;
+    const QString ticketName = rows.last().ticketName();
+    const QList<TicketsDetail> controls = widgetList(ticketName);
+    const QString id = mainTemplateId(ticketName);
+    return hasTemplate(id) && TicketsBatchDAO().keepDataColumns(id, controls) &&
+           TicketsQueryDAO().keepDataColumns(id, controls);
+}
+
+bool TicketsDetailDAO::deleteTicketDetails(const QList<TicketsTemplate> &templates)
+{
+    if (templates.isEmpty())
+        return false;
+    QVariantList names;
+    TicketsBatchDAO batch;
+    TicketsQueryDAO records;
+    for (const TicketsTemplate &ticket : templates) {
+        names << ticket.ticketName();
+        const QString id = mainTemplateId(ticket.ticketName());
+        if (!batch.dropDataTable(id) || !records.dropDataTable(id))
+            return false;
+    }
+    QSqlQuery query(database(mainDb));
+    query.prepare(QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"));
+    query.addBindValue(names);
+    return query.execBatch();
+}
+
+// Removals come first (their names and columns are free again), then the
+// changes through stand-in names, then the additions; so a control deleted
+// and another added under its name, a rename onto a deleted name and a swap
+// of names all keep each value under its own name.
+bool TicketsDetailDAO::saveDetailChanges(const QList<Change> &changed,
+                                         const QList<TicketsDetail> &added,
+                                         const QList<TicketsDetail> &removed)
+{
+    return runInTransaction(database(mainDb), [&] {
+        return deleteDetails(removed) && updateDetailsAndDataColumns(changed) &&
+               insertDetailsWithDataColumns(added, mainDb);
+    });
+}
+
+bool TicketsDetailDAO::addPrintRecord(const QString &ticketName, const WIDGET_DATA &values)
+{
+    return runInTransaction(database(mainDb), [&] {
+        const QString id = mainTemplateId(ticketName);
+        return hasTemplate(id) && TicketsQueryDAO().insertRecord(id, values);
+    });
+}
+
+bool TicketsDetailDAO::modifyPrintRecord(const QString &ticketName, const WIDGET_DATA &values,
+                                         int recordId)
+{
+    return runInTransaction(database(mainDb), [&] {
+        const QString id = mainTemplateId(ticketName);
+        return hasTemplate(id) && TicketsQueryDAO().updateRecord(id, recordId, values);
+    });
+}
+
+WIDGET_DATA TicketsDetailDAO::emptyItems(const QString &ticketName)
+{
+    WIDGET_DATA items;
+    for (const TicketsDetail &row : detailRows(ticketName, mainDb))
+        items << WidgetDataItem(row, QVariant());
+    return items;
+}
+
+// Reads one row of a data table as the template's controls with their values,
+// matched by column name.
+WIDGET_DATA TicketsDetailDAO::loadRecord(const QString &ticketName, const RecordReader &read)
+{
+    WIDGET_DATA result;
+    runInTransaction(database(mainDb), [&] {
+        const QString id = mainTemplateId(ticketName);
+        const WIDGET_DATA items = hasTemplate(id) ? emptyItems(ticketName) : WIDGET_DATA();
+        if (items.isEmpty())
+            return false;
+        result = read(id, items);
+        return true;
+    });
+    return result;
+}
+
+WIDGET_DATA TicketsDetailDAO::printRecord(const QString &ticketName, int recordId)
+{
+    return loadRecord(ticketName, [recordId](const QString &id, const WIDGET_DATA &items) {
+        return TicketsQueryDAO().selectRecord(id, recordId, items);
+    });
+}
+
+WIDGET_DATA TicketsDetailDAO::batchRecord(const QString &ticketName, int recordId)
+{
+    return loadRecord(ticketName, [recordId](const QString &id, const WIDGET_DATA &items) {
+        return TicketsBatchDAO().record(id, recordId, items);
+    });
 }
