@@ -163,8 +163,7 @@ private:
     QVector<RowBand> dataBarStackedRows() const;
     QVector<RowBand> dataBarOmniRows() const;
     QVector<RowBand> stackedCompositeRows() const;
-    QVector<RowBand> linearCompositeRows() const;
-    QVector<RowBand> eanCompositeRows() const;
+    QVector<RowBand> compositeRows(int separatorRows) const;
     static QVector<int> eanGuards(bool ean8, int shift);
     static QVector<int> upcAGuards(int shift);
     static QVector<int> upcEGuards(int shift);

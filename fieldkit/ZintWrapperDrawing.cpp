@@ -507,7 +507,9 @@ QVector<ZintWrapper::RowBand> ZintWrapper::stackedCompositeRows() const
     return stackRows(heights);
 }
 
-QVector<ZintWrapper::RowBand> ZintWrapper::linearCompositeRows() const
+// Rows of a composite from the top: the two-dimensional rows, then
+// `separatorRows` separator rows, then the linear row.
+QVector<ZintWrapper::RowBand> ZintWrapper::compositeRows(int separatorRows) const
 {
     const BarcodeSettings &s = currentSettings;
     const int R = symbol->rows;
@@ -515,23 +517,7 @@ QVector<ZintWrapper::RowBand> ZintWrapper::linearCompositeRows() const
     for (int r = 0; r < R; ++r) {
         if (r == R - 1)
             heights.append(s.barHeight);
-        else if (r == R - 2)
-            heights.append(s.moduleWidth * s.separatorHeight);
-        else
-            heights.append(s.moduleWidth * s.compositeRowHeight);
-    }
-    return stackRows(heights);
-}
-
-QVector<ZintWrapper::RowBand> ZintWrapper::eanCompositeRows() const
-{
-    const BarcodeSettings &s = currentSettings;
-    const int R = symbol->rows;
-    QVector<double> heights;
-    for (int r = 0; r < R; ++r) {
-        if (r == R - 1)
-            heights.append(s.barHeight);
-        else if (r >= R - 4)
+        else if (r >= R - 1 - separatorRows)
             heights.append(s.moduleWidth * s.separatorHeight);
         else
             heights.append(s.moduleWidth * s.compositeRowHeight);
@@ -541,7 +527,7 @@ QVector<ZintWrapper::RowBand> ZintWrapper::eanCompositeRows() const
 
 void ZintWrapper::drawLinearComposite(QPainter *painter)
 {
-    const QVector<RowBand> bands = linearCompositeRows();
+    const QVector<RowBand> bands = compositeRows(1);
     drawRows(painter, bands, bands.size(), 0);
     updateBarsOffset();
     if (!bands.isEmpty())
@@ -582,7 +568,7 @@ void ZintWrapper::drawCompositeLinearPart(QPainter *painter)
     const double m = s.moduleWidth;
     const double q = 10 * m;
     const int R = symbol->rows;
-    const QVector<RowBand> bands = eanCompositeRows();
+    const QVector<RowBand> bands = compositeRows(3);
     if (bands.isEmpty())
         return;
     drawRows(painter, bands, R - 1, q);
