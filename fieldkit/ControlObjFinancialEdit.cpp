@@ -11,8 +11,6 @@
 
 namespace {
 
-const int cursorBlinkMs = 500;
-
 QString signTextOf(Currency currency)
 {
     switch (currency) {
@@ -118,7 +116,7 @@ bool ControlObjFinancialEdit::setUnitRange(const int &start, const int &end)
     }
     m_unitStart = start;
     m_unitEnd = end;
-    m_cursorIndx = 0;
+    m_cursor.reset();
     m_numOfEditable = end - start + 1;
     resetEditable();
     syncEditableGeometry();
@@ -176,7 +174,7 @@ void ControlObjFinancialEdit::setNumOfEditable(int n)
 {
     // Every length and position is divided by the cell count.
     m_numOfEditable = qMax(1, n);
-    m_cursorIndx = 0;
+    m_cursor.reset();
     resetEditable();
     syncEditableGeometry();
 }
@@ -233,7 +231,7 @@ void ControlObjFinancialEdit::syncEditableGeometry()
 
 void ControlObjFinancialEdit::fillZeroToTrail()
 {
-    AmountCells::fillZeroToTrail(&m_digitList, m_cursorIndx);
+    AmountCells::fillZeroToTrail(&m_digitList, m_cursor.index());
 }
 
 void ControlObjFinancialEdit::removePrefixZero()
@@ -273,7 +271,7 @@ void ControlObjFinancialEdit::updateDigitByKey(int key, const QString &text)
     if (key < Qt::Key_0 || key > Qt::Key_9)
         return;
     // The key code names the digit; its text may be missing in synthetic events.
-    setDigitAt(m_cursorIndx, QString(QChar(key)));
+    setDigitAt(m_cursor.index(), QString(QChar(key)));
     fillZeroToTrail();
     removePrefixZero();
     increaseCursor();
@@ -282,32 +280,27 @@ void ControlObjFinancialEdit::updateDigitByKey(int key, const QString &text)
 
 void ControlObjFinancialEdit::resetCurosr()
 {
-    m_cursorIndx = 0;
+    m_cursor.reset();
 }
 
 void ControlObjFinancialEdit::increaseCursor()
 {
-    if (m_cursorIndx < m_numOfEditable - 1)
-        ++m_cursorIndx;
+    m_cursor.increase(m_numOfEditable);
 }
 
 void ControlObjFinancialEdit::decreaseCursor()
 {
-    if (m_cursorIndx <= 0)
-        return;
-    if (!m_isShowLimit || m_indxOfLimitUnit < m_cursorIndx)
-        --m_cursorIndx;
+    m_cursor.decrease(m_isShowLimit ? m_indxOfLimitUnit : -1);
 }
 
 void ControlObjFinancialEdit::moveCursorTo(int i)
 {
-    if (i >= 0 && i < m_numOfEditable)
-        m_cursorIndx = i;
+    m_cursor.moveTo(i, m_numOfEditable);
 }
 
 void ControlObjFinancialEdit::triggerDrawCursor()
 {
-    m_isCursorShown = !m_isCursorShown;
+    m_cursor.toggle();
 }
 
 void ControlObjFinancialEdit::setFocusable(bool on)
@@ -359,8 +352,8 @@ void ControlObjFinancialEdit::drawUnits(QPainter *painter)
 
 void ControlObjFinancialEdit::drawCursor(QPainter *painter)
 {
-    if (m_isCursorShown && !isReadOnly())
-        painter->fillRect(rectAt(m_cursorIndx), m_cursorColor);
+    if (m_cursor.isShown() && !isReadOnly())
+        painter->fillRect(rectAt(m_cursor.index()), m_cursorColor);
 }
 
 void ControlObjFinancialEdit::drawInactiveRect(QPainter *painter)
@@ -392,7 +385,7 @@ void ControlObjFinancialEdit::drawContent(QPainter *painter)
 
 void ControlObjFinancialEdit::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_cursorTimerId || m_cursorTimerId == 0) {
+    if (!m_cursor.isBlinkTimer(event->timerId())) {
         ControlObjText::timerEvent(event);
         return;
     }
@@ -402,16 +395,13 @@ void ControlObjFinancialEdit::timerEvent(QTimerEvent *event)
 
 void ControlObjFinancialEdit::focusInEvent(QFocusEvent *event)
 {
-    m_cursorTimerId = startTimer(cursorBlinkMs, Qt::CoarseTimer);
+    m_cursor.startBlink(this);
     ControlObjText::focusInEvent(event);
 }
 
 void ControlObjFinancialEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_cursorTimerId != 0)
-        killTimer(m_cursorTimerId);
-    m_cursorTimerId = 0;
-    m_isCursorShown = false;
+    m_cursor.stopBlink(this);
     ControlObjText::focusOutEvent(event);
 }
 
@@ -453,9 +443,9 @@ void ControlObjFinancialEdit::mousePressEvent(QGraphicsSceneMouseEvent *event)
 
 void ControlObjFinancialEdit::backspace()
 {
-    if (digitAt(m_cursorIndx).isEmpty())
+    if (digitAt(m_cursor.index()).isEmpty())
         decreaseCursor();
-    setDigitAt(m_cursorIndx, QString());
+    setDigitAt(m_cursor.index(), QString());
     fillZeroToTrail();
     removePrefixZero();
     syncContentData();

@@ -2,6 +2,7 @@
 #define CONTROLOBJFINANCIALEDIT_H
 
 #include "ControlObjText.h"
+#include "DigitCellCursor.h"
 #include "FieldKitGlobal.h"
 #include "UnitRange.h"
 
@@ -87,8 +88,8 @@ public:
     void updateDigitByKey(int key, const QString &text);
 
     // Cursor.
-    int cursorIndx() const { return m_cursorIndx; }
-    bool isCursorShown() const { return m_isCursorShown; }
+    int cursorIndx() const { return m_cursor.index(); }
+    bool isCursorShown() const { return m_cursor.isShown(); }
     void resetCurosr();
     void increaseCursor();
     void decreaseCursor();
@@ -118,7 +119,7 @@ private:
     int cellWidthCount() const { return qMax(1, m_numOfEditable); }
 
     int m_numOfEditable = 0;
-    int m_cursorIndx = 0;
+    DigitCellCursor m_cursor;
     QColor m_cursorColor;
     QStringList m_digitList;
     QVector<QRectF> m_editableRects;
@@ -127,8 +128,6 @@ private:
     int m_limitUnit = 11;
     int m_unitStart = 0;
     int m_unitEnd = 0;
-    int m_cursorTimerId = 0;
-    bool m_isCursorShown = false;
     bool m_isDrawMonetaryUnit = true;
     bool m_isShowLimit = false;
     bool m_isShowZero = false;

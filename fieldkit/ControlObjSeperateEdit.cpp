@@ -13,8 +13,6 @@
 
 namespace {
 
-const int cursorBlinkMs = 500;
-
 // One entry per character, so that a character outside the basic plane
 // (a surrogate pair) keeps to one cell.
 QStringList characters(const QString &text)
@@ -144,7 +142,7 @@ void ControlObjSeperateEdit::setNumOfEditable(int n)
 {
     // Every length and position is divided by the cell count.
     m_numOfEditable = qMax(1, n);
-    m_cursorIndx = 0;
+    m_cursor.reset();
     resetEditable();
     syncRectGeometry();
     setIsModified(true);
@@ -253,30 +251,27 @@ void ControlObjSeperateEdit::syncRectGeometry()
 
 void ControlObjSeperateEdit::resetCursor()
 {
-    m_cursorIndx = 0;
+    m_cursor.reset();
 }
 
 void ControlObjSeperateEdit::increaseCursor()
 {
-    if (m_cursorIndx < m_numOfEditable - 1)
-        ++m_cursorIndx;
+    m_cursor.increase(m_numOfEditable);
 }
 
 void ControlObjSeperateEdit::decreaseCursor()
 {
-    if (m_cursorIndx > 0)
-        --m_cursorIndx;
+    m_cursor.decrease();
 }
 
 void ControlObjSeperateEdit::moveCursorTo(int i)
 {
-    if (i >= 0 && i < m_numOfEditable)
-        m_cursorIndx = i;
+    m_cursor.moveTo(i, m_numOfEditable);
 }
 
 void ControlObjSeperateEdit::triggerDrawCursor()
 {
-    m_isCursorShown = !m_isCursorShown;
+    m_cursor.toggle();
 }
 
 bool ControlObjSeperateEdit::isFocusable() const
@@ -301,7 +296,7 @@ void ControlObjSeperateEdit::setInputMethodAcceptable(bool on)
 
 void ControlObjSeperateEdit::fillZeroToTrail()
 {
-    AmountCells::fillZeroToTrail(&m_digitsList, m_cursorIndx);
+    AmountCells::fillZeroToTrail(&m_digitsList, m_cursor.index());
 }
 
 void ControlObjSeperateEdit::removePrefixZero()
@@ -347,7 +342,7 @@ void ControlObjSeperateEdit::updateContentByKey(const int &key, const QString &t
 {
     if (isDigitMode() && key >= Qt::Key_0 && key <= Qt::Key_9) {
         // The key code names the digit; its text may be missing in synthetic events.
-        setCharAt(m_cursorIndx, QString(QChar(key)));
+        setCharAt(m_cursor.index(), QString(QChar(key)));
         if (m_seperateMode == SeperateMonetary) {
             fillZeroToTrail();
             removePrefixZero();
@@ -361,9 +356,9 @@ void ControlObjSeperateEdit::updateContentByKey(const int &key, const QString &t
 
 void ControlObjSeperateEdit::deleteCharUnderCursor()
 {
-    if (charAt(m_cursorIndx).isEmpty() && m_cursorIndx > 0)
-        --m_cursorIndx;
-    setCharAt(m_cursorIndx, QString());
+    if (charAt(m_cursor.index()).isEmpty())
+        decreaseCursor();
+    setCharAt(m_cursor.index(), QString());
     syncContentData();
 }
 
@@ -381,8 +376,8 @@ void ControlObjSeperateEdit::drawFrameRect(QPainter *painter)
 
 void ControlObjSeperateEdit::drawCursor(QPainter *painter)
 {
-    if (m_isCursorShown && !isReadOnly())
-        painter->fillRect(rectAt(m_cursorIndx), m_cursorColor);
+    if (m_cursor.isShown() && !isReadOnly())
+        painter->fillRect(rectAt(m_cursor.index()), m_cursorColor);
 }
 
 void ControlObjSeperateEdit::drawCharacters(QPainter *painter)
@@ -438,7 +433,7 @@ void ControlObjSeperateEdit::drawContent(QPainter *painter)
 
 void ControlObjSeperateEdit::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != m_cursorTimerId || m_cursorTimerId == 0) {
+    if (!m_cursor.isBlinkTimer(event->timerId())) {
         ControlObjText::timerEvent(event);
         return;
     }
@@ -448,16 +443,13 @@ void ControlObjSeperateEdit::timerEvent(QTimerEvent *event)
 
 void ControlObjSeperateEdit::focusInEvent(QFocusEvent *event)
 {
-    m_cursorTimerId = startTimer(cursorBlinkMs, Qt::CoarseTimer);
+    m_cursor.startBlink(this);
     ControlObjText::focusInEvent(event);
 }
 
 void ControlObjSeperateEdit::focusOutEvent(QFocusEvent *event)
 {
-    if (m_cursorTimerId != 0)
-        killTimer(m_cursorTimerId);
-    m_cursorTimerId = 0;
-    m_isCursorShown = false;
+    m_cursor.stopBlink(this);
     ControlObjText::focusOutEvent(event);
 }
 
@@ -517,9 +509,10 @@ bool ControlObjSeperateEdit::isDigitMode() const
 void ControlObjSeperateEdit::writeFromCursor(const QString &text)
 {
     const QStringList chars = characters(text);
-    for (int i = 0; i < chars.size() && m_cursorIndx + i < m_numOfEditable; ++i)
-        setCharAt(m_cursorIndx + i, chars.at(i));
-    m_cursorIndx = qMin(m_cursorIndx + chars.size(), m_numOfEditable - 1);
+    const int from = m_cursor.index();
+    for (int i = 0; i < chars.size() && from + i < m_numOfEditable; ++i)
+        setCharAt(from + i, chars.at(i));
+    m_cursor.moveTo(qMin(from + chars.size(), m_numOfEditable - 1), m_numOfEditable);
 }
 
 void ControlObjSeperateEdit::drawMonetaryContent(QPainter *painter)

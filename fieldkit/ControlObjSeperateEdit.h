@@ -2,6 +2,7 @@
 #define CONTROLOBJSEPERATEEDIT_H
 
 #include "ControlObjText.h"
+#include "DigitCellCursor.h"
 #include "FieldKitGlobal.h"
 #include "UnitRange.h"
 
@@ -81,8 +82,8 @@ public:
     int hitEditable(const QPointF &point) const;
     void resetEditable();
     void syncRectGeometry();
-    int cursorIndx() const { return m_cursorIndx; }
-    bool isCursorShown() const { return m_isCursorShown; }
+    int cursorIndx() const { return m_cursor.index(); }
+    bool isCursorShown() const { return m_cursor.isShown(); }
     void resetCursor();
     void increaseCursor();
     void decreaseCursor();
@@ -127,13 +128,11 @@ private:
 
     SeperateMode m_seperateMode = SeperateMonetary;
     double m_phyWidthOfSeperator = 4.0;
-    int m_cursorIndx = 0;
+    DigitCellCursor m_cursor;
     QColor m_cursorColor;
     int m_numOfEditable = 0;
     QStringList m_digitsList;
     QVector<QRectF> m_editableRects;
-    int m_cursorTimerId = 0;
-    bool m_isCursorShown = false;
     bool m_isDrawMonetaryUnit = true;
     bool m_isPrefixAll = false;
     Prefix_Mode m_prefixMode = PrefixCross;

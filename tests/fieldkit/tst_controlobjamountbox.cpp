@@ -39,6 +39,7 @@ private slots:
     void contentToCells_data();
     void contentToCells();
     void unitRange();
+    void presetAndRenew();
     void currencySign();
     void limitUnit();
     void zeroSizesAndCellCount();
@@ -157,6 +158,13 @@ void TestControlObjAmountBox::keysNeedFocusAndWritableBox()
     view.run(box, QStringLiteral("5"));
     QCOMPARE(box->contentData().toString(), QStringLiteral("0.05"));
     QCOMPARE(changed.count(), 1);
+
+    box->triggerDrawCursor();
+    QVERIFY(box->isCursorShown());
+    box->clearFocus();
+    QVERIFY(!box->isCursorShown());
+    box->setPaintMode(PAINT_PRINT);
+    QVERIFY(!(box->flags() & QGraphicsItem::ItemIsFocusable));
 }
 
 void TestControlObjAmountBox::contentToCells_data()
@@ -221,6 +229,22 @@ void TestControlObjAmountBox::unitRange()
     QVERIFY(box.setUnitRange(_UnitRange{2, 6}));
     QCOMPARE(box.indxOfYuan(), 4);
     QVERIFY(box.isValid());
+}
+
+void TestControlObjAmountBox::presetAndRenew()
+{
+    ControlObjFinancialEdit box;
+    box.setPresetData(QStringLiteral("12"));
+    QCOMPARE(box.digitAt(8), QStringLiteral("1"));
+    box.setContentData(QStringLiteral("5"));
+    box.renew();
+    QCOMPARE(box.contentData().toString(), QStringLiteral("12"));
+    QCOMPARE(box.digitAt(8), QStringLiteral("1"));
+
+    box.setIsResetAtRenew(false);
+    box.setContentData(QStringLiteral("5"));
+    box.renew();
+    QCOMPARE(box.contentData().toString(), QStringLiteral("5"));
 }
 
 void TestControlObjAmountBox::currencySign()

@@ -57,6 +57,7 @@ private slots:
     void inputMethodFillsCellsFromCursor();
     void contentToCells_data();
     void contentToCells();
+    void presetShowsAtRenew();
     void geometryAndZeroSizes();
     void printDrawsDigitsAndMarks_data();
     void printDrawsDigitsAndMarks();
@@ -221,6 +222,17 @@ void TestControlObjSeperateEdit::contentToCells()
     QTEST(cellsOf(box), "cells");
     QTEST(box.isValid(), "valid");
     QCOMPARE(box.contentData().toString(), content);
+}
+
+void TestControlObjSeperateEdit::presetShowsAtRenew()
+{
+    ControlObjSeperateEdit box;
+    box.setSeperateMode(SeperatePostNum);
+    box.setPresetData(QStringLiteral("100083"));
+    QCOMPARE(box.contentData(), QVariant());
+    QCOMPARE(cellsOf(box), QStringLiteral(",,,,,"));
+    box.renew();
+    QCOMPARE(cellsOf(box), QStringLiteral("1,0,0,0,8,3"));
 }
 
 void TestControlObjSeperateEdit::geometryAndZeroSizes()
