@@ -1,8 +1,10 @@
 #include "MainSchema.h"
 
 #include "AccountSettingDAO.h"
+#include "FolderOrderDAO.h"
 #include "MainDatabase.h"
 #include "SqlTransaction.h"
+#include "SystemLoginDAO.h"
 #include "SystemVersionDAO.h"
 #include "TicketsDetailDAO.h"
 #include "TicketsTemplate.h"
@@ -32,6 +34,8 @@ std::vector<FixedTable> fixedTables()
 {
     return {
         {QStringLiteral("SystemVersion"), byDao<SystemVersionDAO>()},
+        {QStringLiteral("SystemLogin"), byDao<SystemLoginDAO>()},
+        {QStringLiteral("FolderOrder"), byDao<FolderOrderDAO>()},
         {QStringLiteral("TicketsTemplate"),
          [] {
              return execStatement(mainConnection.database(),

@@ -1,0 +1,14 @@
+#ifndef DAOFACTORY_H
+#define DAOFACTORY_H
+
+// The pages' only way to the data: each function returns a new facade that
+// the caller deletes when done.
+class FolderOrderFacade;
+class SystemLoginFacade;
+class SystemVersionFacade;
+
+SystemLoginFacade *createSystemLoginFacade();
+FolderOrderFacade *createFolderOrderFacade();
+SystemVersionFacade *createSystemVersionFacade();
+
+#endif // DAOFACTORY_H

@@ -1,0 +1,159 @@
+#include "FolderOrderDAO.h"
+
+#include "MainDatabase.h"
+#include "SqlTransaction.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+bool moveOrder(const QSqlDatabase &db, int from, int to)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("UPDATE FolderOrder SET OrderOfFolder = ? WHERE OrderOfFolder = ?;"));
+    query.addBindValue(to);
+    query.addBindValue(from);
+    return query.exec();
+}
+
+} // namespace
+
+FolderOrderDAO::FolderOrderDAO() : DAOProtocol(nullptr) {}
+
+FolderOrderDAO::~FolderOrderDAO() = default;
+
+bool FolderOrderDAO::importFromOldDatabase()
+{
+    return false;
+}
+
+bool FolderOrderDAO::createTable(const QString &databaseName)
+{
+    return execStatement(database(databaseName),
+                         QStringLiteral("CREATE TABLE FolderOrder ( id INTEGER PRIMARY KEY "
+                                        "AUTOINCREMENT,OrderOfFolder INTEGER,FolderName TEXT )"));
+}
+
+bool FolderOrderDAO::insertFolder(const QSqlDatabase &db, const FolderOrder &folder)
+{
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("INSERT INTO FolderOrder ( OrderOfFolder ,FolderName ) VALUES(?, ?);"));
+    query.addBindValue(folder.orderOfFolder());
+    query.addBindValue(folder.folderName());
+    return query.exec();
+}
+
+bool FolderOrderDAO::addFolder(const FolderOrder &folder, const QString &databaseName)
+{
+    const QSqlDatabase db = database(databaseName);
+    return runInTransaction(db, [&] { return insertFolder(db, folder); });
+}
+
+FolderOrder FolderOrderDAO::selectFolder(const QString &statement, const QVariant &value)
+{
+    FolderOrder folder;
+    QSqlQuery query(mainConnection.database());
+    query.prepare(statement);
+    query.addBindValue(value);
+    if (query.exec() && query.next()) {
+        folder.setOrderOfFolder(query.value(0).toInt());
+        folder.setFolderName(query.value(1).toString());
+    }
+    return folder;
+}
+
+FolderOrder FolderOrderDAO::folderByOrder(int order)
+{
+    return selectFolder(QStringLiteral("SELECT OrderOfFolder, FolderName FROM FolderOrder WHERE "
+                                       "OrderOfFolder = ?;"),
+                        order);
+}
+
+FolderOrder FolderOrderDAO::folderByName(const QString &folderName)
+{
+    return selectFolder(
+        QStringLiteral("SELECT OrderOfFolder, FolderName FROM FolderOrder WHERE FolderName = ?;"),
+        folderName);
+}
+
+QStringList FolderOrderDAO::folderNames()
+{
+    QStringList names;
+    QSqlQuery query(mainConnection.database());
+    query.prepare(QStringLiteral("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder ASC;"));
+    if (!query.exec())
+        return names;
+    while (query.next())
+        names << query.value(0).toString();
+    return names;
+}
+
+bool FolderOrderDAO::swapFolderOrder(int a, int b, int c)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(
+        db, [&] { return moveOrder(db, b, c) && moveOrder(db, a, b) && moveOrder(db, c, a); });
+}
+
+bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(db, [&] {
+        for (int i = 0; i < folderNames.size(); ++i) {
+            QSqlQuery query(db);
+            query.prepare(
+                QStringLiteral("UPDATE FolderOrder SET OrderOfFolder = ? WHERE FolderName = ?;"));
+            query.addBindValue(i);
+            query.addBindValue(folderNames.at(i));
+            if (!query.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+bool FolderOrderDAO::renameFolder(const FolderOrder &folder)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(db, [&] {
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE OrderOfFolder = ?;"));
+        query.addBindValue(folder.folderName());
+        query.addBindValue(folder.orderOfFolder());
+        return query.exec();
+    });
+}
+
+bool FolderOrderDAO::clearFolders()
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(
+        db, [&] { return execStatement(db, QStringLiteral("DELETE FROM FolderOrder;")); });
+}
+
+bool FolderOrderDAO::replaceFolders(const QStringList &folderNames)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(db, [&] {
+        if (!execStatement(db, QStringLiteral("DELETE FROM FolderOrder;")))
+            return false;
+        for (int i = 0; i < folderNames.size(); ++i) {
+            FolderOrder folder;
+            folder.setOrderOfFolder(i);
+            folder.setFolderName(folderNames.at(i));
+            if (!insertFolder(db, folder))
+                return false;
+        }
+        return true;
+    });
+}
+
+int FolderOrderDAO::folderCount()
+{
+    QSqlQuery query(mainConnection.database());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM FolderOrder;"));
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+}
