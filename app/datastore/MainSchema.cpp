@@ -2,6 +2,8 @@
 
 #include "AccountSettingDAO.h"
 #include "FolderOrderDAO.h"
+#include "InfoSortDAO.h"
+#include "InfoSummaryDAO.h"
 #include "MainDatabase.h"
 #include "SqlTransaction.h"
 #include "SystemLoginDAO.h"
@@ -42,6 +44,8 @@ std::vector<FixedTable> fixedTables()
                                   TicketsTemplate::createTableStatement());
          }},
         {QStringLiteral("TicketsDetail"), byDao<TicketsDetailDAO>()},
+        {QStringLiteral("InfoSummary"), byDao<InfoSummaryDAO>()},
+        {QStringLiteral("InfoSort"), byDao<InfoSortDAO>()},
         {QStringLiteral("AccountSetting"), byDao<AccountSettingDAO>()},
     };
 }

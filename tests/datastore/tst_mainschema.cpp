@@ -104,6 +104,18 @@ void TestMainSchema::createTexts_data()
                "ARCHAR(30),tab INTEGER,zOrder INTEGER,isEnterToNext BOOLEAN,isResetOnNewTicket B"
                "OOLEAN,code VARCHAR(30),isShow BOOLEAN,columnWidth DECIMAL(10,2),sort INTEGER,is"
                "Classify BOOLEAN)");
+    QTest::newRow("InfoSummary")
+        << "InfoSummary"
+        << QStringLiteral(
+               "CREATE TABLE InfoSummary( id INTEGER PRIMARY KEY AUTOINCREMENT,infoName VARCHAR(2"
+               "0),columnName VARCHAR(20),isShow BOOLEAN,isReiterated BOOLEAN,columnWidth DECIMA"
+               "L(10,2),columnSort INTEGER,isProtected BOOLEAN,tableSort INTEGER,isClassify BOOL"
+               "EAN)");
+    QTest::newRow("InfoSort") << "InfoSort"
+                              << QStringLiteral(
+                                     "CREATE TABLE InfoSort( id INTEGER PRIMARY KEY AUTOINCREMENT,"
+                                     "infoName VARCHAR(20),columnID INTEGER,sortStatement VARCHAR("
+                                     "20))");
     QTest::newRow("AccountSetting")
         << "AccountSetting"
         << QStringLiteral(

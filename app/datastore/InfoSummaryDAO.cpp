@@ -1,0 +1,482 @@
+#include "InfoSummaryDAO.h"
+
+#include "DataStoreHelpers.h"
+#include "InfoTableHelper.h"
+#include "MainDatabase.h"
+#include "SqlTransaction.h"
+
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantList>
+
+namespace {
+
+const char *const insertSql =
+    "INSERT INTO InfoSummary ( infoName,columnName,isShow,isReiterated,columnWidth,columnSort,"
+    "isProtected,tableSort,isClassify ) VALUES(?,?,?,?,?,?,?,?,?);";
+
+QSqlDatabase mainDb()
+{
+    return mainConnection.database();
+}
+
+void bindSummary(QSqlQuery &query, const InfoSummary &row)
+{
+    query.addBindValue(row.infoName());
+    query.addBindValue(row.columnName());
+    query.addBindValue(row.isShow());
+    query.addBindValue(row.isReiterated());
+    query.addBindValue(row.columnWidth());
+    query.addBindValue(row.columnSort());
+    query.addBindValue(row.isProtected());
+    query.addBindValue(row.tableSort());
+    query.addBindValue(row.isClassify());
+}
+
+// Runs a statement with the values bound in order; false when it fails.
+bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
+{
+    if (!query.prepare(sql))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool execBound(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(mainDb());
+    return execBound(query, sql, values);
+}
+
+// The first value of every row read, as text.
+QStringList selectTexts(const QString &sql, const QVariantList &values)
+{
+    QStringList texts;
+    QSqlQuery query(mainDb());
+    if (!execBound(query, sql, values))
+        return texts;
+    while (query.next())
+        texts << query.value(0).toString();
+    return texts;
+}
+
+bool hasRow(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(mainDb());
+    return execBound(query, sql, values) && query.next();
+}
+
+bool containsAll(const QStringList &known, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!known.contains(name))
+            return false;
+    }
+    return !names.isEmpty();
+}
+
+} // namespace
+
+InfoSummaryDAO::InfoSummaryDAO() : DAOProtocol(nullptr) {}
+
+bool InfoSummaryDAO::importFromOldDatabase()
+{
+    return false;
+}
+
+bool InfoSummaryDAO::importDataTables()
+{
+    return false;
+}
+
+bool InfoSummaryDAO::createTable(const QString &databaseName)
+{
+    return execStatement(database(databaseName), InfoSummary::createTableStatement());
+}
+
+QStringList InfoSummaryDAO::infoTableNames()
+{
+    beforeInfoTableAccess();
+    return selectTexts(QStringLiteral("SELECT infoname from InfoSummary WHERE columnName = 'id' "
+                                      "ORDER BY tableSort;"),
+                       {});
+}
+
+InfoSummary InfoSummaryDAO::infoTableSummary(const QString &infoName)
+{
+    beforeInfoTableAccess();
+    InfoSummary summary;
+    QSqlQuery query(mainDb());
+    if (!execBound(query,
+                   QStringLiteral("SELECT infoname,tableSort FROM InfoSummary WHERE infoname = ? "
+                                  "AND columnName = 'id';"),
+                   {infoName}))
+        return summary;
+    while (query.next()) {
+        summary.setInfoName(query.value(0).toString());
+        summary.setTableSort(query.value(1).toInt());
+    }
+    return summary;
+}
+
+QString InfoSummaryDAO::dataTableId(const QString &infoName)
+{
+    const QStringList ids = selectTexts(
+        QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"),
+        {infoName});
+    return ids.isEmpty() ? QString() : ids.last();
+}
+
+// Rows come back in id order, which is the data table's column order.
+QStringList InfoSummaryDAO::columnNames(const QString &infoName)
+{
+    beforeInfoTableAccess();
+    return selectTexts(
+        QStringLiteral("SELECT columnName FROM InfoSummary WHERE infoname = ? ORDER BY id"),
+        {infoName});
+}
+
+bool InfoSummaryDAO::columnExists(const QString &infoName, const QString &column)
+{
+    beforeInfoTableAccess();
+    return hasRow(
+        QStringLiteral("SELECT  * FROM InfoSummary WHERE infoname = ? AND columnName = ?"),
+        {infoName, column});
+}
+
+bool InfoSummaryDAO::isProtected(const QString &infoName)
+{
+    beforeInfoTableAccess();
+    return !hasRow(QStringLiteral("SELECT  * FROM InfoSummary WHERE infoname = ? GROUP BY "
+                                  "isProtected HAVING isProtected = 0"),
+                   {infoName});
+}
+
+QStringList InfoSummaryDAO::columnValues(const QString &infoName, const QString &column)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    if (table.isEmpty() || !columnNames(infoName).contains(column))
+        return QStringList();
+    return selectColumnValues(table, column);
+}
+
+QStringList InfoSummaryDAO::rowValues(const QString &infoName, const QStringList &columns, int row)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    if (table.isEmpty() || !containsAll(columnNames(infoName), columns))
+        return QStringList();
+    return selectRowValues(table, columns, row);
+}
+
+int InfoSummaryDAO::rowCount(const QString &infoName)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    return table.isEmpty() ? 0 : countRows(table);
+}
+
+QStringList InfoSummaryDAO::columnValuesOfTable(const QString &table, const QString &column)
+{
+    beforeInfoTableAccess();
+    if (!knownColumns(table).contains(column))
+        return QStringList();
+    return selectColumnValues(table, column);
+}
+
+int InfoSummaryDAO::rowCountOfTable(const QString &table)
+{
+    beforeInfoTableAccess();
+    if (!isDataTableName(table) || !mainDb().tables().contains(table))
+        return 0;
+    return countRows(table);
+}
+
+// The id comes from the insert itself; a name that already has a table is
+// refused, so that two tables never share one name.
+bool InfoSummaryDAO::createInfoTable(const InfoSummary &summary)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        if (!dataTableId(summary.infoName()).isEmpty())
+            return false;
+        QSqlQuery query(mainDb());
+        if (!query.prepare(QString::fromLatin1(insertSql)))
+            return false;
+        bindSummary(query, summary);
+        if (!query.exec())
+            return false;
+        const QString table = tableNameOf(0, query.lastInsertId().toString());
+        return execStatement(mainDb(), QStringLiteral("CREATE TABLE ") + quotedName(table) +
+                                           QStringLiteral(" ( id INTEGER PRIMARY KEY "
+                                                          "AUTOINCREMENT )"));
+    });
+}
+
+bool InfoSummaryDAO::renameInfoTable(const QString &oldName, const QString &newName)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        return execBound(QStringLiteral("UPDATE InfoSummary SET infoName = ? WHERE infoName = ?;"),
+                         {newName, oldName});
+    });
+}
+
+bool InfoSummaryDAO::deleteInfoTable(const QString &infoName, const QString &dataTable)
+{
+    beforeInfoTableAccess();
+    if (!isDataTableName(dataTable))
+        return false;
+    return runInTransaction(mainDb(), [&] {
+        return execBound(QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? "),
+                         {infoName}) &&
+               execBound(QStringLiteral("DELETE FROM InfoSort WHERE infoName = ? "), {infoName}) &&
+               execStatement(mainDb(), QStringLiteral("DROP TABLE ") + quotedName(dataTable));
+    });
+}
+
+// Table b moves to the spare position c, a to b, then c to a.
+bool InfoSummaryDAO::swapTableSort(int a, int b, int c)
+{
+    beforeInfoTableAccess();
+    const QString sql = QStringLiteral(
+        "UPDATE InfoSummary SET tableSort = ? WHERE tableSort = ? and columnName = 'id';");
+    return runInTransaction(mainDb(), [&] {
+        return execBound(sql, {c, b}) && execBound(sql, {b, a}) && execBound(sql, {a, c});
+    });
+}
+
+bool InfoSummaryDAO::updateTableSorts(const QList<InfoSummary> &summaries)
+{
+    beforeInfoTableAccess();
+    QVariantList sorts;
+    QVariantList names;
+    for (const InfoSummary &row : summaries) {
+        sorts << row.tableSort();
+        names << row.infoName();
+    }
+    return runInTransaction(mainDb(), [&] {
+        if (summaries.isEmpty())
+            return true;
+        QSqlQuery query(mainDb());
+        if (!query.prepare(QStringLiteral("UPDATE InfoSummary SET tableSort = ? WHERE infoName = "
+                                          "? AND columnName = 'id' ;")))
+            return false;
+        query.addBindValue(sorts);
+        query.addBindValue(names);
+        return query.execBatch();
+    });
+}
+
+bool InfoSummaryDAO::insertSummaries(const QList<InfoSummary> &summaries)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        QSqlQuery query(mainDb());
+        if (!query.prepare(QString::fromLatin1(insertSql)))
+            return false;
+        for (const InfoSummary &row : summaries) {
+            bindSummary(query, row);
+            if (!query.exec())
+                return false;
+        }
+        return true;
+    });
+}
+
+// A null column name (not an empty one) sets every row of the table.
+bool InfoSummaryDAO::setProtected(const QString &infoName, bool value, const QString &column)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        if (column.isNull())
+            return execBound(
+                QStringLiteral("UPDATE InfoSummary SET isProtected = ? WHERE infoname = ? "),
+                {value, infoName});
+        return execBound(QStringLiteral("UPDATE InfoSummary SET isProtected = ? WHERE infoname "
+                                        "= ? AND columnName = ?"),
+                         {value, infoName, column});
+    });
+}
+
+bool InfoSummaryDAO::addColumn(const QString &infoName, const QString &column)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    if (table.isEmpty())
+        return false;
+    InfoSummary row;
+    row.setInfoName(infoName);
+    row.setColumnName(column);
+    return runInTransaction(mainDb(), [&] {
+        QSqlQuery query(mainDb());
+        if (!query.prepare(QString::fromLatin1(insertSql)))
+            return false;
+        bindSummary(query, row);
+        return query.exec() && addInfoColumn(table, column);
+    });
+}
+
+bool InfoSummaryDAO::renameColumn(const QString &infoName, const QString &oldName,
+                                  const QString &newName)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    if (table.isEmpty())
+        return false;
+    return runInTransaction(mainDb(), [&] {
+        if (!execBound(QStringLiteral("UPDATE InfoSummary SET columnName = ? WHERE infoname = ? "
+                                      "AND columnName = ?"),
+                       {newName, infoName, oldName}))
+            return false;
+        const QStringList columns = columnNames(infoName);
+        return !columns.isEmpty() && renameInfoColumn(table, columns, oldName, newName);
+    });
+}
+
+bool InfoSummaryDAO::deleteColumn(const QString &infoName, const QString &column)
+{
+    beforeInfoTableAccess();
+    const QString table = dataTableOf(infoName);
+    if (table.isEmpty())
+        return false;
+    return runInTransaction(mainDb(), [&] {
+        if (!execBound(
+                QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? AND columnName = ?"),
+                {infoName, column}))
+            return false;
+        const QStringList columns = columnNames(infoName);
+        return !columns.isEmpty() && keepInfoColumns(table, columns);
+    });
+}
+
+// The copy's data table is named after the id of its own inserted row; a
+// target name that already has a table is refused.
+bool InfoSummaryDAO::copyInfoTable(const QString &source, const QString &sourceData,
+                                   const QString &target, const int &position)
+{
+    beforeInfoTableAccess();
+    if (!isDataTableName(sourceData))
+        return false;
+    return runInTransaction(mainDb(), [&] {
+        QString targetId;
+        if (!dataTableId(target).isEmpty() ||
+            !copySummaryRows(source, target, position, &targetId) || !copySortRows(source, target))
+            return false;
+        const QStringList columns = columnNames(source);
+        return !targetId.isEmpty() && !columns.isEmpty() &&
+               copyDataRows(sourceData, tableNameOf(0, targetId), columns);
+    });
+}
+
+// "Info_<id>" of the table's own row; empty when the table has none.
+QString InfoSummaryDAO::dataTableOf(const QString &infoName)
+{
+    const QString id = dataTableId(infoName);
+    return id.isEmpty() ? QString() : tableNameOf(0, id);
+}
+
+// The columns a data table may be read by: for "Info_<n>" those InfoSummary
+// lists for the table whose own row has id n, for batch and print-record
+// tables those the table has. Empty for any other or missing table.
+QStringList InfoSummaryDAO::knownColumns(const QString &table)
+{
+    if (!isDataTableName(table))
+        return QStringList();
+    const QString infoPrefix = QStringLiteral("Info_");
+    if (table.startsWith(infoPrefix)) {
+        const QStringList names = selectTexts(
+            QStringLiteral("SELECT infoName FROM InfoSummary WHERE id = ? AND columnName = 'id'"),
+            {table.mid(infoPrefix.size()).toLongLong()});
+        return names.isEmpty() ? QStringList() : columnNames(names.first());
+    }
+    if (!mainDb().tables().contains(table))
+        return QStringList();
+    const QSqlRecord record = mainDb().record(table);
+    QStringList columns;
+    for (int i = 0; i < record.count(); ++i)
+        columns << record.fieldName(i);
+    return columns;
+}
+
+bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &target, int position,
+                                     QString *targetId)
+{
+    QSqlQuery read(mainDb());
+    if (!execBound(read,
+                   QStringLiteral("SELECT infoName,columnName,isShow,isReiterated,columnWidth,"
+                                  "columnSort,isProtected,tableSort,isClassify FROM InfoSummary "
+                                  "WHERE infoName = ? ORDER BY id"),
+                   {source}))
+        return false;
+    QSqlQuery insert(mainDb());
+    if (!insert.prepare(QString::fromLatin1(insertSql)))
+        return false;
+    while (read.next()) {
+        InfoSummary row;
+        row.setInfoName(target);
+        row.setColumnName(read.value(1).toString());
+        row.setIsShow(read.value(2).toBool());
+        row.setIsReiterated(read.value(3).toBool());
+        row.setColumnWidth(read.value(4).toDouble());
+        row.setColumnSort(read.value(5).toInt());
+        row.setIsProtected(read.value(6).toBool());
+        const bool own = row.columnName() == QLatin1String("id");
+        row.setTableSort(own ? position : read.value(7).toInt());
+        row.setIsClassify(read.value(8).toBool());
+        bindSummary(insert, row);
+        if (!insert.exec())
+            return false;
+        if (own)
+            *targetId = insert.lastInsertId().toString();
+    }
+    return true;
+}
+
+bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
+{
+    QSqlQuery read(mainDb());
+    if (!execBound(read,
+                   QStringLiteral("SELECT infoName,columnID,sortStatement FROM InfoSort WHERE "
+                                  "infoName = ? ORDER BY id"),
+                   {source}))
+        return false;
+    QSqlQuery insert(mainDb());
+    if (!insert.prepare(QStringLiteral("INSERT INTO InfoSort ( infoName,columnID,sortStatement  "
+                                       ") VALUES(?,?,?);")))
+        return false;
+    while (read.next()) {
+        insert.addBindValue(target);
+        insert.addBindValue(read.value(1));
+        insert.addBindValue(read.value(2));
+        if (!insert.exec())
+            return false;
+    }
+    return true;
+}
+
+// Values are copied by column name and keep their row ids.
+bool InfoSummaryDAO::copyDataRows(const QString &sourceData, const QString &targetData,
+                                  const QStringList &columns)
+{
+    QString definitions;
+    QString names = QStringLiteral("\"id\"");
+    QString sourceNames = quotedName(sourceData) + QStringLiteral(".\"id\"");
+    for (const QString &column : columns.mid(1)) {
+        definitions += QLatin1Char(',') + quotedName(column) + QStringLiteral(" VARCHAR(30) ");
+        names += QLatin1Char(',') + quotedName(column);
+        // Named with its table, a missing column fails instead of reading as text.
+        sourceNames +=
+            QLatin1Char(',') + quotedName(sourceData) + QLatin1Char('.') + quotedName(column);
+    }
+    return execStatement(mainDb(), QStringLiteral("CREATE TABLE ") + quotedName(targetData) +
+                                       QStringLiteral(" ( \"id\" INTEGER PRIMARY KEY "
+                                                      "AUTOINCREMENT") +
+                                       definitions + QLatin1Char(')')) &&
+           execStatement(mainDb(), QStringLiteral("INSERT INTO ") + quotedName(targetData) +
+                                       QStringLiteral(" (") + names + QStringLiteral(") SELECT ") +
+                                       sourceNames + QStringLiteral(" FROM ") +
+                                       quotedName(sourceData));
+}

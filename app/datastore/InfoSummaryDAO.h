@@ -1,0 +1,65 @@
+#ifndef INFOSUMMARYDAO_H
+#define INFOSUMMARYDAO_H
+
+#include "DAOProtocol.h"
+#include "InfoSummary.h"
+
+#include <QList>
+
+// Table InfoSummary and the information tables it describes: creates,
+// renames, copies, deletes and locks tables, adds, renames and deletes their
+// columns and reads their data tables. Every operation except createTable
+// works on the main database; the writing ones run in one transaction each
+// and return true only after a successful commit.
+//
+// Table and column names that reach the data tables are accepted only when
+// they exist: a data table of the form "Info_<n>" ("Batch_<n>"/"Query_<n>"
+// for the *OfTable reads) and a column that InfoSummary lists for it (for
+// batch and print-record tables: a column of the table). Any other name gives
+// an empty result without running SQL on a data table.
+class InfoSummaryDAO : public DAOProtocol
+{
+public:
+    InfoSummaryDAO();
+    ~InfoSummaryDAO() override = default;
+
+    bool importFromOldDatabase() override;
+    bool createTable(const QString &databaseName) override;
+    bool importDataTables();
+
+    QStringList infoTableNames();
+    InfoSummary infoTableSummary(const QString &infoName);
+    QString dataTableId(const QString &infoName);
+    QStringList columnNames(const QString &infoName);
+    bool columnExists(const QString &infoName, const QString &column);
+    bool isProtected(const QString &infoName);
+    QStringList columnValues(const QString &infoName, const QString &column);
+    QStringList rowValues(const QString &infoName, const QStringList &columns, int row);
+    int rowCount(const QString &infoName);
+    QStringList columnValuesOfTable(const QString &table, const QString &column);
+    int rowCountOfTable(const QString &table);
+
+    bool createInfoTable(const InfoSummary &summary);
+    bool renameInfoTable(const QString &oldName, const QString &newName);
+    bool deleteInfoTable(const QString &infoName, const QString &dataTable);
+    bool swapTableSort(int a, int b, int c);
+    bool updateTableSorts(const QList<InfoSummary> &summaries);
+    bool insertSummaries(const QList<InfoSummary> &summaries);
+    bool setProtected(const QString &infoName, bool value, const QString &column);
+    bool addColumn(const QString &infoName, const QString &column);
+    bool renameColumn(const QString &infoName, const QString &oldName, const QString &newName);
+    bool deleteColumn(const QString &infoName, const QString &column);
+    bool copyInfoTable(const QString &source, const QString &sourceData, const QString &target,
+                       const int &position);
+
+private:
+    QString dataTableOf(const QString &infoName);
+    QStringList knownColumns(const QString &table);
+    bool copySummaryRows(const QString &source, const QString &target, int position,
+                         QString *targetId);
+    bool copySortRows(const QString &source, const QString &target);
+    bool copyDataRows(const QString &sourceData, const QString &targetData,
+                      const QStringList &columns);
+};
+
+#endif // INFOSUMMARYDAO_H

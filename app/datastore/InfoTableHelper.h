@@ -1,0 +1,42 @@
+#ifndef INFOTABLEHELPER_H
+#define INFOTABLEHELPER_H
+
+#include <QString>
+#include <QStringList>
+
+// Structure operations and reads on the data tables ("Info_<n>", and for the
+// reads also "Batch_<n>" and "Query_<n>") of the main database. None opens a
+// transaction: InfoSummaryDAO calls the changing ones inside its own and rolls
+// back on false. A table name not of the data-table form gives false, an empty
+// list or 0 without running any SQL. Table and column names are quoted, so a
+// column named "2024" is a column, not a number.
+
+// Adds the text column (VARCHAR(30)) to the table.
+bool addInfoColumn(const QString &table, const QString &column);
+
+// Rebuilds the table with exactly the columns of the list after its first
+// entry (which stands for id), keeping their values; the rows are renumbered
+// 1, 2, 3 ... in id order.
+bool keepInfoColumns(const QString &table, const QStringList &columns);
+
+// Rebuilds the table with the columns of the list after its first entry,
+// every entry equal to oldName written as newName; values move by position
+// and rows keep their ids, so the list must name the table's columns in order.
+bool renameInfoColumn(const QString &table, const QStringList &columns, const QString &oldName,
+                      const QString &newName);
+
+// Every value of the column as text, in id order.
+QStringList selectColumnValues(const QString &table, const QString &column);
+
+// The listed columns' values as text, in list order, of the row at that
+// offset (0 = first) in id order; empty when there is no such row or the
+// offset is negative.
+QStringList selectRowValues(const QString &table, const QStringList &columns, int row);
+
+// The number of rows; 0 when the table is missing.
+int countRows(const QString &table);
+
+// Called at the start of every information-table operation; does nothing.
+void beforeInfoTableAccess();
+
+#endif // INFOTABLEHELPER_H

@@ -1,0 +1,49 @@
+#ifndef INFOTABLESERVICE_H
+#define INFOTABLESERVICE_H
+
+#include "InfoSummary.h"
+#include "InfoSummaryDAO.h"
+
+#include <QList>
+
+// What the pages use of the information tables: the operations of
+// InfoSummaryDAO, with the data table looked up by name where the DAO wants
+// it, and a list of pending rows whose tab positions are written in one
+// batch. Made for one task and then deleted; the pending list is never
+// emptied.
+class InfoTableService
+{
+public:
+    InfoTableService() = default;
+
+    QStringList infoTableNames();
+    InfoSummary infoTableSummary(const QString &infoName);
+    bool createInfoTable(const InfoSummary &summary);
+    bool renameInfoTable(const QString &oldName, const QString &newName);
+    bool copyInfoTable(const QString &source, const QString &newName, const int &position);
+    bool deleteInfoTable(const QString &infoName);
+    bool swapTableSort(int from, int to, int spare);
+    void appendPendingSummary(const InfoSummary &summary);
+    bool updateTableSorts();
+    bool insertPendingSummaries();
+    bool setProtected(const QString &infoName, bool value, const QString &column);
+    bool isProtected(const QString &infoName);
+    bool addColumn(const QString &infoName, const QString &column);
+    bool columnExists(const QString &infoName, const QString &column);
+    bool renameColumn(const QString &infoName, const QString &oldName, const QString &newName);
+    bool deleteColumn(const QString &infoName, const QString &column);
+    QStringList columnNames(const QString &infoName);
+    QStringList columnValues(const QString &infoName, const QString &column);
+    QStringList rowValues(const QString &infoName, const QStringList &columns, const int &row);
+    QStringList columnValuesOfTable(const QString &table, const QString &column);
+    int rowCountOfTable(const QString &table);
+    int rowCount(const QString &infoName);
+
+private:
+    QString dataTableOf(const QString &infoName);
+
+    QList<InfoSummary> m_pendingSummaries;
+    InfoSummaryDAO m_dao;
+};
+
+#endif // INFOTABLESERVICE_H
