@@ -3,6 +3,8 @@
 #include "FolderOrderFacade.h"
 #include "SystemLoginFacade.h"
 #include "SystemVersionFacade.h"
+#include "TicketsDetailFacade.h"
+#include "TicketsTemplateFacade.h"
 
 SystemLoginFacade *createSystemLoginFacade()
 {
@@ -12,6 +14,16 @@ SystemLoginFacade *createSystemLoginFacade()
 FolderOrderFacade *createFolderOrderFacade()
 {
     return new FolderOrderFacade;
+}
+
+TicketsTemplateFacade *createTicketsTemplateFacade()
+{
+    return new TicketsTemplateFacade;
+}
+
+TicketsDetailFacade *createTicketsDetailFacade()
+{
+    return new TicketsDetailFacade;
 }
 
 SystemVersionFacade *createSystemVersionFacade()

@@ -6,9 +6,13 @@
 class FolderOrderFacade;
 class SystemLoginFacade;
 class SystemVersionFacade;
+class TicketsDetailFacade;
+class TicketsTemplateFacade;
 
 SystemLoginFacade *createSystemLoginFacade();
 FolderOrderFacade *createFolderOrderFacade();
+TicketsTemplateFacade *createTicketsTemplateFacade();
+TicketsDetailFacade *createTicketsDetailFacade();
 SystemVersionFacade *createSystemVersionFacade();
 
 #endif // DAOFACTORY_H

@@ -9,7 +9,7 @@
 #include "SystemLoginDAO.h"
 #include "SystemVersionDAO.h"
 #include "TicketsDetailDAO.h"
-#include "TicketsTemplate.h"
+#include "TicketsTemplateDAO.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -38,11 +38,7 @@ std::vector<FixedTable> fixedTables()
         {QStringLiteral("SystemVersion"), byDao<SystemVersionDAO>()},
         {QStringLiteral("SystemLogin"), byDao<SystemLoginDAO>()},
         {QStringLiteral("FolderOrder"), byDao<FolderOrderDAO>()},
-        {QStringLiteral("TicketsTemplate"),
-         [] {
-             return execStatement(mainConnection.database(),
-                                  TicketsTemplate::createTableStatement());
-         }},
+        {QStringLiteral("TicketsTemplate"), byDao<TicketsTemplateDAO>()},
         {QStringLiteral("TicketsDetail"), byDao<TicketsDetailDAO>()},
         {QStringLiteral("InfoSummary"), byDao<InfoSummaryDAO>()},
         {QStringLiteral("InfoSort"), byDao<InfoSortDAO>()},

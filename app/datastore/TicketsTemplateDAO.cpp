@@ -1,0 +1,362 @@
+#include "TicketsTemplateDAO.h"
+
+#include "MainDatabase.h"
+#include "SqlTransaction.h"
+#include "TicketsBatchDAO.h"
+#include "TicketsDetailDAO.h"
+#include "TicketsQueryDAO.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString mainDb = QStringLiteral("GGJQ.cr2");
+
+const QString selectColumns = QStringLiteral(
+    "SELECT id,folderName,ticketName,backgroundPicture,isPrintBackground,iconPicture,"
+    "isBlankBackground,backgroundColor,ticketWidth,ticketHeight,moveLeft,moveDown,isLandscape,"
+    "printScheme,paperSize,feedPosition,ticketFormula,frozenColumn,rowHeight,ticketVersion FROM "
+    "ticketstemplate ");
+
+bool execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+QVariantList insertValues(const TicketsTemplate &t)
+{
+    return {t.folderName(),   t.ticketName(),        t.backgroundPicture(), t.isPrintBackground(),
+            t.iconPicture(),  t.isBlankBackground(), t.backgroundColor(),   t.ticketWidth(),
+            t.ticketHeight(), t.moveLeft(),          t.moveDown(),          t.isLandscape(),
+            t.printScheme(),  t.paperSize(),         t.feedPosition(),      t.ticketFormula(),
+            t.frozenColumn(), t.rowHeight(),         t.ticketVersion()};
+}
+
+} // namespace
+
+TicketsTemplateDAO::TicketsTemplateDAO() : DAOProtocol(nullptr) {}
+
+TicketsTemplateDAO::~TicketsTemplateDAO() = default;
+
+bool TicketsTemplateDAO::importFromOldDatabase()
+{
+    return false;
+}
+
+bool TicketsTemplateDAO::createTable(const QString &databaseName)
+{
+    return execStatement(database(databaseName), TicketsTemplate::createTableStatement());
+}
+
+TicketsTemplate TicketsTemplateDAO::templateFromRow(const QSqlQuery &query)
+{
+    TicketsTemplate t;
+    t.setId(query.value(0).toInt());
+    t.setFolderName(query.value(1).toString());
+    t.setTicketName(query.value(2).toString());
+    t.setBackgroundPicture(query.value(3).toByteArray());
+    t.setIsPrintBackground(query.value(4).toBool());
+    t.setIconPicture(query.value(5).toByteArray());
+    t.setIsBlankBackground(query.value(6).toBool());
+    t.setBackgroundColor(query.value(7).toUInt());
+    t.setTicketWidth(query.value(8).toDouble());
+    t.setTicketHeight(query.value(9).toDouble());
+    t.setMoveLeft(query.value(10).toDouble());
+    t.setMoveDown(query.value(11).toDouble());
+    t.setIsLandscape(query.value(12).toBool());
+    t.setPrintScheme(query.value(13).toString());
+    t.setPaperSize(query.value(14).toString());
+    t.setFeedPosition(query.value(15).toInt());
+    t.setTicketFormula(query.value(16).toString());
+    t.setFrozenColumn(query.value(17).toInt());
+    t.setRowHeight(query.value(18).toInt());
+    t.setTicketVersion(query.value(19).toString());
+    return t;
+}
+
+// The last row wins; no row leaves the defaults.
+TicketsTemplate TicketsTemplateDAO::selectOne(const QSqlDatabase &db, const QString &statement,
+                                              const QVariantList &values)
+{
+    TicketsTemplate result;
+    QSqlQuery query(db);
+    if (!execBound(query, statement, values))
+        return result;
+    while (query.next())
+        result = templateFromRow(query);
+    return result;
+}
+
+TicketsTemplate TicketsTemplateDAO::selectTemplateById(int id, const QString &databaseName)
+{
+    return selectOne(database(databaseName), selectColumns + QStringLiteral("WHERE id = ?;"), {id});
+}
+
+QString TicketsTemplateDAO::templateIdByName(const QString &ticketName, const QString &databaseName)
+{
+    QString id;
+    QSqlQuery query(database(databaseName));
+    if (!execBound(query, QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ?"),
+                   {ticketName}))
+        return id;
+    while (query.next())
+        id = query.value(0).toString();
+    return id;
+}
+
+bool TicketsTemplateDAO::templateExists(const QString &ticketName)
+{
+    QSqlQuery query(mainConnection.database());
+    return execBound(query, QStringLiteral("SELECT id FROM ticketstemplate WHERE ticketname = ? ;"),
+                     {ticketName}) &&
+           query.next();
+}
+
+TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
+                                                 const QString &ticketName)
+{
+    return selectOne(mainConnection.database(),
+                     selectColumns + QStringLiteral("WHERE folderName = ? AND ticketName = ? ;"),
+                     {folderName, ticketName});
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::templatesOfFolder(const QString &folderName)
+{
+    QList<TicketsTemplate> templates;
+    QSqlQuery query(mainConnection.database());
+    if (!execBound(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"), {folderName}))
+        return templates;
+    while (query.next())
+        templates << templateFromRow(query);
+    return templates;
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::searchNames(const QString &statement,
+                                                       const QVariantList &values)
+{
+    QList<TicketsTemplate> found;
+    QSqlQuery query(mainConnection.database());
+    if (!execBound(query, statement, values))
+        return found;
+    TicketsTemplate t;
+    while (query.next()) {
+        t.setFolderName(query.value(0).toString());
+        t.setTicketName(query.value(1).toString());
+        found << t;
+    }
+    return found;
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::fuzzySearch(const QString &pattern)
+{
+    return searchNames(
+        QStringLiteral(
+            "SELECT folderName, ticketName FROM ticketstemplate WHERE ticketname LIKE ?;"),
+        {pattern});
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::fuzzySearchInFolder(const QString &pattern,
+                                                               const QString &folderName)
+{
+    return searchNames(QStringLiteral("SELECT folderName, ticketName FROM ticketstemplate WHERE "
+                                      "ticketname LIKE ? AND foldername = ?;"),
+                       {pattern, folderName});
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::preciseSearch(const QString &ticketName)
+{
+    return searchNames(
+        QStringLiteral("SELECT folderName, ticketName FROM ticketstemplate WHERE ticketname = ?;"),
+        {ticketName});
+}
+
+QList<TicketsTemplate> TicketsTemplateDAO::preciseSearchInFolder(const QString &ticketName,
+                                                                 const QString &folderName)
+{
+    return searchNames(QStringLiteral("SELECT folderName, ticketName FROM ticketstemplate WHERE "
+                                      "ticketname = ? AND foldername = ?;"),
+                       {ticketName, folderName});
+}
+
+bool TicketsTemplateDAO::insertTemplateRow(const TicketsTemplate &ticket,
+                                           const QString &databaseName, int *insertedId)
+{
+    QSqlQuery query(database(databaseName));
+    const bool ok = execBound(
+        query,
+        QStringLiteral("INSERT INTO TicketsTemplate( folderName,ticketName,backgroundPicture,"
+                       "isPrintBackground,iconPicture,isBlankBackground,backgroundColor,"
+                       "ticketWidth,ticketHeight,moveLeft,moveDown,isLandscape,printScheme,"
+                       "paperSize,feedPosition,ticketFormula,frozenColumn,rowHeight,ticketVersion"
+                       " ) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+        insertValues(ticket));
+    if (ok && insertedId)
+        *insertedId = query.lastInsertId().toInt();
+    return ok;
+}
+
+bool TicketsTemplateDAO::insertTemplate(const TicketsTemplate &ticket, const QString &databaseName)
+{
+    return runInTransaction(database(databaseName),
+                            [&] { return insertTemplateRow(ticket, databaseName); });
+}
+
+// The data tables of a ticket file live in this object's own database, so
+// the local data-access objects get it too.
+bool TicketsTemplateDAO::createDataTables(int id, const QString &databaseName)
+{
+    TicketsQueryDAO query;
+    query.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    TicketsBatchDAO batch;
+    batch.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    return query.createDataTable(QString::number(id), databaseName) &&
+           batch.createDataTable(QString::number(id), databaseName);
+}
+
+bool TicketsTemplateDAO::addTemplate(const TicketsTemplate &ticket, const QString &databaseName)
+{
+    return runInTransaction(database(databaseName), [&] {
+        int id = -1;
+        return insertTemplateRow(ticket, databaseName, &id) && createDataTables(id, databaseName);
+    });
+}
+
+bool TicketsTemplateDAO::copyRowsAndDataTables(const TicketsTemplate &source,
+                                               const QString &newTicketName, int newId)
+{
+    TicketsDetailDAO details;
+    const QList<TicketsDetail> controls = details.widgetList(source.ticketName());
+    if (!controls.isEmpty() && !details.copyDetailsToTicket(source.ticketName(), newTicketName))
+        return false;
+    const QString sourceId = QString::number(source.id());
+    const QString copyId = QString::number(newId);
+    return TicketsQueryDAO().copyDataTable(sourceId, copyId, controls) &&
+           TicketsBatchDAO().copyDataTable(sourceId, copyId, controls);
+}
+
+// The control rows and data tables are read and written on the main
+// database: the callers pass "GGJQ.cr2", so all of it is one transaction.
+bool TicketsTemplateDAO::copyTemplate(const TicketsTemplate &ticket, const QString &databaseName)
+{
+    return runInTransaction(database(databaseName), [&] {
+        const TicketsTemplate source = selectTemplateById(ticket.id(), mainDb);
+        int newId = -1;
+        return insertTemplateRow(ticket, databaseName, &newId) &&
+               copyRowsAndDataTables(source, ticket.ticketName(), newId);
+    });
+}
+
+bool TicketsTemplateDAO::runUpdate(const QString &statement, const QVariantList &values)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(db, [&] {
+        QSqlQuery query(db);
+        return execBound(query, statement, values);
+    });
+}
+
+bool TicketsTemplateDAO::updateTemplateProperties(const TicketsTemplate &t)
+{
+    // Stored in this form since the first version: clauses 19 blanks apart.
+    const QString statement =
+        QStringList{"UPDATE TicketsTemplate", "SET ticketWidth = ?,",
+                    "ticketHeight = ?,",      "isPrintBackground = ?,",
+                    "backgroundPicture = ?,", "iconPicture = ?,",
+                    "isBlankBackground = ?,", "backgroundColor = ? ,",
+                    "moveLeft = ? ,",         "moveDown = ? ,",
+                    "isLandscape = ?",        "WHERE folderName = ? AND ticketName = ? ;"}
+            .join(QString(19, QLatin1Char(' ')));
+    return runUpdate(statement, {t.ticketWidth(), t.ticketHeight(), t.isPrintBackground(),
+                                 t.backgroundPicture(), t.iconPicture(), t.isBlankBackground(),
+                                 t.backgroundColor(), t.moveLeft(), t.moveDown(), t.isLandscape(),
+                                 t.folderName(), t.ticketName()});
+}
+
+bool TicketsTemplateDAO::updateTemplateFormula(const TicketsTemplate &t)
+{
+    return runUpdate(QStringLiteral("UPDATE TicketsTemplate SET ticketFormula = ?") +
+                         QString(20, QLatin1Char(' ')) +
+                         QStringLiteral("WHERE folderName = ? AND ticketName = ? ;"),
+                     {t.ticketFormula(), t.folderName(), t.ticketName()});
+}
+
+bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
+{
+    const QString id = templateIdByName(ticketName, mainDb);
+    if (id.isEmpty())
+        return false;
+    QSqlQuery query(mainConnection.database());
+    return execBound(query, QStringLiteral("DELETE FROM TicketsTemplate WHERE ticketName = ? ;"),
+                     {ticketName}) &&
+           execBound(query, QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"),
+                     {ticketName}) &&
+           TicketsBatchDAO().dropDataTable(id) && TicketsQueryDAO().dropDataTable(id);
+}
+
+bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
+{
+    return runInTransaction(mainConnection.database(),
+                            [&] { return deleteRowsAndDataTables(ticketName); });
+}
+
+bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
+{
+    return runInTransaction(mainConnection.database(), [&] {
+        const QList<TicketsTemplate> templates = templatesOfFolder(folderName);
+        if (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates))
+            return false;
+        QSqlQuery query(mainConnection.database());
+        return execBound(query,
+                         QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"),
+                         {folderName});
+    });
+}
+
+// The control rows follow only a row that was renamed: a folder name that
+// does not match leaves the template and its controls together as they were.
+bool TicketsTemplateDAO::renameRows(const QString &oldTicketName, const QString &folderName,
+                                    const QString &newTicketName)
+{
+    QSqlQuery query(mainConnection.database());
+    if (!execBound(query,
+                   QStringLiteral("UPDATE TicketsTemplate SET ticketname = ? WHERE ticketname = ? "
+                                  "AND foldername = ? ;"),
+                   {newTicketName, oldTicketName, folderName}))
+        return false;
+    if (query.numRowsAffected() < 1)
+        return true;
+    QList<TicketsDetailDAO::Change> changes;
+    TicketsDetailDAO details;
+    for (const TicketsDetail &row : details.ticketDetails(oldTicketName, mainDb)) {
+        TicketsDetail renamed = row;
+        renamed.setTicketName(newTicketName);
+        changes << qMakePair(row, renamed);
+    }
+    return changes.isEmpty() || details.updateDetails(changes);
+}
+
+bool TicketsTemplateDAO::renameTemplate(const QString &oldTicketName, const QString &folderName,
+                                        const QString &newTicketName)
+{
+    return runInTransaction(mainConnection.database(),
+                            [&] { return renameRows(oldTicketName, folderName, newTicketName); });
+}
+
+bool TicketsTemplateDAO::moveTemplate(const QString &ticketName, const QString &oldFolderName,
+                                      const QString &newFolderName)
+{
+    return runUpdate(QStringLiteral("UPDATE TicketsTemplate SET foldername = ? WHERE ticketname = "
+                                    "? AND foldername = ? ;"),
+                     {newFolderName, ticketName, oldFolderName});
+}
+
+bool TicketsTemplateDAO::renameFolder(const QString &oldFolderName, const QString &newFolderName)
+{
+    return runUpdate(
+        QStringLiteral("UPDATE TicketsTemplate SET foldername = ? WHERE foldername = ? ;"),
+        {newFolderName, oldFolderName});
+}

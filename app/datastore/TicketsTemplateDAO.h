@@ -1,0 +1,80 @@
+#ifndef TICKETSTEMPLATEDAO_H
+#define TICKETSTEMPLATEDAO_H
+
+#include "DAOProtocol.h"
+#include "TicketsTemplate.h"
+
+#include <QList>
+
+class QSqlQuery;
+
+// Table TicketsTemplate, kept in step with what hangs on each template row:
+// its control-object rows in TicketsDetail and its data tables "Batch_<id>"
+// and "Query_<id>". Operations with a database name work on that database,
+// the others on the main database. Every writing operation is one
+// transaction: true only after its commit, and a failure leaves nothing
+// half done.
+class TicketsTemplateDAO : public DAOProtocol
+{
+public:
+    TicketsTemplateDAO();
+    ~TicketsTemplateDAO() override;
+
+    bool importFromOldDatabase() override;
+    bool createTable(const QString &databaseName) override;
+
+    // A default record (id -1) when there is no such template.
+    TicketsTemplate selectTemplateById(int id, const QString &databaseName);
+    // The id as decimal text; empty when there is no such template.
+    QString templateIdByName(const QString &ticketName, const QString &databaseName);
+    // Ticket names are unique across all folders.
+    bool templateExists(const QString &ticketName);
+    TicketsTemplate findTemplate(const QString &folderName, const QString &ticketName);
+    QList<TicketsTemplate> templatesOfFolder(const QString &folderName);
+    // The searches fill only folderName and ticketName. A LIKE pattern keeps
+    // "%" and "_" as wildcards and ignores the case of ASCII letters.
+    QList<TicketsTemplate> fuzzySearch(const QString &pattern);
+    QList<TicketsTemplate> fuzzySearchInFolder(const QString &pattern, const QString &folderName);
+    QList<TicketsTemplate> preciseSearch(const QString &ticketName);
+    QList<TicketsTemplate> preciseSearchInFolder(const QString &ticketName,
+                                                 const QString &folderName);
+
+    // Inserts the row (its id is given by the table) inside the caller's
+    // transaction; the new id is stored in insertedId.
+    bool insertTemplateRow(const TicketsTemplate &ticket, const QString &databaseName,
+                           int *insertedId = nullptr);
+    // The row alone, without data tables.
+    bool insertTemplate(const TicketsTemplate &ticket, const QString &databaseName);
+    // The row with its empty batch and print-record tables.
+    bool addTemplate(const TicketsTemplate &ticket, const QString &databaseName);
+    // A copy of the template whose id the record carries, under the record's
+    // folder and ticket name, with its control rows, data tables and rows.
+    bool copyTemplate(const TicketsTemplate &ticket, const QString &databaseName);
+    bool updateTemplateProperties(const TicketsTemplate &ticket);
+    bool updateTemplateFormula(const TicketsTemplate &ticket);
+    bool deleteTemplate(const QString &ticketName);
+    bool deleteFolderTemplates(const QString &folderName);
+    bool renameTemplate(const QString &oldTicketName, const QString &folderName,
+                        const QString &newTicketName);
+    bool moveTemplate(const QString &ticketName, const QString &oldFolderName,
+                      const QString &newFolderName);
+    bool renameFolder(const QString &oldFolderName, const QString &newFolderName);
+
+private:
+    static TicketsTemplate templateFromRow(const QSqlQuery &query);
+    QList<TicketsTemplate> searchNames(const QString &statement, const QVariantList &values);
+    TicketsTemplate selectOne(const QSqlDatabase &db, const QString &statement,
+                              const QVariantList &values);
+    bool createDataTables(int id, const QString &databaseName);
+    bool copyRowsAndDataTables(const TicketsTemplate &source, const QString &newTicketName,
+                               int newId);
+    bool deleteRowsAndDataTables(const QString &ticketName);
+    bool renameRows(const QString &oldTicketName, const QString &folderName,
+                    const QString &newTicketName);
+    bool runUpdate(const QString &statement, const QVariantList &values);
+
+    bool m_importIntoMainDb = false;
+    QString m_importFolder;
+};
+
+#endif // TICKETSTEMPLATEDAO_H
