@@ -19,6 +19,8 @@ packages=(
   poppler-utils
   # reading rendered barcodes back in tests
   libzbar-dev
+  # outside writers of the workbooks the legacy-source tests read; benchmarks
+  python3-openpyxl python3-xlwt python3-xlsxwriter libbenchmark-dev
 )
 
 missing=()

@@ -1,0 +1,3 @@
+#include "LegacyBackend.h"
+
+LegacyBackend::~LegacyBackend() = default;

@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Writes the workbooks the legacy-source tests read, with outside writers only:
+openpyxl (.xlsx, inline texts), xlsxwriter (.xlsx, shared texts, 1904 dates) and xlwt (.xls),
+plus damaged copies made by rewriting single archive members.
+Usage: make_legacy_fixtures.py OUTDIR"""
+import datetime
+import os
+import sys
+import zipfile
+
+import openpyxl
+import xlsxwriter
+import xlwt
+
+HEADER = ["name", "amount", "when", "flag"]
+ROWS = [
+    ["Alpha", 3, datetime.date(2024, 3, 5), True],
+    ["贝塔 客户", 3.5, datetime.datetime(2024, 3, 5, 10, 20, 30), False],
+    None,  # a blank row inside the data
+    ["  spaced  ", -12345678901234, datetime.date(1900, 1, 1), None],
+    ["", 0.1 + 0.2, None, None],
+]
+
+
+def write_openpyxl(path):
+    wb = openpyxl.Workbook()
+    ws = wb.active
+    ws.title = "Data"
+    ws.append(HEADER + [None, "extra"])  # a blank header cell
+    for row in ROWS:
+        ws.append(row if row else [])
+    ws["A9"] = None  # nothing after the last data row
+    second = wb.create_sheet(" Second")
+    second["C3"] = "code"
+    second["D3"] = "value"
+    second["C4"] = "X1"
+    second["D4"] = 7
+    second["E5"] = "outside the header"
+    wb.create_sheet("Empty")
+    wb.save(path)
+
+
+def write_xlsxwriter(path):
+    wb = xlsxwriter.Workbook(path, {"date_1904": True})
+    ws = wb.add_worksheet("Shared")
+    bold = wb.add_format({"bold": True})
+    date = wb.add_format({"num_format": "yyyy/mm/dd"})
+    time = wb.add_format({"num_format": "hh:mm"})
+    ws.write_row(0, 0, ["text", "rich", "date", "time", "formula"])
+    ws.write_string(1, 0, "same")
+    ws.write_rich_string(1, 1, "ri", bold, "ch", " text")
+    ws.write_datetime(1, 2, datetime.datetime(2023, 12, 31), date)
+    ws.write_datetime(1, 3, datetime.datetime(1904, 1, 1, 14, 30), time)
+    ws.write_formula(1, 4, '="a"&"b"', None, "ab")
+    ws.write_string(2, 0, "same")
+    ws.write_string(2, 1, "line\r\nbreak")
+    ws.write_number(2, 2, 1)
+    ws.write_boolean(2, 3, True)
+    ws.write_number(2, 4, 1e20)
+    wb.close()
+
+
+def write_xlwt(path):
+    wb = xlwt.Workbook(encoding="utf-8")
+    ws = wb.add_sheet("Data")
+    date = xlwt.easyxf(num_format_str="YYYY-MM-DD")
+    stamp = xlwt.easyxf(num_format_str="YYYY-MM-DD HH:MM:SS")
+    for c, name in enumerate(HEADER):
+        ws.write(0, c, name)
+    ws.write(0, 5, "extra")
+    for r, row in enumerate(ROWS, start=1):
+        for c, value in enumerate(row or []):
+            if value is None:
+                continue
+            if isinstance(value, datetime.datetime):
+                ws.write(r, c, value, stamp)
+            elif isinstance(value, datetime.date):
+                ws.write(r, c, value, date)
+            else:
+                ws.write(r, c, value)
+    wb.add_sheet(" Second").write(2, 2, "code")
+    wb.add_sheet("Empty")
+    wb.save(path)
+
+
+def rewrite_member(source, target, member, transform):
+    with zipfile.ZipFile(source) as zin, zipfile.ZipFile(target, "w", zipfile.ZIP_DEFLATED) as zout:
+        for item in zin.infolist():
+            data = zin.read(item.filename)
+            if item.filename == member:
+                data = transform(data)
+                if data is None:
+                    continue
+            zout.writestr(item, data)
+
+
+def write_damaged(plain, shared, out):
+    sheet = "xl/worksheets/sheet1.xml"
+    rewrite_member(plain, os.path.join(out, "broken-xml.xlsx"), sheet,
+                   lambda d: d[: len(d) // 2])
+    rewrite_member(plain, os.path.join(out, "no-sheet.xlsx"), sheet, lambda d: None)
+    rewrite_member(plain, os.path.join(out, "bad-row.xlsx"), sheet,
+                   lambda d: d.replace(b'r="2"', b'r="2000000"', 1))
+    rewrite_member(shared, os.path.join(out, "bad-shared.xlsx"), "xl/sharedStrings.xml",
+                   lambda d: d[: d.index(b"<si>")] + b"</sst>")
+    rewrite_member(plain, os.path.join(out, "bad-workbook.xlsx"), "xl/workbook.xml",
+                   lambda d: d.replace(b"<sheets>", b"<sheets><<"))
+
+
+def main():
+    out = sys.argv[1]
+    os.makedirs(out, exist_ok=True)
+    plain = os.path.join(out, "plain.xlsx")
+    shared = os.path.join(out, "shared.xlsx")
+    write_openpyxl(plain)
+    write_xlsxwriter(shared)
+    write_xlwt(os.path.join(out, "plain.xls"))
+    write_damaged(plain, shared, out)
+
+
+if __name__ == "__main__":
+    main()
