@@ -1,6 +1,8 @@
 #include "DAOFactory.h"
 
 #include "FolderOrderFacade.h"
+#include "InfoSummaryFacade.h"
+#include "InfoTableService.h"
 #include "SystemLoginFacade.h"
 #include "SystemVersionFacade.h"
 #include "TicketsDetailFacade.h"
@@ -24,6 +26,16 @@ TicketsTemplateFacade *createTicketsTemplateFacade()
 TicketsDetailFacade *createTicketsDetailFacade()
 {
     return new TicketsDetailFacade;
+}
+
+InfoTableService *createInfoTableService()
+{
+    return new InfoTableService;
+}
+
+InfoSummaryFacade *createInfoSummaryFacade()
+{
+    return new InfoSummaryFacade;
 }
 
 SystemVersionFacade *createSystemVersionFacade()
