@@ -1,5 +1,7 @@
 #include "ControlObjCheckBox.h"
 
+#include "SvgResource.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGraphicsProxyWidget>
@@ -238,10 +240,10 @@ void ControlObjCheckBox::drawEmptyTickBlock(QPainter *painter, Qt::CheckState st
 // Rendered as vectors at the target size, so a 600 dpi print stays sharp.
 void ControlObjCheckBox::drawMark(QPainter *painter, const QString &resource)
 {
-    QSvgRenderer renderer(resource);
-    if (!renderer.isValid())
+    QSvgRenderer *renderer = svgResource(resource);
+    if (!renderer->isValid())
         return;
     const QRectF r = boundingRect();
-    renderer.render(painter,
-                    QRectF(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())));
+    renderer->render(painter,
+                     QRectF(qRound(r.x()), qRound(r.y()), qRound(r.width()), qRound(r.height())));
 }

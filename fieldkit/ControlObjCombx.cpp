@@ -1,5 +1,7 @@
 #include "ControlObjCombx.h"
 
+#include "SvgResource.h"
+
 #include <QComboBox>
 #include <QCompleter>
 #include <QGraphicsProxyWidget>
@@ -283,6 +285,6 @@ void ControlObjCombx::drawCombxFeature(QPainter *painter)
     painter->save();
     painter->fillRect(square, Qt::white);
     // Rendered as vectors at the target size, so it stays sharp at any scale.
-    QSvgRenderer(QStringLiteral(":/image/image/triangle.svg")).render(painter, square);
+    svgResource(QStringLiteral(":/image/image/triangle.svg"))->render(painter, square);
     painter->restore();
 }
