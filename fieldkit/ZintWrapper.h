@@ -137,6 +137,22 @@ private:
         double top;
         double height;
     };
+    // The digit row under guarded bars: boxes counted in modules from the
+    // end of the left quiet zone `q`, all moved right by `shift`.
+    struct DigitRow
+    {
+        double m;
+        double q;
+        double shift;
+        double top;
+        double height;
+        QString text;
+        QRectF box(double x, double width) const { return QRectF(x, top, width, height); }
+        QRectF at(int module, int modules) const
+        {
+            return box(q + module * m + shift, modules * m);
+        }
+    };
 
     static Group groupOf(int symbology);
     void applySettings();
@@ -160,6 +176,8 @@ private:
     void fitComposite(Group group, double w, double h);
 
     static QVector<RowBand> stackRows(const QVector<double> &heights);
+    static double bottomOf(const QVector<RowBand> &bands);
+    QVector<RowBand> uniformRows(double height) const;
     QVector<RowBand> dataBarStackedRows() const;
     QVector<RowBand> dataBarOmniRows() const;
     QVector<RowBand> stackedCompositeRows() const;
@@ -175,8 +193,10 @@ private:
     void drawEan(QPainter *painter);
     void drawEanText(QPainter *painter, bool ean8, double barsBottom, double shift);
     void drawUpcText(QPainter *painter, bool upcA, double barsBottom, double shift);
+    DigitRow digitRow(double barsBottom, double shift) const;
     static QPainterPath newModulePath();
     void fillModules(QPainter *painter, const QPainterPath &modules);
+    void drawRows(QPainter *painter, const QVector<RowBand> &bands);
     void drawRows(QPainter *painter, const QVector<RowBand> &bands, int rowCount, double x0);
     void drawGuardedRow(QPainter *painter, int row, double x0, double y,
                         const QVector<int> &guardColumns);

@@ -59,14 +59,10 @@ QSizeF ZintWrapper::measureSymbol(Group group)
         return QSizeF(m * W, m * R);
     case Group::DataBarStacked:
         return QSizeF(m * W, m + 2 * H);
-    case Group::DataBarStackedOmni: {
-        const QVector<RowBand> bands = dataBarOmniRows();
-        return QSizeF(m * W, bands.isEmpty() ? 0 : bands.last().top + bands.last().height);
-    }
-    case Group::StackedComposite: {
-        const QVector<RowBand> bands = stackedCompositeRows();
-        return QSizeF(m * W, bands.isEmpty() ? 0 : bands.last().top + bands.last().height);
-    }
+    case Group::DataBarStackedOmni:
+        return QSizeF(m * W, bottomOf(dataBarOmniRows()));
+    case Group::StackedComposite:
+        return QSizeF(m * W, bottomOf(stackedCompositeRows()));
     case Group::EanComposite:
     case Group::UpcComposite:
     case Group::LinearComposite:
@@ -259,38 +255,25 @@ void ZintWrapper::drawSymbol(QPainter *painter, Group group)
         drawGuardedRow(painter, 0, 10 * m, 0, group == Group::UpcA ? upcAGuards(0) : upcEGuards(0));
         drawUpcText(painter, group == Group::UpcA, currentSettings.barHeight, 0);
         break;
-    case Group::Stacked: {
-        QVector<RowBand> bands;
-        const double s = currentSettings.stackRowHeight * m;
-        for (int r = 0; r < symbol->rows; ++r)
-            bands.append({r * s, s});
-        drawRows(painter, bands, symbol->rows, 0);
+    case Group::Stacked:
+        drawRows(painter, uniformRows(currentSettings.stackRowHeight * m));
         break;
-    }
-    case Group::Matrix: {
-        QVector<RowBand> bands;
-        for (int r = 0; r < symbol->rows; ++r)
-            bands.append({r * m, m});
-        drawRows(painter, bands, symbol->rows, 0);
+    case Group::Matrix:
+        drawRows(painter, uniformRows(m));
         break;
-    }
     case Group::DataBarStacked: {
         const QVector<RowBand> bands = dataBarStackedRows();
-        drawRows(painter, bands, bands.size(), 0);
+        drawRows(painter, bands);
         if (!bands.isEmpty())
-            drawReadableText(painter, bands.last().top + bands.last().height);
+            drawReadableText(painter, bottomOf(bands));
         break;
     }
-    case Group::DataBarStackedOmni: {
-        const QVector<RowBand> bands = dataBarOmniRows();
-        drawRows(painter, bands, bands.size(), 0);
+    case Group::DataBarStackedOmni:
+        drawRows(painter, dataBarOmniRows());
         break;
-    }
-    case Group::StackedComposite: {
-        const QVector<RowBand> bands = stackedCompositeRows();
-        drawRows(painter, bands, bands.size(), 0);
+    case Group::StackedComposite:
+        drawRows(painter, stackedCompositeRows());
         break;
-    }
     case Group::LinearComposite:
         drawLinearComposite(painter);
         break;
@@ -378,6 +361,13 @@ void ZintWrapper::drawGuardedRow(QPainter *painter, int row, double x0, double y
     fillModules(painter, modules);
 }
 
+ZintWrapper::DigitRow ZintWrapper::digitRow(double barsBottom, double shift) const
+{
+    const BarcodeSettings &s = currentSettings;
+    const double m = s.moduleWidth;
+    return {m, 10 * m, shift, barsBottom + s.textGap, fontHeight(), readableText()};
+}
+
 // EAN-8 and EAN-13 digits under the bars; `barsBottom` is where the normal bars
 // end, `shift` moves every box right (the linear part of a composite).
 void ZintWrapper::drawEanText(QPainter *painter, bool ean8, double barsBottom, double shift)
@@ -385,62 +375,56 @@ void ZintWrapper::drawEanText(QPainter *painter, bool ean8, double barsBottom, d
     const BarcodeSettings &s = currentSettings;
     if (!s.showText)
         return;
-    const double m = s.moduleWidth;
-    const double q = 10 * m;
-    const double top = barsBottom + s.textGap;
-    const double Fh = fontHeight();
-    const QString text = readableText();
+    const DigitRow row = digitRow(barsBottom, shift);
+    const QString &text = row.text;
     const QFont &font = s.textFont;
-    auto box = [&](double x, double width) { return QRectF(x, top, width, Fh); };
     if (ean8) {
-        drawTextBox(painter, font, box(q + 3 * m + shift, 29 * m), Qt::AlignCenter, text.mid(0, 4));
-        drawTextBox(painter, font, box(q + 35 * m + shift, 29 * m), Qt::AlignCenter,
-                    text.mid(4, 4));
+        drawTextBox(painter, font, row.at(3, 29), Qt::AlignCenter, text.mid(0, 4));
+        drawTextBox(painter, font, row.at(35, 29), Qt::AlignCenter, text.mid(4, 4));
         if (s.showQuietZoneMarks) {
-            drawTextBox(painter, font, box(shift, q), Qt::AlignLeft, QStringLiteral("<"));
-            drawTextBox(painter, font, box(q + 67 * m + shift, q), Qt::AlignRight,
-                        QStringLiteral(">"));
+            drawTextBox(painter, font, row.box(shift, row.q), Qt::AlignLeft, QStringLiteral("<"));
+            drawTextBox(painter, font, row.at(67, 10), Qt::AlignRight, QStringLiteral(">"));
         }
         return;
     }
-    drawTextBox(painter, font, box(shift, q), Qt::AlignLeft, text.mid(0, 1));
-    drawTextBox(painter, font, box(q + 3 * m + shift, 43 * m), Qt::AlignCenter, text.mid(1, 6));
-    drawTextBox(painter, font, box(q + 49 * m + shift, 43 * m), Qt::AlignCenter, text.mid(7, 6));
+    drawTextBox(painter, font, row.box(shift, row.q), Qt::AlignLeft, text.mid(0, 1));
+    drawTextBox(painter, font, row.at(3, 43), Qt::AlignCenter, text.mid(1, 6));
+    drawTextBox(painter, font, row.at(49, 43), Qt::AlignCenter, text.mid(7, 6));
     if (s.showQuietZoneMarks)
-        drawTextBox(painter, font, box(q + 95 * m + shift, q), Qt::AlignRight, QStringLiteral(">"));
+        drawTextBox(painter, font, row.at(95, 10), Qt::AlignRight, QStringLiteral(">"));
 }
 
+// UPC-A and UPC-E digits; the first and last stand smaller in the quiet zones,
+// the first one unshifted.
 void ZintWrapper::drawUpcText(QPainter *painter, bool upcA, double barsBottom, double shift)
 {
     const BarcodeSettings &s = currentSettings;
     if (!s.showText)
         return;
-    const double m = s.moduleWidth;
-    const double q = 10 * m;
-    const double top = barsBottom + s.textGap;
-    const double Fh = fontHeight();
-    const QString text = readableText();
+    const DigitRow row = digitRow(barsBottom, shift);
+    const QString &text = row.text;
     QFont smallFont = s.textFont;
     if (s.textFont.pixelSize() > 0)
         smallFont.setPixelSize(qMax(1, int(0.7 * s.textFont.pixelSize())));
     else
         smallFont.setPointSizeF(0.7 * s.textFont.pointSizeF());
-    auto box = [&](double x, double width) { return QRectF(x, top, width, Fh); };
     const int leftBottom = Qt::AlignLeft | Qt::AlignBottom;
     const int rightBottom = Qt::AlignRight | Qt::AlignBottom;
     if (upcA) {
-        drawTextBox(painter, s.textFont, box(q + 11 * m + shift, 35 * m), Qt::AlignCenter,
-                    text.mid(1, 5));
-        drawTextBox(painter, s.textFont, box(q + 49 * m + shift, 36 * m), Qt::AlignCenter,
-                    text.mid(6, 5));
-        drawTextBox(painter, smallFont, box(0, q), leftBottom, text.mid(0, 1));
-        drawTextBox(painter, smallFont, box(q + 95 * m + shift, q), rightBottom, text.mid(11, 1));
+        drawTextBox(painter, s.textFont, row.at(11, 35), Qt::AlignCenter, text.mid(1, 5));
+        drawTextBox(painter, s.textFont, row.at(49, 36), Qt::AlignCenter, text.mid(6, 5));
+        drawTextBox(painter, smallFont, row.box(0, row.q), leftBottom, text.mid(0, 1));
+        drawTextBox(painter, smallFont, row.at(95, 10), rightBottom, text.mid(11, 1));
         return;
     }
-    drawTextBox(painter, s.textFont, box(q + 3 * m + shift, 43 * m), Qt::AlignCenter,
-                text.mid(1, 6));
-    drawTextBox(painter, smallFont, box(0, q), leftBottom, text.mid(0, 1));
-    drawTextBox(painter, smallFont, box(q + 50 * m + shift, q), rightBottom, text.mid(7, 1));
+    drawTextBox(painter, s.textFont, row.at(3, 43), Qt::AlignCenter, text.mid(1, 6));
+    drawTextBox(painter, smallFont, row.box(0, row.q), leftBottom, text.mid(0, 1));
+    drawTextBox(painter, smallFont, row.at(50, 10), rightBottom, text.mid(7, 1));
+}
+
+void ZintWrapper::drawRows(QPainter *painter, const QVector<RowBand> &bands)
+{
+    drawRows(painter, bands, bands.size(), 0);
 }
 
 void ZintWrapper::drawRows(QPainter *painter, const QVector<RowBand> &bands, int rowCount,
@@ -480,6 +464,20 @@ QVector<ZintWrapper::RowBand> ZintWrapper::stackRows(const QVector<double> &heig
         bands.append({top, h});
         top += h;
     }
+    return bands;
+}
+
+double ZintWrapper::bottomOf(const QVector<RowBand> &bands)
+{
+    return bands.isEmpty() ? 0 : bands.last().top + bands.last().height;
+}
+
+// Rows of one height; each top a multiple of it rather than a running sum.
+QVector<ZintWrapper::RowBand> ZintWrapper::uniformRows(double height) const
+{
+    QVector<RowBand> bands;
+    for (int r = 0; r < symbol->rows; ++r)
+        bands.append({r * height, height});
     return bands;
 }
 
@@ -528,7 +526,7 @@ QVector<ZintWrapper::RowBand> ZintWrapper::compositeRows(int separatorRows) cons
 void ZintWrapper::drawLinearComposite(QPainter *painter)
 {
     const QVector<RowBand> bands = compositeRows(1);
-    drawRows(painter, bands, bands.size(), 0);
+    drawRows(painter, bands);
     updateBarsOffset();
     if (!bands.isEmpty())
         drawReadableText(painter, bands.last().top + currentSettings.barHeight);
