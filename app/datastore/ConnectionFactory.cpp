@@ -1,5 +1,6 @@
 #include "ConnectionFactory.h"
 
+#include "OLEDBConnection.h"
 #include "QTConnection.h"
 
 DatabaseConnection *createDatabaseConnection(const QString &type)
@@ -7,6 +8,5 @@ DatabaseConnection *createDatabaseConnection(const QString &type)
     if (type == QLatin1String("MySQL") || type == QLatin1String("ODBC") ||
         type == QLatin1String("SQLite3"))
         return new QTConnection();
-    // The connection to Access files and workbooks is added with its backend.
-    return nullptr;
+    return new OLEDBConnection();
 }

@@ -1,0 +1,59 @@
+#ifndef OLEDBCONNECTION_H
+#define OLEDBCONNECTION_H
+
+#include "DatabaseConnection.h"
+
+#include <QList>
+#include <QPair>
+#include <QVariant>
+
+class LegacySource;
+
+// The connection to outside files: Excel workbooks ("Microsoft Excel"), an older
+// version's Access databases and ticket files ("Microsoft Access"). It reads them through
+// its LegacySource, which the old-database import and the old-ticket-file reader hand to
+// their DAOs. Table and column names go to the source as data. "Microsoft SQL Server" is
+// not available on this system. Created, used and destroyed on one thread.
+class OLEDBConnection : public DatabaseConnection
+{
+    Q_OBJECT
+
+public:
+    explicit OLEDBConnection(QObject *parent = nullptr);
+    ~OLEDBConnection() override;
+
+    LegacySource *adoConnection() const { return m_axConnection; }
+    QString imex() const { return m_imex; }
+    void setImex(const QString &imex);
+    QString lastError() const { return m_lastError; }
+    // The provider text for the path; kept for callers that show or compare it. It may
+    // carry the database password, so it is never logged.
+    QString connectionString(const QString &path, bool header) const;
+
+    QString open() override;
+    void close() override;
+    QStringList columns(const QString &table) override;
+    QStringList tables() override;
+    int rowCount(const QString &table) override;
+    QStringList columnValues(const QString &table, const QString &column) override;
+
+    QList<QPair<QString, QVariant::Type>> columnTypes(const QString &table);
+    int valueCount(const QString &table, const QString &column);
+    QStringList readColumn(const QString &table, const QString &column, const int &count);
+
+public slots:
+    void onAxObjException(int code, const QString &source, const QString &description,
+                          const QString &help);
+
+private:
+    QString refusalOf() const;
+    template <typename T, typename Call> T guardedQuery(T empty, const char *faultLog, Call call);
+    void attachSource();
+    void detachSource();
+
+    LegacySource *m_axConnection = nullptr;
+    QString m_lastError;
+    QString m_imex = QStringLiteral("1");
+};
+
+#endif // OLEDBCONNECTION_H
