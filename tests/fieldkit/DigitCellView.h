@@ -5,11 +5,11 @@
 // and key events to one object, and pixel probes of what the object paints.
 
 #include "ControlObjPrototype.h"
+#include "ObjectImage.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 class DigitCellView
@@ -58,17 +58,6 @@ public:
     QGraphicsScene scene;
     QGraphicsView view{&scene};
 };
-
-// What the object paints in its current mode, on white, item coordinates
-// equal to image coordinates.
-inline QImage renderObject(ControlObjPrototype *obj, const QSize &size)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    obj->paint(&painter, nullptr, nullptr);
-    return image;
-}
 
 // Number of dark pixels inside a rectangle, its edges (the frame) left out.
 inline int inkIn(const QImage &image, const QRectF &rect)

@@ -1,4 +1,5 @@
 #include "ControlObjBarcode.h"
+#include "ObjectImage.h"
 #include "TestFonts.h"
 #include "ZintWrapper.h"
 
@@ -36,11 +37,7 @@ private:
 QImage TestBarcodeObject::paintIn(ControlObjBarcode &obj, Paint_Mode mode, const QSize &size)
 {
     obj.setPaintMode(mode);
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    obj.paint(&p, nullptr);
-    return img;
+    return renderObject(&obj, size);
 }
 
 int TestBarcodeObject::code128Width(const QByteArray &data)

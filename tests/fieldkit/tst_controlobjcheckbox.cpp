@@ -1,4 +1,5 @@
 #include "ControlObjCheckBox.h"
+#include "ObjectImage.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -6,7 +7,6 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 class TestControlObjCheckBox : public QObject
@@ -44,17 +44,6 @@ QString markAt(const QImage &img, int scale = 1)
                                                {"1101", "circle"},
                                                {"1111", "block"}};
     return marks.value(signature, "unknown " + signature);
-}
-
-QImage renderObject(ControlObjPrototype *obj, QSize size, qreal scale = 1)
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    painter.scale(scale, scale);
-    QStyleOptionGraphicsItem option;
-    obj->paint(&painter, &option, nullptr);
-    return img;
 }
 
 void click(QGraphicsScene &scene, ControlObjCheckBox *box)
@@ -139,7 +128,7 @@ void TestControlObjCheckBox::marksStaySharpWhenEnlarged()
     box.setCheckStyle(CHECK_TICK_BLOCK);
     box.setContentData(2);
     box.setPaintMode(PAINT_PRINT);
-    const QImage img = renderObject(&box, QSize(200, 200), 40);
+    const QImage img = renderObject(&box, QSize(200, 200), QTransform::fromScale(40, 40));
     int greys = 0;
     for (int x = 0; x < 200; ++x) {
         const int g = qGray(img.pixel(x, 100));

@@ -1,4 +1,5 @@
 #include "ControlObjCombx.h"
+#include "ObjectImage.h"
 #include "TestFonts.h"
 
 #include <QComboBox>
@@ -7,7 +8,6 @@
 #include <QGraphicsSceneHoverEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 class TestControlObjCombx : public QObject
@@ -38,16 +38,6 @@ const QStringList banks{"Alpha Bank", "Beta Bank", "Gamma Bank"};
 QComboBox *comboOf(ControlObjCombx &obj)
 {
     return qobject_cast<QComboBox *>(obj.widgetPrxy()->widget());
-}
-
-QImage renderObject(ControlObjPrototype *obj)
-{
-    QImage img(100, 30, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    QStyleOptionGraphicsItem option;
-    obj->paint(&painter, &option, nullptr);
-    return img;
 }
 
 int darkPixels(const QImage &img, const QRect &area)
@@ -243,7 +233,7 @@ void TestControlObjCombx::drawsValueAndArrowByMode()
     combo.setContentData("WWW");
     combo.setIsPrint(print);
     combo.setPaintMode(Paint_Mode(mode));
-    const QImage img = renderObject(&combo);
+    const QImage img = renderObject(&combo, QSize(100, 30));
     QCOMPARE(darkPixels(img, QRect(2, 2, 60, 26)) > 20, text);
     // The arrow fills the 10 x 10 square 1 pixel inside the top-right corner.
     QCOMPARE(qGray(img.pixel(94, 3)) < 100, arrow);

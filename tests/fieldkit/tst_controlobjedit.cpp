@@ -1,5 +1,6 @@
 #include "ControlObjEdit.h"
 #include "ControlObjLabel.h"
+#include "ObjectImage.h"
 #include "TestFonts.h"
 
 #include <QFontMetricsF>
@@ -26,15 +27,6 @@ int darkPixels(const QImage &image, const QRect &area, int threshold)
             if (qGray(image.pixel(x, y)) < threshold)
                 ++count;
     return count;
-}
-
-QImage rendered(ControlObjEdit &edit)
-{
-    QImage image(200, 60, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    edit.paint(&painter, nullptr);
-    return image;
 }
 
 } // namespace
@@ -392,15 +384,15 @@ void TestControlObjEdit::painting()
     edit.setContentData(QStringLiteral("8888"));
     edit.setPaintMode(PAINT_PRINT);
     const QRect area(0, 0, 200, 60);
-    QVERIFY(darkPixels(rendered(edit), area, 80) > 50);
+    QVERIFY(darkPixels(renderObject(&edit, QSize(200, 60)), area, 80) > 50);
     edit.setIsPrint(false);
-    QCOMPARE(darkPixels(rendered(edit), area, 250), 0);
+    QCOMPARE(darkPixels(renderObject(&edit, QSize(200, 60)), area, 250), 0);
 
     // Input mode without a value shows the placeholder in grey only.
     edit.setContentData(QString());
     edit.setPlaceholder(QStringLiteral("8888"));
     edit.setPaintMode(PAINT_INPUT);
-    const QImage input = rendered(edit);
+    const QImage input = renderObject(&edit, QSize(200, 60));
     QVERIFY(darkPixels(input, area, 200) > 50);
     QCOMPARE(darkPixels(input, area, 80), 0);
 }

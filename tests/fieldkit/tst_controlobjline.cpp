@@ -1,11 +1,11 @@
 #include "ControlObjLine.h"
 #include "ControlObjRect.h"
 #include "ControlObjTable.h"
+#include "ObjectImage.h"
 #include "SizeHandleRect.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 class TestControlObjLine : public QObject
@@ -27,16 +27,6 @@ private slots:
 
 namespace {
 
-QImage renderObject(ControlObjPrototype *obj)
-{
-    QImage img(120, 120, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    QStyleOptionGraphicsItem option;
-    obj->paint(&painter, &option, nullptr);
-    return img;
-}
-
 bool isInked(const QImage &img, int x, int y)
 {
     return qGray(img.pixel(x, y)) < 160;
@@ -48,10 +38,8 @@ void TestControlObjLine::newLineHasTwoEndHandles()
 {
     ControlObjLine line;
     QList<HandleDirect> directions;
-    for (QGraphicsItem *child : line.childItems()) {
-        if (auto *handle = dynamic_cast<SizeHandleRect *>(child))
-            directions << handle->direction();
-    }
+    for (const SizeHandleRect *handle : childrenOf<SizeHandleRect>(&line))
+        directions << handle->direction();
     QCOMPARE(directions, (QList<HandleDirect>{HANDLE_TOP_LEFT, HANDLE_BOTTOM_RIGHT}));
     QCOMPARE(line.objType(), OBJ_LINE);
     QVERIFY(line.isModified());
@@ -188,7 +176,7 @@ void TestControlObjLine::drawsByModeAndPrintFlag()
     obj->setBoundingRect(QRectF(10, 10, 100, 100));
     obj->setIsPrint(print);
     obj->setPaintMode(Paint_Mode(mode));
-    const QImage img = renderObject(obj.data());
+    const QImage img = renderObject(obj.data(), QSize(120, 120));
     if (kind == OBJ_LINE) {
         QCOMPARE(isInked(img, 60, 60), inked);
         QVERIFY(!isInked(img, 90, 20));

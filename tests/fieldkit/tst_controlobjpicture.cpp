@@ -1,8 +1,8 @@
 #include "ControlObjPicture.h"
+#include "ObjectImage.h"
 
 #include <QBuffer>
 #include <QPainter>
-#include <QStyleOptionGraphicsItem>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,17 +28,6 @@ QImage solidImage(int w, int h, QColor color)
 {
     QImage img(w, h, QImage::Format_RGB32);
     img.fill(color);
-    return img;
-}
-
-QImage renderObject(ControlObjPrototype *obj, QSize size, QPointF offset = QPointF())
-{
-    QImage img(size, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    painter.translate(offset);
-    QStyleOptionGraphicsItem option;
-    obj->paint(&painter, &option, nullptr);
     return img;
 }
 
@@ -169,11 +158,11 @@ void TestControlObjPicture::rotatesAboutItemOrigin()
     picture.setFillMode(FILL_STRETCH);
     picture.setImage(halves);
     picture.setPaintMode(PAINT_PRINT);
-    QImage img = renderObject(&picture, QSize(100, 100), QPointF(0, 50));
+    QImage img = renderObject(&picture, QSize(100, 100), QTransform::fromTranslate(0, 50));
     QVERIFY(isRed(img, 25, 10));  // unturned: item (25, -40) in the red left half
     QVERIFY(!isRed(img, 75, 10)); // and item (75, -40) in the blue one
     picture.setAngle(90);
-    img = renderObject(&picture, QSize(100, 100), QPointF(0, 50));
+    img = renderObject(&picture, QSize(100, 100), QTransform::fromTranslate(0, 50));
     QVERIFY(isRed(img, 25, 75));                         // item (25, 25)
     QCOMPARE(img.pixelColor(75, 75), QColor(Qt::white)); // item (75, 25)
     QCOMPARE(img.pixelColor(25, 25), QColor(Qt::white)); // item (25, -25)

@@ -1,4 +1,5 @@
 #include "ControlObjPrototype.h"
+#include "ObjectImage.h"
 #include "SizeDashRect.h"
 #include "SizeHandleRect.h"
 
@@ -26,17 +27,6 @@ private slots:
     void propertiesGoThroughSetters();
 };
 
-namespace {
-QList<SizeHandleRect *> handlesOf(const QGraphicsItem *item)
-{
-    QList<SizeHandleRect *> handles;
-    for (QGraphicsItem *child : item->childItems())
-        if (auto *h = dynamic_cast<SizeHandleRect *>(child))
-            handles.append(h);
-    return handles;
-}
-} // namespace
-
 void TestControlObjPrototype::defaults()
 {
     ControlObjPrototype obj(nullptr);
@@ -60,7 +50,7 @@ void TestControlObjPrototype::defaults()
     QCOMPARE(int(obj.flags()), 0x80B);
     QVERIFY(obj.acceptHoverEvents());
 
-    const QList<SizeHandleRect *> handles = handlesOf(&obj);
+    const QList<SizeHandleRect *> handles = childrenOf<SizeHandleRect>(&obj);
     QCOMPARE(handles.size(), 8);
     for (int i = 0; i < handles.size(); ++i) {
         QCOMPARE(int(handles.at(i)->direction()), i);
@@ -251,14 +241,14 @@ void TestControlObjPrototype::lockingInDesignMode()
     scene.addItem(obj);
     obj->setBoundingRect(QRectF(0, 0, 40, 20));
     obj->setSelected(true);
-    QVERIFY(handlesOf(obj).first()->isVisible());
+    QVERIFY(childrenOf<SizeHandleRect>(obj).first()->isVisible());
 
     QSignalSpy spy(obj, &ControlObjPrototype::isLockedChanged);
     obj->setIsLocked(true);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.first().first().toBool(), true);
     QVERIFY(!(obj->flags() & QGraphicsItem::ItemIsMovable));
-    for (SizeHandleRect *h : handlesOf(obj))
+    for (SizeHandleRect *h : childrenOf<SizeHandleRect>(obj))
         QVERIFY(!h->isVisible());
 
     // Locked objects stay selectable but are never made movable.
@@ -268,7 +258,7 @@ void TestControlObjPrototype::lockingInDesignMode()
 
     obj->setIsLocked(false);
     QVERIFY(obj->flags() & QGraphicsItem::ItemIsMovable);
-    QVERIFY(handlesOf(obj).first()->isVisible());
+    QVERIFY(childrenOf<SizeHandleRect>(obj).first()->isVisible());
 }
 
 void TestControlObjPrototype::propertiesGoThroughSetters()

@@ -1,4 +1,5 @@
 #include "ControlObjPrototype.h"
+#include "ObjectImage.h"
 #include "SizeHandleRect.h"
 
 #include <QGraphicsScene>
@@ -31,15 +32,6 @@ private slots:
 };
 
 namespace {
-QList<SizeHandleRect *> handlesOf(const QGraphicsItem *item)
-{
-    QList<SizeHandleRect *> handles;
-    for (QGraphicsItem *child : item->childItems())
-        if (auto *h = dynamic_cast<SizeHandleRect *>(child))
-            handles.append(h);
-    return handles;
-}
-
 QPointF centreOf(const SizeHandleRect *handle)
 {
     return handle->pos() + QPointF(SizeHandleRect::Size / 2, SizeHandleRect::Size / 2);
@@ -91,7 +83,7 @@ void TestControlObjGeometry::handlesFollowRectangle()
     obj.setBoundingRect(QRectF(10, 20, 40, 30));
     const QList<QPointF> anchors = {{10, 20}, {30, 20}, {50, 20}, {50, 35},
                                     {50, 50}, {30, 50}, {10, 50}, {10, 35}};
-    const QList<SizeHandleRect *> handles = handlesOf(&obj);
+    const QList<SizeHandleRect *> handles = childrenOf<SizeHandleRect>(&obj);
     QCOMPARE(handles.size(), anchors.size());
     for (int i = 0; i < handles.size(); ++i)
         QCOMPARE(centreOf(handles.at(i)), anchors.at(i));
@@ -155,7 +147,7 @@ void TestControlObjGeometry::resizeByHandle()
     QCOMPARE(obj->boundingRect(), expected);
     QCOMPARE(spy.count(), 1);
     // Handles sit around the new (possibly flipped) rectangle.
-    const QList<SizeHandleRect *> handles = handlesOf(obj);
+    const QList<SizeHandleRect *> handles = childrenOf<SizeHandleRect>(obj);
     QCOMPARE(centreOf(handles.at(HANDLE_BOTTOM_RIGHT)), expected.bottomRight());
     QCOMPARE(centreOf(handles.at(HANDLE_TOP_LEFT)), expected.topLeft());
 }

@@ -1,4 +1,5 @@
 #include "ControlObjPrototype.h"
+#include "ObjectImage.h"
 #include "SizeDashRect.h"
 #include "SizeHandleRect.h"
 
@@ -43,19 +44,12 @@ void TestSelectionHandles::cleanup()
 
 QList<SizeHandleRect *> TestSelectionHandles::handles() const
 {
-    QList<SizeHandleRect *> list;
-    for (QGraphicsItem *child : m_obj->childItems())
-        if (auto *h = dynamic_cast<SizeHandleRect *>(child))
-            list.append(h);
-    return list;
+    return childrenOf<SizeHandleRect>(m_obj);
 }
 
 SizeDashRect *TestSelectionHandles::dashRect() const
 {
-    for (QGraphicsItem *child : m_obj->childItems())
-        if (auto *d = dynamic_cast<SizeDashRect *>(child))
-            return d;
-    return nullptr;
+    return childrenOf<SizeDashRect>(m_obj).value(0);
 }
 
 void TestSelectionHandles::selectionShowsHandles_data()

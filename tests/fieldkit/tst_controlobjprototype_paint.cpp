@@ -1,4 +1,5 @@
 #include "ControlObjPrototype.h"
+#include "ObjectImage.h"
 #include "SizeHandleRect.h"
 
 #include <QGraphicsScene>
@@ -121,11 +122,7 @@ void TestControlObjPaint::zeroSizeDrawsNothing()
     // Painted directly: the scene would clip an empty shape away anyway.
     auto paintInto = [this](const QRectF &rect) {
         m_obj->setBoundingRect(rect);
-        QImage image(100, 100, QImage::Format_ARGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        m_obj->paint(&painter, nullptr, nullptr);
-        return image;
+        return renderObject(m_obj, QSize(100, 100));
     };
     QImage image = paintInto(QRectF(50, 50, 0, 0));
     for (int y = 45; y < 56; ++y)

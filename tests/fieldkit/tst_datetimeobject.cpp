@@ -1,5 +1,6 @@
 #include "ControlObjDatetime.h"
 #include "DateEdit.h"
+#include "ObjectImage.h"
 #include "TestFonts.h"
 #include "TimeEdit.h"
 
@@ -10,7 +11,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QSignalSpy>
-#include <QStyleOptionGraphicsItem>
 #include <QtTest>
 
 namespace {
@@ -24,16 +24,6 @@ QStringList labelTexts(const QWidget *editor)
     for (int i = 0; i < splitter->count(); ++i)
         texts << qobject_cast<QLabel *>(splitter->widget(i))->text();
     return texts;
-}
-
-QImage paintedImage(ControlObjDatetime &object, const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QStyleOptionGraphicsItem option;
-    object.paint(&painter, &option);
-    return image;
 }
 
 // Left and right ink columns of [x0, x1) between the rows top and bottom.
@@ -118,7 +108,7 @@ void DatetimeObjectTest::customFormat()
     QCOMPARE(object.splitSizes(), QList<int>{200});
 
     // The "yyyy-MM-dd" text is drawn centred in the object.
-    const QImage image = paintedImage(object, QSize(200, 40));
+    const QImage image = renderObject(&object, QSize(200, 40));
     const QPair<int, int> ink = inkSpan(image, 0, 200, 0, 40);
     QVERIFY(ink.first > 10);
     QVERIFY(qAbs((ink.first + ink.second) / 2 - 100) <= 3);
@@ -235,7 +225,7 @@ void DatetimeObjectTest::realTimeEmitsOnlyOnChange()
     QSignalSpy changed(&object, &ControlObjPrototype::contentDataChanged);
 
     const QDateTime before = QDateTime::currentDateTime();
-    paintedImage(object, QSize(200, 40));
+    renderObject(&object, QSize(200, 40));
     QCOMPARE(changed.count(), 1);
     QVERIFY(object.contentData().toDateTime() >= before.addSecs(-1));
 
@@ -243,7 +233,7 @@ void DatetimeObjectTest::realTimeEmitsOnlyOnChange()
     int expected = 1;
     for (int i = 0; i < 5; ++i) {
         const QDateTime shown = object.contentData().toDateTime();
-        paintedImage(object, QSize(200, 40));
+        renderObject(&object, QSize(200, 40));
         if (object.contentData().toDateTime().toSecsSinceEpoch() != shown.toSecsSinceEpoch())
             ++expected;
         QCOMPARE(changed.count(), expected);
@@ -296,7 +286,7 @@ void DatetimeObjectTest::printNeverShownUsesStoredSizes()
     object.setIsShowSeperator(false);
     object.setPaintMode(PAINT_PRINT);
 
-    const QImage image = paintedImage(object, QSize(width, 40));
+    const QImage image = renderObject(&object, QSize(width, 40));
     int x = 0;
     for (int i = 0; i < designed.size(); ++i) {
         const QPair<int, int> ink = inkSpan(image, x, x + designed.at(i), 0, 40);
@@ -310,7 +300,7 @@ void DatetimeObjectTest::printNeverShownUsesStoredSizes()
     }
 
     object.setIsPrint(false);
-    QCOMPARE(inkSpan(paintedImage(object, QSize(width, 40)), 0, width, 0, 40).first, -1);
+    QCOMPARE(inkSpan(renderObject(&object, QSize(width, 40)), 0, width, 0, 40).first, -1);
 }
 
 QTEST_MAIN(DatetimeObjectTest)
