@@ -243,7 +243,7 @@ void XlsxReader::readSheet(int sheet, const RowHandler &handler)
             inFlight.push_back(std::async(
                 std::launch::async, [&parser, piece, last] { return parser.parse(piece, last); }));
         }
-        const QVector<XlsxSheetParser::Row> rows = inFlight.front().get();
+        QVector<XlsxSheetParser::Row> rows = inFlight.front().get();
         inFlight.pop_front();
         going = deliverRows(rows, previous, handler);
     }
@@ -279,7 +279,8 @@ QByteArray XlsxReader::readPrologue(const QString &part, QByteArray &pending)
 // The next piece of whole rows, or the rest of the part (atEnd set).
 QByteArray XlsxReader::nextPiece(QByteArray &pending, bool &atEnd)
 {
-    constexpr int pieceSize = 1 << 20;
+    constexpr int pieceSize = 512 * 1024;
+    pending.reserve(pieceSize + 2 * blockSize);
     for (;;) {
         const int cut = pending.size() >= pieceSize ? endOfLastRow(pending) : -1;
         if (cut > 0) {
@@ -296,7 +297,6 @@ QByteArray XlsxReader::nextPiece(QByteArray &pending, bool &atEnd)
 
 bool XlsxReader::readBlock(QByteArray &pending)
 {
-    constexpr int blockSize = 256 * 1024;
     const int size = pending.size();
     pending.resize(size + blockSize);
     const qint64 read = m_part->read(pending.data() + size, blockSize);
@@ -328,10 +328,10 @@ int XlsxReader::endOfLastRow(const QByteArray &data)
     return -1;
 }
 
-bool XlsxReader::deliverRows(const QVector<XlsxSheetParser::Row> &rows, int &previous,
+bool XlsxReader::deliverRows(QVector<XlsxSheetParser::Row> &rows, int &previous,
                              const RowHandler &handler)
 {
-    for (const XlsxSheetParser::Row &row : rows) {
+    for (XlsxSheetParser::Row &row : rows) {
         // Rows without a number, or out of order, follow the one before.
         const int number = row.number - 1 > previous ? row.number - 1 : previous + 1;
         if (number >= maxRows) {
@@ -345,11 +345,11 @@ bool XlsxReader::deliverRows(const QVector<XlsxSheetParser::Row> &rows, int &pre
             m_cells[column].clear();
         }
         m_filled.clear();
-        for (const QPair<int, QString> &cell : row.cells) {
+        for (QPair<int, QString> &cell : row.cells) {
             if (cell.first >= m_cells.size()) {
                 m_cells.resize(cell.first + 1);
             }
-            m_cells[cell.first] = cell.second;
+            m_cells[cell.first] = std::move(cell.second);
             m_filled.append(cell.first);
         }
         if (!handler(number, m_cells)) {

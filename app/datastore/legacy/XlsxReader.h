@@ -33,6 +33,7 @@ public:
     void readSheet(int sheet, const RowHandler &handler);
 
     static constexpr int maxRows = 1048576;
+    static constexpr int blockSize = 256 * 1024;
     static constexpr int maxColumns = 16384;
 
     // Letters of a cell reference ("AB12") as a 0-based column index; -1 without letters.
@@ -60,8 +61,7 @@ private:
     QByteArray nextPiece(QByteArray &pending, bool &atEnd);
     bool readBlock(QByteArray &pending);
     static int endOfLastRow(const QByteArray &data);
-    bool deliverRows(const QVector<XlsxSheetParser::Row> &rows, int &previous,
-                     const RowHandler &handler);
+    bool deliverRows(QVector<XlsxSheetParser::Row> &rows, int &previous, const RowHandler &handler);
 
     std::unique_ptr<QuaZip> m_zip;
     std::unique_ptr<QIODevice> m_part;
