@@ -1,5 +1,6 @@
 #include "LegacySqliteBackend.h"
 
+#include "DataStoreHelpers.h"
 #include "LegacyError.h"
 
 #include <QAtomicInt>
@@ -9,15 +10,6 @@
 namespace {
 
 QAtomicInt connectionCounter;
-
-// Table and column names reach the statement only after they were found in the file's own
-// schema, and then double-quoted with embedded quotes doubled.
-QString quoted(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
 
 QVariant::Type typeOfDeclaration(const QString &declared)
 {
@@ -91,20 +83,22 @@ QList<LegacySource::ColumnInfo> LegacySqliteBackend::columns(const QString &tabl
 
 int LegacySqliteBackend::rowCount(const QString &table)
 {
-    QSqlQuery query = run(QStringLiteral("SELECT COUNT(*) FROM ") + quoted(table));
+    QSqlQuery query = run(QStringLiteral("SELECT COUNT(*) FROM ") + quotedName(table));
     return query.next() ? query.value(0).toInt() : 0;
 }
 
+// Table and column names reach a statement only after they were found in the file's own
+// schema (LegacySource resolves them), and then quoted.
 void LegacySqliteBackend::readRows(const QString &table, const QVector<int> &columns,
                                    const LegacySource::RowHandler &handler)
 {
     const QList<LegacySource::ColumnInfo> known = this->columns(table);
     QStringList names;
     for (const int column : columns) {
-        names.append(quoted(known.at(column).name));
+        names.append(quotedName(known.at(column).name));
     }
     QSqlQuery query = run(QStringLiteral("SELECT ") + names.join(QLatin1Char(',')) +
-                          QStringLiteral(" FROM ") + quoted(table));
+                          QStringLiteral(" FROM ") + quotedName(table));
     QVariantList values;
     while (query.next()) {
         values.clear();
