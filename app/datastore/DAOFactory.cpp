@@ -3,6 +3,7 @@
 #include "FolderOrderFacade.h"
 #include "InfoSummaryFacade.h"
 #include "InfoTableService.h"
+#include "OldDatabaseImporter.h"
 #include "SystemLoginFacade.h"
 #include "SystemVersionFacade.h"
 #include "TicketsDetailFacade.h"
@@ -41,4 +42,10 @@ InfoSummaryFacade *createInfoSummaryFacade()
 SystemVersionFacade *createSystemVersionFacade()
 {
     return new SystemVersionFacade;
+}
+
+// The old-database import task passes mode 5 (create the tables and copy the rows).
+OldDatabaseImporter *createOldDatabaseImporter(int mode)
+{
+    return new OldDatabaseImporter(mode);
 }

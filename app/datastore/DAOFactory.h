@@ -4,6 +4,7 @@
 // The pages' only way to the data: each function returns a new facade that
 // the caller deletes when done.
 class FolderOrderFacade;
+class OldDatabaseImporter;
 class InfoSummaryFacade;
 class InfoTableService;
 class SystemLoginFacade;
@@ -18,5 +19,6 @@ TicketsDetailFacade *createTicketsDetailFacade();
 InfoTableService *createInfoTableService();
 InfoSummaryFacade *createInfoSummaryFacade();
 SystemVersionFacade *createSystemVersionFacade();
+OldDatabaseImporter *createOldDatabaseImporter(int mode);
 
 #endif // DAOFACTORY_H

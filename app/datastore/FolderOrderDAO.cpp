@@ -1,6 +1,7 @@
 #include "FolderOrderDAO.h"
 
 #include "MainDatabase.h"
+#include "OldTableReader.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -23,9 +24,32 @@ FolderOrderDAO::FolderOrderDAO() : DAOProtocol(nullptr) {}
 
 FolderOrderDAO::~FolderOrderDAO() = default;
 
+// The old ids are not written: the copied rows are numbered anew.
 bool FolderOrderDAO::importFromOldDatabase()
 {
-    return false;
+    const QStringList columns = FolderOrder::oldColumnNames();
+    FolderOrder folder;
+    bool stored = true;
+    const bool read = OldTableReader(this).read(
+        QStringLiteral("票据种类表"), columns, [&](const QVariantList &row) {
+            for (int i = 0; i < columns.size(); ++i)
+                folder = applyOldColumn(columns.at(i), row.value(i), folder);
+            stored = addFolder(folder, QStringLiteral("SWDB_TMP.ac1")) && stored;
+        });
+    return read && stored;
+}
+
+FolderOrder FolderOrderDAO::applyOldColumn(const QVariant &oldName, const QVariant &value,
+                                           FolderOrder record)
+{
+    const QString name = oldName.toString();
+    if (name == QStringLiteral("ID"))
+        record.setId(value.toInt());
+    else if (name == QStringLiteral("排序"))
+        record.setOrderOfFolder(value.toInt());
+    else if (name == QStringLiteral("票据种类"))
+        record.setFolderName(value.toString());
+    return record;
 }
 
 bool FolderOrderDAO::createTable(const QString &databaseName)

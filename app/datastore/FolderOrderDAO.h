@@ -14,6 +14,8 @@ public:
     FolderOrderDAO();
     ~FolderOrderDAO() override;
 
+    // Copies the older version's folder table into "SWDB_TMP.ac1"; true only
+    // when every row arrived (also for an empty table).
     bool importFromOldDatabase() override;
     bool createTable(const QString &databaseName) override;
 
@@ -34,6 +36,9 @@ public:
     // transaction: what the picker writes after a folder is deleted.
     bool replaceFolders(const QStringList &folderNames);
     int folderCount();
+    // The record with the field of the old column set; other names change
+    // nothing.
+    FolderOrder applyOldColumn(const QVariant &oldName, const QVariant &value, FolderOrder record);
 
 private:
     bool insertFolder(const QSqlDatabase &db, const FolderOrder &folder);

@@ -3,6 +3,7 @@
 #include "DataStoreHelpers.h"
 #include "InfoTableHelper.h"
 #include "MainDatabase.h"
+#include "OldInfoTableImporter.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -82,12 +83,19 @@ InfoSummaryDAO::InfoSummaryDAO() : DAOProtocol(nullptr) {}
 
 bool InfoSummaryDAO::importFromOldDatabase()
 {
-    return false;
+    m_importedNames.clear();
+    m_importedTables.clear();
+    return OldInfoTableImporter(this, database(QStringLiteral("SWDB_TMP.ac1")))
+        .importSummary(m_importedNames, m_importedTables);
 }
 
 bool InfoSummaryDAO::importDataTables()
 {
-    return false;
+    const bool copied = OldInfoTableImporter(this, database(QStringLiteral("SWDB_TMP.ac1")))
+                            .importDataTables(m_importedNames, m_importedTables);
+    m_importedNames.clear();
+    m_importedTables.clear();
+    return copied;
 }
 
 bool InfoSummaryDAO::createTable(const QString &databaseName)

@@ -4,6 +4,7 @@
 #include "DAOProtocol.h"
 #include "InfoSummary.h"
 
+#include <QHash>
 #include <QList>
 
 // Table InfoSummary and the information tables it describes: creates,
@@ -23,6 +24,10 @@ public:
     InfoSummaryDAO();
     ~InfoSummaryDAO() override = default;
 
+    // Copies the older version's description table into the own database
+    // ("SWDB_TMP.ac1") and notes the information tables it made; then
+    // importDataTables copies their rows. Both true only when every row
+    // arrived; no information table at all is no failure.
     bool importFromOldDatabase() override;
     bool createTable(const QString &databaseName) override;
     bool importDataTables();
@@ -53,6 +58,11 @@ public:
                        const int &position);
 
 private:
+    // The information tables made by importFromOldDatabase and their data
+    // tables, read by importDataTables.
+    QStringList m_importedNames;
+    QHash<QString, QString> m_importedTables;
+
     QString dataTableOf(const QString &infoName);
     QStringList knownColumns(const QString &table);
     bool copySummaryRows(const QString &source, const QString &target, int position,

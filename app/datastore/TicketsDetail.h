@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // One control object of a template: one row of table TicketsDetail, one field
 // per column in column order. widgetName names the control's data column in
@@ -14,6 +15,12 @@ public:
 
     // The exact CREATE TABLE text of TicketsDetail; stored files carry it.
     static QString createTableStatement();
+    // The 65 columns read from the older version's control table, in reading
+    // order: its key, then one per column of this table but isClassify.
+    static QStringList oldColumnNames();
+    // The ObjType number of an old control-type name; unknown names are
+    // barcodes (11).
+    static int objTypeOfOldName(const QString &oldName);
 
     int id() const { return m_id; }
     void setId(int value) { m_id = value; }

@@ -1,5 +1,8 @@
 #include "TicketsDetailDAO.h"
 
+#include "DataStoreHelpers.h"
+#include "OldDetailRowConverter.h"
+#include "OldTableReader.h"
 #include "SqlTransaction.h"
 #include "TicketsBatchDAO.h"
 #include "TicketsDetailColumns.h"
@@ -68,9 +71,51 @@ void bindRows(QSqlQuery &query, const QList<TicketsDetail> &rows)
 
 TicketsDetailDAO::TicketsDetailDAO() : DAOProtocol(nullptr) {}
 
+// Rows are stored per run of consecutive rows of one template, each run in
+// a transaction of its own; a failed run does not stop the copy.
 bool TicketsDetailDAO::importFromOldDatabase()
 {
-    return false;
+    const QString target = m_importIntoMainDb ? mainDb : QStringLiteral("SWDB_TMP.ac1");
+    const QStringList columns = TicketsDetail::oldColumnNames();
+    QList<TicketsDetail> group;
+    TicketsDetail record;
+    bool stored = true;
+    const bool read = OldTableReader(this).read(
+        QStringLiteral("模板明细表"), columns, [&](const QVariantList &row) {
+            for (int i = 0; i < columns.size(); ++i)
+                record = applyOldColumn(columns.at(i), row.value(i), record);
+            convertOldRow(record);
+            if (!group.isEmpty() && group.last().ticketName() != record.ticketName()) {
+                stored = storeOldGroup(group, target) && stored;
+                group.clear();
+            }
+            group << record;
+        });
+    if (!group.isEmpty())
+        stored = storeOldGroup(group, target) && stored;
+    return read && stored;
+}
+
+TicketsDetail TicketsDetailDAO::applyOldColumn(const QVariant &oldName, const QVariant &value,
+                                               TicketsDetail record)
+{
+    return OldDetailRowConverter::applyOldColumn(oldName.toString(), value, record);
+}
+
+void TicketsDetailDAO::convertOldRow(TicketsDetail &record)
+{
+    OldDetailRowConverter::convertOldRow(record);
+}
+
+// Control names become column names of the data tables: a name that breaks
+// the name rule even after cleaning rejects its template's rows.
+bool TicketsDetailDAO::storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName)
+{
+    for (const TicketsDetail &row : rows) {
+        if (validatedName(row.widgetName()).isEmpty())
+            return false;
+    }
+    return insertDetailsWithDataColumnsInTransaction(rows, databaseName);
 }
 
 bool TicketsDetailDAO::createTable(const QString &databaseName)

@@ -25,10 +25,16 @@ public:
     TicketsDetailDAO();
 
     void setImportIntoMainDb(bool intoMain) { m_importIntoMainDb = intoMain; }
+    // Copies the older version's control table: template by template, each
+    // with its data columns; true only when every row arrived.
     bool importFromOldDatabase() override;
     bool createTable(const QString &databaseName) override;
 
     // The template's id as decimal text; "-1" when there is none.
+    TicketsDetail applyOldColumn(const QVariant &oldName, const QVariant &value,
+                                 TicketsDetail record);
+    void convertOldRow(TicketsDetail &record);
+
     QString templateId(const QString &ticketName, const QString &databaseName);
     bool insertDetails(const QList<TicketsDetail> &rows, const QString &databaseName);
     bool insertDetailsWithDataColumns(const QList<TicketsDetail> &rows,
@@ -53,6 +59,7 @@ public:
     WIDGET_DATA batchRecord(const QString &ticketName, int recordId);
 
 private:
+    bool storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName);
     QList<TicketsDetail> detailRows(const QString &ticketName, const QString &databaseName);
     bool renameToScratchNames(const QList<Change> &changes);
     bool updateRows(const QList<Change> &changes, bool byScratchNames);

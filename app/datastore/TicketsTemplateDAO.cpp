@@ -1,11 +1,14 @@
 #include "TicketsTemplateDAO.h"
 
 #include "MainDatabase.h"
+#include "OldTableReader.h"
+#include "SqlStatementBuilder.h"
 #include "SqlTransaction.h"
 #include "TicketsBatchDAO.h"
 #include "TicketsDetailDAO.h"
 #include "TicketsQueryDAO.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace {
@@ -42,9 +45,106 @@ TicketsTemplateDAO::TicketsTemplateDAO() : DAOProtocol(nullptr) {}
 
 TicketsTemplateDAO::~TicketsTemplateDAO() = default;
 
+void TicketsTemplateDAO::setImportFolder(const QString &folderName, bool intoMainDb)
+{
+    m_importFolder = folderName;
+    m_importIntoMainDb = intoMainDb;
+}
+
+bool TicketsTemplateDAO::readOldTemplates(const std::function<void(TicketsTemplate &)> &perRow)
+{
+    const QStringList columns = TicketsTemplate::oldColumnNames();
+    TicketsTemplate record;
+    return OldTableReader(this).read(
+        QStringLiteral("票据模板表"), columns, [&](const QVariantList &row) {
+            for (int i = 0; i < columns.size(); ++i)
+                record = applyOldColumn(columns.at(i), row.value(i), record);
+            perRow(record);
+        });
+}
+
+// The old ids are not written: each template gets a new id with its tables.
 bool TicketsTemplateDAO::importFromOldDatabase()
 {
-    return false;
+    const QString target = m_importIntoMainDb ? mainDb : QStringLiteral("SWDB_TMP.ac1");
+    bool stored = true;
+    const bool read = readOldTemplates([&](TicketsTemplate &record) {
+        if (m_importIntoMainDb)
+            record.setFolderName(m_importFolder);
+        sanitizeFormula(record);
+        stored = addTemplate(record, target) && stored;
+    });
+    return read && stored;
+}
+
+TicketsTemplate TicketsTemplateDAO::readOldTemplate()
+{
+    TicketsTemplate last;
+    readOldTemplates([&](TicketsTemplate &record) {
+        record.setFolderName(m_importFolder);
+        sanitizeFormula(record);
+        last = record;
+    });
+    return last;
+}
+
+void TicketsTemplateDAO::sanitizeFormula(TicketsTemplate &record)
+{
+    if (!record.ticketFormula().isEmpty())
+        record.setTicketFormula(sanitisedBracketNames(record.ticketFormula()));
+}
+
+TicketsTemplate TicketsTemplateDAO::applyOldColumn(const QVariant &oldName, const QVariant &value,
+                                                   TicketsTemplate record)
+{
+    using Setter = std::function<void(TicketsTemplate &, const QVariant &)>;
+    static const QHash<QString, Setter> setters = {
+        {QStringLiteral("票据模板ID"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setId(v.toInt()); }},
+        {QStringLiteral("票据种类"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setFolderName(v.toString()); }},
+        {QStringLiteral("票据模板名称"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setTicketName(v.toString()); }},
+        {QStringLiteral("背景图片"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setBackgroundPicture(v.toByteArray()); }},
+        {QStringLiteral("打印背景"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setIsPrintBackground(v.toBool()); }},
+        {QStringLiteral("模板图标"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setIconPicture(v.toByteArray()); }},
+        {QStringLiteral("空白背景"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setIsBlankBackground(v.toBool()); }},
+        {QStringLiteral("背景颜色"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setBackgroundColor(quint32(v.toInt())); }},
+        {QStringLiteral("页宽"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setTicketWidth(v.toReal()); }},
+        {QStringLiteral("页高"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setTicketHeight(v.toReal()); }},
+        {QStringLiteral("右移"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setMoveLeft(v.toReal()); }},
+        {QStringLiteral("下移"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setMoveDown(v.toReal()); }},
+        // The old flag meant the opposite orientation.
+        {QStringLiteral("侧向"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setIsLandscape(!v.toBool()); }},
+        {QStringLiteral("打印机名称"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setPrintScheme(v.toString()); }},
+        {QStringLiteral("纸张大小"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setPaperSize(v.toString()); }},
+        {QStringLiteral("进纸位置"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setFeedPosition(v.toInt()); }},
+        {QStringLiteral("模板公式"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setTicketFormula(v.toString()); }},
+        {QStringLiteral("冻结列"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setFrozenColumn(v.toInt()); }},
+        {QStringLiteral("行高"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setRowHeight(v.toInt()); }},
+        {QStringLiteral("模板版本"),
+         [](TicketsTemplate &t, const QVariant &v) { t.setTicketVersion(v.toString()); }},
+    };
+    const auto found = setters.constFind(oldName.toString());
+    if (found != setters.constEnd())
+        found.value()(record, value);
+    return record;
 }
 
 bool TicketsTemplateDAO::createTable(const QString &databaseName)

@@ -5,6 +5,7 @@
 #include "TicketsTemplate.h"
 
 #include <QList>
+#include <functional>
 
 class QSqlQuery;
 
@@ -20,8 +21,21 @@ public:
     TicketsTemplateDAO();
     ~TicketsTemplateDAO() override;
 
+    // Copies every row of the older version's template table as a new
+    // template with its data tables: into the main database under the import
+    // folder when so set, else into "SWDB_TMP.ac1" under its old folder. True
+    // only when every row arrived.
     bool importFromOldDatabase() override;
     bool createTable(const QString &databaseName) override;
+
+    void setImportFolder(const QString &folderName, bool intoMainDb);
+    // The template of an old ticket file, in the import folder; a default
+    // record when there is none. Writes nothing.
+    TicketsTemplate readOldTemplate();
+    TicketsTemplate applyOldColumn(const QVariant &oldName, const QVariant &value,
+                                   TicketsTemplate record);
+    // Cleans the control names in brackets of a non-empty formula.
+    void sanitizeFormula(TicketsTemplate &record);
 
     // A default record (id -1) when there is no such template.
     TicketsTemplate selectTemplateById(int id, const QString &databaseName);
@@ -61,6 +75,7 @@ public:
     bool renameFolder(const QString &oldFolderName, const QString &newFolderName);
 
 private:
+    bool readOldTemplates(const std::function<void(TicketsTemplate &)> &perRow);
     static TicketsTemplate templateFromRow(const QSqlQuery &query);
     QList<TicketsTemplate> searchNames(const QString &statement, const QVariantList &values);
     TicketsTemplate selectOne(const QSqlDatabase &db, const QString &statement,

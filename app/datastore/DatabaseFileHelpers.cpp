@@ -1,0 +1,68 @@
+#include "DatabaseFileHelpers.h"
+
+#include "DataStoreHelpers.h"
+#include "QTConnection.h"
+
+#include <QFile>
+#include <QSqlQuery>
+#include <QVariant>
+#include <filesystem>
+#include <system_error>
+
+void beforeDatabaseFileAccess() {}
+
+bool removeFileIfExists(const QString &path)
+{
+    if (!QFile::exists(path))
+        return true;
+    return QFile::remove(path);
+}
+
+bool renameFileIfExists(const QString &path, const QString &newPath)
+{
+    if (!QFile::exists(path))
+        return true;
+    return QFile::rename(path, newPath);
+}
+
+bool replaceFile(const QString &path, const QString &target)
+{
+    if (!QFile::exists(path))
+        return false;
+    // A rename within one folder replaces the target atomically, so there is
+    // never a moment without a file under the target's name.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(path).toStdString(),
+                            QFile::encodeName(target).toStdString(), error);
+    return !error;
+}
+
+QStringList tableNamesOfGroup(int group)
+{
+    if (group == 1)
+        return QStringLiteral("FolderOrder;TicketsTemplate;TicketsDetail").split(QLatin1Char(';'));
+    if (group == 2)
+        return QStringLiteral("InfoSort;InfoSummary").split(QLatin1Char(';'));
+    return QStringList();
+}
+
+bool dropAllTables(QTConnection &connection)
+{
+    QSqlDatabase database = connection.database();
+    if (!database.transaction())
+        return false;
+    QStringList names;
+    QSqlQuery query(database);
+    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type ='table' AND name != "
+                                  "'sqlite_sequence'"))) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    query.finish();
+    for (const QString &name : names)
+        QSqlQuery(database).exec(QStringLiteral("DROP TABLE ") + quotedName(name));
+    if (database.commit())
+        return true;
+    database.rollback();
+    return false;
+}

@@ -1,0 +1,33 @@
+#ifndef DATABASEFILEHELPERS_H
+#define DATABASEFILEHELPERS_H
+
+#include <QString>
+#include <QStringList>
+
+class QTConnection;
+
+// Called before the program opens, replaces or exports a database file. It
+// does nothing; it marks the places where file access begins.
+void beforeDatabaseFileAccess();
+
+// Removes the file when it exists; true when it is gone afterwards (also when
+// it never existed).
+bool removeFileIfExists(const QString &path);
+
+// Renames the file when it exists (never onto an existing file); true when it
+// was renamed or did not exist.
+bool renameFileIfExists(const QString &path, const QString &newPath);
+
+// Puts path in the place of target in one step: target keeps its old content
+// until the new file is there, and any failure leaves both files as they were.
+bool replaceFile(const QString &path, const QString &target);
+
+// Group 1: the template tables, group 2: the information-table tables; any
+// other group gives an empty list.
+QStringList tableNamesOfGroup(int group);
+
+// Drops every table of the connection's database in one transaction; true
+// after a successful commit.
+bool dropAllTables(QTConnection &connection);
+
+#endif // DATABASEFILEHELPERS_H

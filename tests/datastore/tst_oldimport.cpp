@@ -1,0 +1,255 @@
+#include "DataStoreHelpers.h"
+#include "MainDatabase.h"
+#include "MainSchema.h"
+#include "OldDatabaseFixture.h"
+#include "OldDatabaseImporter.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QSettings>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+class tst_OldImport : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString oldPath() const { return m_dir->filePath("old.P17"); }
+
+    // Each row as its values joined by "|".
+    static QStringList rows(const QString &statement)
+    {
+        QStringList result;
+        QSqlQuery query(mainConnection.database());
+        if (!query.exec(statement))
+            return {"failed: " + statement};
+        while (query.next()) {
+            QStringList values;
+            for (int i = 0; i < query.record().count(); ++i)
+                values << query.value(i).toString();
+            result << values.join('|');
+        }
+        return result;
+    }
+
+    static QVariantMap control(const QString &ticket, const QString &name, const QString &kind,
+                               const QVariantMap &extra = {})
+    {
+        QVariantMap row = extra;
+        row.insert("票据模板名称", ticket);
+        row.insert("控件名称", name);
+        row.insert("M控件类型", kind);
+        return row;
+    }
+
+    static QVariantMap summary(const QString &table, const QString &column)
+    {
+        return {{"表名", table}, {"列名", column}, {"显示", true}, {"列宽", 80.5}};
+    }
+
+    // One folder, one template with three controls, one client table.
+    static void fill(OldDatabaseFixture &old)
+    {
+        QVERIFY(old.createTables());
+        QVERIFY(old.insert("票据种类表", {{"ID", 7}, {"排序", 0}, {"票据种类", "Bob's"}}));
+        QVERIFY(old.insert("票据模板表", {{"票据模板ID", 3},
+                                          {"票据种类", "Bob's"},
+                                          {"票据模板名称", "O'Neil slip"},
+                                          {"侧向", true},
+                                          {"页宽", 210.5},
+                                          {"模板公式", "[a-b]+[单价_1]"}}));
+        QVERIFY(old.insert("模板明细表",
+                           control("O'Neil slip", "金额 1#", "金额明细",
+                                   {{"MT2", "5"}, {"p宽度", 40}, {"M宽度", 100}, {"MT3", "2"}})));
+        QVERIFY(old.insert("模板明细表", control("O'Neil slip", "a-b", "编辑框",
+                                                 {{"MT1", "11"}, {"M预置数据", "it's"}})));
+        QVERIFY(old.insert("模板明细表", control("O'Neil slip", "tick", "检查框")));
+        QVERIFY(old.insert("资料总表", summary("Clients", "ID")));
+        QVERIFY(old.insert("资料总表", summary("Clients", "Name")));
+        QVERIFY(old.insert("资料总表", summary("Clients", "Phone")));
+        QVERIFY(old.create("资料表_Clients", {"ID INTEGER", "Name TEXT", "Phone TEXT"}));
+        QVERIFY(old.insert("资料表_Clients", {{"ID", 17}, {"Name", "O'Brien"}, {"Phone", "1"}}));
+    }
+
+    // The user's own main database holds one folder.
+    static void verifyMainUntouched()
+    {
+        QVERIFY(mainConnection.isOpen());
+        QCOMPARE(rows("SELECT FolderName FROM FolderOrder"), QStringList({"Mine"}));
+    }
+
+private slots:
+    void init()
+    {
+        m_dir = std::make_unique<QTemporaryDir>();
+        appDirPath = m_dir->path();
+        QVERIFY(openMainDatabase().isEmpty());
+        QVERIFY(ensureMainSchema());
+        QVERIFY(
+            QSqlQuery(mainConnection.database())
+                .exec("INSERT INTO FolderOrder (OrderOfFolder, FolderName) VALUES (0, 'Mine')"));
+    }
+    void cleanup() { closeMainDatabase(); }
+
+    void fullImport()
+    {
+        {
+            OldDatabaseFixture old(oldPath());
+            fill(old);
+        }
+        OldDatabaseImporter importer(5);
+        QVERIFY(importer.run(oldPath()));
+        QCOMPARE(importer.progressCounter()->load(), 8);
+        QVERIFY(!mainConnection.isOpen());
+        QVERIFY(!QFile::exists(m_dir->filePath("SWDB_TMP.ac1")));
+        QVERIFY(openMainDatabase().isEmpty());
+
+        QCOMPARE(rows("SELECT user_name, user_password FROM SystemLogin"),
+                 QStringList({"admin|" + hashPassword("517")}));
+        QCOMPARE(rows("SELECT id, majorVer FROM SystemVersion"), QStringList({"1|02"}));
+        QCOMPARE(rows("SELECT id, OrderOfFolder, FolderName FROM FolderOrder"),
+                 QStringList({"1|0|Bob's"}));
+        QCOMPARE(rows("SELECT id, folderName, ticketName, isLandscape, ticketWidth, ticketFormula "
+                      "FROM TicketsTemplate"),
+                 QStringList({"1|Bob's|O'Neil slip|0|210.5|[a_b]+[单价_1]"}));
+        QCOMPARE(rows("SELECT widgetName, widgetType, reserve1, reserve2, reserve3, defaultValue "
+                      "FROM TicketsDetail ORDER BY id"),
+                 QStringList({"金额_1_|4||2|9|", "a_b|3|1|||it's", "tick|6||||"}));
+        QCOMPARE(rows("SELECT name, type FROM pragma_table_info('Query_1')"),
+                 QStringList({"id|INTEGER", "金额_1_|TEXT", "a_b|TEXT", "tick|INTEGER"}));
+        QCOMPARE(rows("SELECT name FROM pragma_table_info('Batch_1')").size(), 4);
+        QCOMPARE(rows("SELECT id, infoName, columnName, columnWidth FROM InfoSummary"),
+                 QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5"}));
+        QCOMPARE(rows("SELECT id, Name, Phone FROM Info_1"), QStringList({"17|O'Brien|1"}));
+        QCOMPARE(rows("SELECT * FROM AccountSetting"), QStringList());
+        QCOMPARE(rows("SELECT * FROM InfoSort"), QStringList());
+    }
+
+    // Empty old tables, no client tables at all, and an installation that
+    // chose its own first login.
+    void emptyOldDatabase()
+    {
+        {
+            OldDatabaseFixture old(oldPath());
+            QVERIFY(old.createTables());
+        }
+        QSettings settings(m_dir->filePath("Settings.ini"), QSettings::IniFormat);
+        settings.setValue("DataStore/defaultUserName", "clerk");
+        settings.setValue("DataStore/defaultUserPassword", "s3cret");
+        settings.sync();
+        OldDatabaseImporter importer(5);
+        QVERIFY(importer.run(oldPath()));
+        QVERIFY(openMainDatabase().isEmpty());
+        QCOMPARE(rows("SELECT user_name, user_password FROM SystemLogin"),
+                 QStringList({"clerk|" + hashPassword("s3cret")}));
+        QCOMPARE(rows("SELECT * FROM FolderOrder"), QStringList());
+        QCOMPARE(rows("SELECT * FROM TicketsTemplate"), QStringList());
+    }
+
+    // A change to the old file (SQL on it, or one of the named file faults)
+    // and the number of tables done before the import stops.
+    void failureKeepsMainDatabase_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("done");
+        QTest::newRow("missing file") << "missing file" << 0;
+        QTest::newRow("not a database") << "not a database" << 0;
+        QTest::newRow("stale file locked") << "stale file locked" << 0;
+        QTest::newRow("no folder table") << "DROP TABLE 票据种类表" << 3;
+        QTest::newRow("no template table") << "DROP TABLE 票据模板表" << 4;
+        QTest::newRow("keyword control name")
+            << "UPDATE 模板明细表 SET 控件名称 = 'select' WHERE 控件名称 = 'tick'" << 5;
+        QTest::newRow("controls without template")
+            << "UPDATE 模板明细表 SET 票据模板名称 = 'gone' WHERE 控件名称 = 'tick'" << 5;
+        QTest::newRow("no summary table") << "DROP TABLE 资料总表" << 6;
+        QTest::newRow("no data table") << "DROP TABLE 资料表_Clients" << 6;
+        QTest::newRow("undescribed column") << "ALTER TABLE 资料表_Clients ADD COLUMN Fax" << 6;
+        QTest::newRow("table without key row") << "DELETE FROM 资料总表 WHERE 列名 = 'ID'" << 6;
+    }
+    void failureKeepsMainDatabase()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, done);
+        const bool sql = fault.at(0).isUpper();
+        {
+            OldDatabaseFixture old(oldPath());
+            fill(old);
+            if (sql)
+                QVERIFY(old.exec(fault));
+        }
+        QString path = oldPath();
+        if (fault == "missing file")
+            path = m_dir->filePath("none.P17");
+        if (fault == "not a database") {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not a database at all");
+        }
+        if (fault == "stale file locked")
+            QVERIFY(QDir().mkpath(m_dir->filePath("SWDB_TMP.ac1/inner")));
+
+        OldDatabaseImporter importer(5);
+        QVERIFY(!importer.run(path));
+        QCOMPARE(importer.progressCounter()->load(), done);
+        verifyMainUntouched();
+    }
+
+    void incompleteNewFileIsNotPutInPlace()
+    {
+        OldDatabaseImporter importer(5);
+        QVERIFY(!importer.replaceMainDatabase());
+        QFile partial(m_dir->filePath("SWDB_TMP.ac1"));
+        QVERIFY(partial.open(QIODevice::WriteOnly));
+        partial.write("SQLite format 3");
+        partial.close();
+        QVERIFY(!importer.replaceMainDatabase());
+        verifyMainUntouched();
+    }
+
+    // The wait dialog reads the count on the GUI thread while the import
+    // runs on its own; the main connection is closed on the GUI thread.
+    void progressReadFromAnotherThread()
+    {
+        {
+            OldDatabaseFixture old(oldPath());
+            fill(old);
+        }
+        std::atomic<std::atomic<int> *> counter{nullptr};
+        std::unique_ptr<OldDatabaseImporter> importer;
+        bool result = false;
+        const QString path = oldPath();
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            importer = std::make_unique<OldDatabaseImporter>(5);
+            counter = importer->progressCounter();
+            result = importer->run(path);
+        }));
+        QList<int> seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            if (std::atomic<int> *count = counter.load())
+                seen << count->load();
+        });
+        QEventLoop loop;
+        connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
+        poll.start(0);
+        worker->start();
+        loop.exec();
+        poll.stop();
+        QVERIFY(result);
+        QCOMPARE(counter.load()->load(), 8);
+        QVERIFY(std::is_sorted(seen.cbegin(), seen.cend()));
+        QVERIFY(!mainConnection.isOpen());
+        importer.reset();
+        QVERIFY(openMainDatabase().isEmpty());
+        QCOMPARE(rows("SELECT FolderName FROM FolderOrder"), QStringList({"Bob's"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_OldImport)
+#include "tst_oldimport.moc"
