@@ -3,6 +3,9 @@
 #include "MainSchema.h"
 #include "OldDatabaseFixture.h"
 #include "OldDatabaseImporter.h"
+#include "TicketsDetailDAO.h"
+#include "TicketsTemplateDAO.h"
+#include "legacy/LegacySource.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -154,6 +157,33 @@ private slots:
 
     // A change to the old file (SQL on it, or one of the named file faults)
     // and the number of tables done before the import stops.
+    // An old ticket file goes straight into the main database, into the
+    // folder the user chose.
+    void oldTicketFileIntoMainDatabase()
+    {
+        {
+            OldDatabaseFixture old(oldPath());
+            fill(old);
+        }
+        LegacySource source;
+        QVERIFY(source.open(oldPath()));
+        TicketsTemplateDAO templates;
+        templates.setAdoConnection(&source);
+        templates.setImportFolder("Target", true);
+        const TicketsTemplate read = templates.readOldTemplate();
+        QCOMPARE(read.ticketName(), QStringLiteral("O'Neil slip"));
+        QCOMPARE(read.folderName(), QStringLiteral("Target"));
+        QVERIFY(templates.importFromOldDatabase());
+        TicketsDetailDAO details;
+        details.setAdoConnection(&source);
+        details.setImportIntoMainDb(true);
+        QVERIFY(details.importFromOldDatabase());
+        QCOMPARE(rows("SELECT id, folderName, ticketName FROM TicketsTemplate"),
+                 QStringList({"1|Target|O'Neil slip"}));
+        QCOMPARE(rows("SELECT name FROM pragma_table_info('Batch_1')"),
+                 QStringList({"id", "金额_1_", "a_b", "tick"}));
+    }
+
     void failureKeepsMainDatabase_data()
     {
         QTest::addColumn<QString>("fault");
