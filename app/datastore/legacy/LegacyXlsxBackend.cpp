@@ -45,8 +45,11 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
     if (info.headerRow < 0) {
         return;
     }
+    // One list serves every row: it is only reallocated when a handler keeps a copy.
     QVariantList values;
-    values.reserve(columns.size());
+    for (int i = 0; i < columns.size(); ++i) {
+        values.append(QString());
+    }
     int previous = info.headerRow;
     bool stopped = false;
     m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
@@ -55,9 +58,8 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         }
         // Blank rows inside the data are rows of empty values.
         for (; previous + 1 < row; ++previous) {
-            values.clear();
             for (int i = 0; i < columns.size(); ++i) {
-                values.append(QString());
+                values[i] = QString();
             }
             if (!handler(values)) {
                 stopped = true;
@@ -65,9 +67,8 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
             }
         }
         previous = row;
-        values.clear();
-        for (const int column : columns) {
-            values.append(cells.value(info.firstColumn + column));
+        for (int i = 0; i < columns.size(); ++i) {
+            values[i] = cells.value(info.firstColumn + columns.at(i));
         }
         stopped = !handler(values);
         return !stopped;
