@@ -223,7 +223,8 @@ QPair<int, int> XlsxReader::recordedColumns(int sheet)
 
 // The sheet is cut into pieces of whole rows that worker threads parse while the next
 // pieces are inflated; the rows reach the handler in file order on the calling thread.
-// At most one piece per core is in flight, so memory stays small whatever the sheet's size.
+// At most one piece per core (six at most) is in flight, so memory stays small whatever
+// the sheet's size.
 void XlsxReader::readSheet(int sheet, const RowHandler &handler)
 {
     const QString part = m_sheets.value(sheet).part;
@@ -232,7 +233,9 @@ void XlsxReader::readSheet(int sheet, const RowHandler &handler)
     const QByteArray prologue = readPrologue(part, pending);
     const XlsxSheetParser parser(m_sharedStrings, m_formatter);
     std::deque<std::future<QVector<XlsxSheetParser::Row>>> inFlight;
-    const size_t depth = size_t(qMax(1, QThread::idealThreadCount()));
+    // Beyond six pieces in flight the handing over of rows, not the parsing, sets the pace,
+    // and more pieces only cost memory.
+    const size_t depth = size_t(qBound(1, QThread::idealThreadCount(), 6));
     bool atEnd = prologue.isEmpty();
     bool going = true;
     int previous = -1;

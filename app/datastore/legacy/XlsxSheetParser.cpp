@@ -46,32 +46,59 @@ void XlsxSheetParser::readRow(QXmlStreamReader &xml, Row &row) const
         if (token != QXmlStreamReader::StartElement || xml.name() != QLatin1String("c")) {
             continue;
         }
-        const QXmlStreamAttributes attributes = xml.attributes();
-        const int given = XlsxReader::columnOfReference(attributes.value(QLatin1String("r")));
+        // The attribute copy must be gone before the reader moves on, or the reader would
+        // have to copy its attribute list for every following element.
+        int given = -1;
+        int style = 0;
+        CellType type = NumberCell;
+        {
+            const QXmlStreamAttributes attributes = xml.attributes();
+            given = XlsxReader::columnOfReference(attributes.value(QLatin1String("r")));
+            style = attributes.value(QLatin1String("s")).toInt();
+            type = cellType(attributes.value(QLatin1String("t")));
+        }
         // Cells without a reference, or out of order, follow the one before.
         const int column = given > previous ? given : previous + 1;
         if (column >= XlsxReader::maxColumns) {
             throw LegacyError::fault(QStringLiteral("A cell lies beyond the last column."));
         }
         previous = column;
-        QString value = readCell(xml, attributes.value(QLatin1String("t")),
-                                 attributes.value(QLatin1String("s")).toInt());
+        QString value = readCell(xml, type, style);
         if (!value.isEmpty()) {
             row.cells.append(qMakePair(column, std::move(value)));
         }
     }
 }
 
-QString XlsxSheetParser::readCell(QXmlStreamReader &xml, const QStringRef &type, int style) const
+XlsxSheetParser::CellType XlsxSheetParser::cellType(const QStringRef &type)
 {
-    const bool shared = type == QLatin1String("s");
+    if (type.isEmpty() || type == QLatin1String("n")) {
+        return NumberCell;
+    }
+    if (type == QLatin1String("s")) {
+        return SharedCell;
+    }
+    if (type == QLatin1String("inlineStr")) {
+        return InlineCell;
+    }
+    if (type == QLatin1String("b")) {
+        return BoolCell;
+    }
+    if (type == QLatin1String("d")) {
+        return DateCell;
+    }
+    return TextCell; // "str" (formula text), "e" (error value)
+}
+
+QString XlsxSheetParser::readCell(QXmlStreamReader &xml, CellType type, int style) const
+{
     QString raw;
     QString text;
     bool inValue = false;
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::Characters && inValue) {
-            if (shared) {
+            if (type == SharedCell) {
                 text = sharedString(xml.text());
             } else {
                 raw.append(xml.text());
@@ -91,24 +118,23 @@ QString XlsxSheetParser::readCell(QXmlStreamReader &xml, const QStringRef &type,
             inValue = false;
         }
     }
-    if (shared) {
+    switch (type) {
+    case SharedCell:
         return text;
-    }
-    if (type.isEmpty() || type == QLatin1String("n")) {
+    case NumberCell:
         return raw.isEmpty() ? raw : m_formatter.numberText(QStringRef(&raw), style);
-    }
-    if (type == QLatin1String("b")) {
+    case BoolCell:
         return raw == QLatin1String("1")   ? QStringLiteral("TRUE")
                : raw == QLatin1String("0") ? QStringLiteral("FALSE")
                                            : raw;
-    }
-    if (type == QLatin1String("d")) {
+    case DateCell:
         return XlsxCellFormatter::isoDateText(raw);
-    }
-    if (type == QLatin1String("inlineStr")) {
+    case InlineCell:
         return raw;
+    case TextCell:
+        break;
     }
-    return XlsxReader::decodedEscapes(raw); // "str" (formula text), "e" (error value)
+    return XlsxReader::decodedEscapes(raw);
 }
 
 QString XlsxSheetParser::sharedString(const QStringRef &index) const

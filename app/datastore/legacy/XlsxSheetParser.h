@@ -27,8 +27,19 @@ public:
     QVector<Row> parse(const QByteArray &xml, bool last) const;
 
 private:
+    enum CellType
+    {
+        NumberCell,
+        SharedCell,
+        InlineCell,
+        BoolCell,
+        DateCell,
+        TextCell
+    };
+
+    static CellType cellType(const QStringRef &type);
     void readRow(QXmlStreamReader &xml, Row &row) const;
-    QString readCell(QXmlStreamReader &xml, const QStringRef &type, int style) const;
+    QString readCell(QXmlStreamReader &xml, CellType type, int style) const;
     QString sharedString(const QStringRef &index) const;
 
     const QVector<QString> &m_sharedStrings;
