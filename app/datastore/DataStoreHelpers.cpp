@@ -69,6 +69,56 @@ QString quotedName(const QString &name)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+QString qualifiedName(const QString &table, const QString &column)
+{
+    return quotedName(table) + QLatin1Char('.') + quotedName(column);
+}
+
+QString createEmptyDataTableStatement(const QString &table)
+{
+    return QStringLiteral("CREATE TABLE ") + quotedName(table) +
+           QStringLiteral(" ( id INTEGER PRIMARY KEY AUTOINCREMENT )");
+}
+
+QString createDataTableStatement(const QString &table, const QString &columnDefinitions)
+{
+    return QStringLiteral("CREATE TABLE ") + quotedName(table) +
+           QStringLiteral(" ( \"id\" INTEGER PRIMARY KEY AUTOINCREMENT") + columnDefinitions +
+           QLatin1Char(')');
+}
+
+QString copyRenumberedStatement(const QString &target, const QString &source,
+                                const QStringList &columns)
+{
+    QString select = QStringLiteral("SELECT NULL");
+    for (const QString &column : columns)
+        select += QLatin1Char(',') + qualifiedName(source, column);
+    return QStringLiteral("INSERT INTO ") + quotedName(target) + QLatin1Char(' ') + select +
+           QStringLiteral(" FROM ") + quotedName(source) + QStringLiteral(" ORDER BY \"id\"");
+}
+
+QStringList rebuildRenumberedStatements(const QString &table, const QString &scratch,
+                                        const QString &columnDefinitions,
+                                        const QStringList &columns)
+{
+    return {createDataTableStatement(scratch, columnDefinitions),
+            copyRenumberedStatement(scratch, table, columns),
+            QStringLiteral("DROP TABLE ") + quotedName(table),
+            QStringLiteral("ALTER TABLE ") + quotedName(scratch) + QStringLiteral(" RENAME TO ") +
+                quotedName(table)};
+}
+
+QStringList rebuildByPositionStatements(const QString &table, const QString &scratch,
+                                        const QString &columnDefinitions)
+{
+    return {QStringLiteral("ALTER TABLE ") + quotedName(table) + QStringLiteral(" RENAME TO ") +
+                quotedName(scratch),
+            createDataTableStatement(table, columnDefinitions),
+            QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" SELECT * FROM ") +
+                quotedName(scratch),
+            QStringLiteral("DROP TABLE ") + quotedName(scratch)};
+}
+
 QString hashPassword(const QString &password)
 {
     QByteArray bytes = password.toUtf8();

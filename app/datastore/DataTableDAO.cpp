@@ -18,29 +18,12 @@ QString columnDefinitions(const QList<TicketsDetail> &controls)
     return text;
 }
 
-// The controls' columns of the source table, qualified by it so that a
-// missing column is an error rather than a text constant.
-QString sourceColumns(const QString &source, const QList<TicketsDetail> &controls)
+QStringList columnNames(const QList<TicketsDetail> &controls)
 {
-    QString text;
+    QStringList names;
     for (const TicketsDetail &control : controls)
-        text += QLatin1Char(',') + quotedName(source) + QLatin1Char('.') +
-                quotedName(control.widgetName());
-    return text;
-}
-
-QString createWithColumns(const QString &table, const QList<TicketsDetail> &controls)
-{
-    return QStringLiteral("CREATE TABLE ") + quotedName(table) + QStringLiteral(" ( ") +
-           quotedName(QStringLiteral("id")) + QStringLiteral(" INTEGER PRIMARY KEY AUTOINCREMENT") +
-           columnDefinitions(controls) + QStringLiteral(")");
-}
-
-QString copyRenumbered(const QString &target, const QString &source,
-                       const QList<TicketsDetail> &controls)
-{
-    return QStringLiteral("INSERT INTO ") + quotedName(target) + QStringLiteral(" SELECT NULL ") +
-           sourceColumns(source, controls) + QStringLiteral(" FROM ") + quotedName(source);
+        names << control.widgetName();
+    return names;
 }
 
 } // namespace
@@ -77,23 +60,11 @@ QString DataTableDAO::scratchTable() const
     return m_tableKind == 1 ? QStringLiteral("Batch_temp") : QStringLiteral("Query_temp");
 }
 
-bool DataTableDAO::runAll(const QStringList &statements)
-{
-    const QSqlDatabase db = mainConnection.database();
-    for (const QString &statement : statements) {
-        if (!execStatement(db, statement))
-            return false;
-    }
-    return true;
-}
-
 bool DataTableDAO::createDataTable(const QString &templateId, const QString &databaseName)
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatement(database(databaseName),
-                         QStringLiteral("CREATE TABLE ") + quotedName(table) +
-                             QStringLiteral(" ( id INTEGER PRIMARY KEY AUTOINCREMENT )"));
+           execStatement(database(databaseName), createEmptyDataTableStatement(table));
 }
 
 bool DataTableDAO::addDataColumns(const QString &templateId, const QList<TicketsDetail> &controls,
@@ -116,31 +87,28 @@ bool DataTableDAO::addDataColumns(const QString &templateId, const QList<Tickets
 bool DataTableDAO::keepDataColumns(const QString &templateId, const QList<TicketsDetail> &controls)
 {
     const QString table = tableOf(templateId);
-    const QString scratch = scratchTable();
     return !table.isEmpty() &&
-           runAll({createWithColumns(scratch, controls), copyRenumbered(scratch, table, controls),
-                   QStringLiteral("DROP TABLE ") + quotedName(table),
-                   QStringLiteral("ALTER TABLE ") + quotedName(scratch) +
-                       QStringLiteral(" RENAME TO ") + quotedName(table)});
+           execStatements(mainConnection.database(),
+                          rebuildRenumberedStatements(table, scratchTable(),
+                                                      columnDefinitions(controls),
+                                                      columnNames(controls)));
 }
 
 bool DataTableDAO::renameDataColumns(const QString &templateId,
                                      const QList<TicketsDetail> &controls)
 {
     const QString table = tableOf(templateId);
-    const QString scratch = scratchTable();
-    return !table.isEmpty() && runAll({QStringLiteral("ALTER TABLE ") + quotedName(table) +
-                                           QStringLiteral(" RENAME TO ") + quotedName(scratch),
-                                       createWithColumns(table, controls),
-                                       QStringLiteral("INSERT INTO ") + quotedName(table) +
-                                           QStringLiteral(" SELECT * FROM ") + quotedName(scratch),
-                                       QStringLiteral("DROP TABLE ") + quotedName(scratch)});
+    return !table.isEmpty() &&
+           execStatements(
+               mainConnection.database(),
+               rebuildByPositionStatements(table, scratchTable(), columnDefinitions(controls)));
 }
 
 bool DataTableDAO::dropDataTable(const QString &templateId)
 {
     const QString table = tableOf(templateId);
-    return !table.isEmpty() && runAll({QStringLiteral("DROP TABLE ") + quotedName(table)});
+    return !table.isEmpty() && execStatement(mainConnection.database(),
+                                             QStringLiteral("DROP TABLE ") + quotedName(table));
 }
 
 bool DataTableDAO::copyDataTable(const QString &sourceTemplateId, const QString &newTemplateId,
@@ -149,7 +117,9 @@ bool DataTableDAO::copyDataTable(const QString &sourceTemplateId, const QString 
     const QString source = tableOf(sourceTemplateId);
     const QString target = tableOf(newTemplateId);
     return !source.isEmpty() && !target.isEmpty() &&
-           runAll({createWithColumns(target, controls), copyRenumbered(target, source, controls)});
+           execStatements(mainConnection.database(),
+                          {createDataTableStatement(target, columnDefinitions(controls)),
+                           copyRenumberedStatement(target, source, columnNames(controls))});
 }
 
 WIDGET_DATA DataTableDAO::readRecord(const QString &templateId, int recordId,

@@ -39,7 +39,6 @@ protected:
 
 private:
     QString scratchTable() const;
-    bool runAll(const QStringList &statements);
 
     int m_tableKind;
 };

@@ -34,28 +34,12 @@ void bindSummary(QSqlQuery &query, const InfoSummary &row)
     query.addBindValue(row.isClassify());
 }
 
-// Runs a statement with the values bound in order; false when it fails.
-bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
-{
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-bool execBound(const QString &sql, const QVariantList &values)
-{
-    QSqlQuery query(mainDb());
-    return execBound(query, sql, values);
-}
-
 // The first value of every row read, as text.
 QStringList selectTexts(const QString &sql, const QVariantList &values)
 {
     QStringList texts;
     QSqlQuery query(mainDb());
-    if (!execBound(query, sql, values))
+    if (!execStatement(query, sql, values))
         return texts;
     while (query.next())
         texts << query.value(0).toString();
@@ -65,7 +49,7 @@ QStringList selectTexts(const QString &sql, const QVariantList &values)
 bool hasRow(const QString &sql, const QVariantList &values)
 {
     QSqlQuery query(mainDb());
-    return execBound(query, sql, values) && query.next();
+    return execStatement(query, sql, values) && query.next();
 }
 
 bool containsAll(const QStringList &known, const QStringList &names)
@@ -116,10 +100,11 @@ InfoSummary InfoSummaryDAO::infoTableSummary(const QString &infoName)
     beforeInfoTableAccess();
     InfoSummary summary;
     QSqlQuery query(mainDb());
-    if (!execBound(query,
-                   QStringLiteral("SELECT infoname,tableSort FROM InfoSummary WHERE infoname = ? "
-                                  "AND columnName = 'id';"),
-                   {infoName}))
+    if (!execStatement(
+            query,
+            QStringLiteral("SELECT infoname,tableSort FROM InfoSummary WHERE infoname = ? "
+                           "AND columnName = 'id';"),
+            {infoName}))
         return summary;
     while (query.next()) {
         summary.setInfoName(query.value(0).toString());
@@ -217,9 +202,7 @@ bool InfoSummaryDAO::createInfoTable(const InfoSummary &summary)
         if (!query.exec())
             return false;
         const QString table = tableNameOf(0, query.lastInsertId().toString());
-        return execStatement(mainDb(), QStringLiteral("CREATE TABLE ") + quotedName(table) +
-                                           QStringLiteral(" ( id INTEGER PRIMARY KEY "
-                                                          "AUTOINCREMENT )"));
+        return execStatement(mainDb(), createEmptyDataTableStatement(table));
     });
 }
 
@@ -227,8 +210,9 @@ bool InfoSummaryDAO::renameInfoTable(const QString &oldName, const QString &newN
 {
     beforeInfoTableAccess();
     return runInTransaction(mainDb(), [&] {
-        return execBound(QStringLiteral("UPDATE InfoSummary SET infoName = ? WHERE infoName = ?;"),
-                         {newName, oldName});
+        return execStatement(
+            mainDb(), QStringLiteral("UPDATE InfoSummary SET infoName = ? WHERE infoName = ?;"),
+            {newName, oldName});
     });
 }
 
@@ -238,9 +222,11 @@ bool InfoSummaryDAO::deleteInfoTable(const QString &infoName, const QString &dat
     if (!isDataTableName(dataTable))
         return false;
     return runInTransaction(mainDb(), [&] {
-        return execBound(QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? "),
-                         {infoName}) &&
-               execBound(QStringLiteral("DELETE FROM InfoSort WHERE infoName = ? "), {infoName}) &&
+        return execStatement(mainDb(),
+                             QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? "),
+                             {infoName}) &&
+               execStatement(mainDb(), QStringLiteral("DELETE FROM InfoSort WHERE infoName = ? "),
+                             {infoName}) &&
                execStatement(mainDb(), QStringLiteral("DROP TABLE ") + quotedName(dataTable));
     });
 }
@@ -252,7 +238,8 @@ bool InfoSummaryDAO::swapTableSort(int a, int b, int c)
     const QString sql = QStringLiteral(
         "UPDATE InfoSummary SET tableSort = ? WHERE tableSort = ? and columnName = 'id';");
     return runInTransaction(mainDb(), [&] {
-        return execBound(sql, {c, b}) && execBound(sql, {b, a}) && execBound(sql, {a, c});
+        return execStatement(mainDb(), sql, {c, b}) && execStatement(mainDb(), sql, {b, a}) &&
+               execStatement(mainDb(), sql, {a, c});
     });
 }
 
@@ -300,12 +287,14 @@ bool InfoSummaryDAO::setProtected(const QString &infoName, bool value, const QSt
     beforeInfoTableAccess();
     return runInTransaction(mainDb(), [&] {
         if (column.isNull())
-            return execBound(
+            return execStatement(
+                mainDb(),
                 QStringLiteral("UPDATE InfoSummary SET isProtected = ? WHERE infoname = ? "),
                 {value, infoName});
-        return execBound(QStringLiteral("UPDATE InfoSummary SET isProtected = ? WHERE infoname "
-                                        "= ? AND columnName = ?"),
-                         {value, infoName, column});
+        return execStatement(mainDb(),
+                             QStringLiteral("UPDATE InfoSummary SET isProtected = ? WHERE infoname "
+                                            "= ? AND columnName = ?"),
+                             {value, infoName, column});
     });
 }
 
@@ -335,9 +324,11 @@ bool InfoSummaryDAO::renameColumn(const QString &infoName, const QString &oldNam
     if (table.isEmpty())
         return false;
     return runInTransaction(mainDb(), [&] {
-        if (!execBound(QStringLiteral("UPDATE InfoSummary SET columnName = ? WHERE infoname = ? "
-                                      "AND columnName = ?"),
-                       {newName, infoName, oldName}))
+        if (!execStatement(
+                mainDb(),
+                QStringLiteral("UPDATE InfoSummary SET columnName = ? WHERE infoname = ? "
+                               "AND columnName = ?"),
+                {newName, infoName, oldName}))
             return false;
         const QStringList columns = columnNames(infoName);
         return !columns.isEmpty() && renameInfoColumn(table, columns, oldName, newName);
@@ -351,7 +342,8 @@ bool InfoSummaryDAO::deleteColumn(const QString &infoName, const QString &column
     if (table.isEmpty())
         return false;
     return runInTransaction(mainDb(), [&] {
-        if (!execBound(
+        if (!execStatement(
+                mainDb(),
                 QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? AND columnName = ?"),
                 {infoName, column}))
             return false;
@@ -375,7 +367,7 @@ bool InfoSummaryDAO::copyInfoTable(const QString &source, const QString &sourceD
             return false;
         const QStringList columns = columnNames(source);
         return !targetId.isEmpty() && !columns.isEmpty() &&
-               copyDataRows(sourceData, tableNameOf(0, targetId), columns);
+               copyInfoTableData(sourceData, tableNameOf(0, targetId), columns);
     });
 }
 
@@ -413,11 +405,12 @@ bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &targe
                                      QString *targetId)
 {
     QSqlQuery read(mainDb());
-    if (!execBound(read,
-                   QStringLiteral("SELECT infoName,columnName,isShow,isReiterated,columnWidth,"
-                                  "columnSort,isProtected,tableSort,isClassify FROM InfoSummary "
-                                  "WHERE infoName = ? ORDER BY id"),
-                   {source}))
+    if (!execStatement(
+            read,
+            QStringLiteral("SELECT infoName,columnName,isShow,isReiterated,columnWidth,"
+                           "columnSort,isProtected,tableSort,isClassify FROM InfoSummary "
+                           "WHERE infoName = ? ORDER BY id"),
+            {source}))
         return false;
     QSqlQuery insert(mainDb());
     if (!insert.prepare(QString::fromLatin1(insertSql)))
@@ -446,10 +439,10 @@ bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &targe
 bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
 {
     QSqlQuery read(mainDb());
-    if (!execBound(read,
-                   QStringLiteral("SELECT infoName,columnID,sortStatement FROM InfoSort WHERE "
-                                  "infoName = ? ORDER BY id"),
-                   {source}))
+    if (!execStatement(read,
+                       QStringLiteral("SELECT infoName,columnID,sortStatement FROM InfoSort WHERE "
+                                      "infoName = ? ORDER BY id"),
+                       {source}))
         return false;
     QSqlQuery insert(mainDb());
     if (!insert.prepare(QStringLiteral("INSERT INTO InfoSort ( infoName,columnID,sortStatement  "
@@ -463,28 +456,4 @@ bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
             return false;
     }
     return true;
-}
-
-// Values are copied by column name and keep their row ids.
-bool InfoSummaryDAO::copyDataRows(const QString &sourceData, const QString &targetData,
-                                  const QStringList &columns)
-{
-    QString definitions;
-    QString names = QStringLiteral("\"id\"");
-    QString sourceNames = quotedName(sourceData) + QStringLiteral(".\"id\"");
-    for (const QString &column : columns.mid(1)) {
-        definitions += QLatin1Char(',') + quotedName(column) + QStringLiteral(" VARCHAR(30) ");
-        names += QLatin1Char(',') + quotedName(column);
-        // Named with its table, a missing column fails instead of reading as text.
-        sourceNames +=
-            QLatin1Char(',') + quotedName(sourceData) + QLatin1Char('.') + quotedName(column);
-    }
-    return execStatement(mainDb(), QStringLiteral("CREATE TABLE ") + quotedName(targetData) +
-                                       QStringLiteral(" ( \"id\" INTEGER PRIMARY KEY "
-                                                      "AUTOINCREMENT") +
-                                       definitions + QLatin1Char(')')) &&
-           execStatement(mainDb(), QStringLiteral("INSERT INTO ") + quotedName(targetData) +
-                                       QStringLiteral(" (") + names + QStringLiteral(") SELECT ") +
-                                       sourceNames + QStringLiteral(" FROM ") +
-                                       quotedName(sourceData));
 }

@@ -68,8 +68,6 @@ private:
     bool copySummaryRows(const QString &source, const QString &target, int position,
                          QString *targetId);
     bool copySortRows(const QString &source, const QString &target);
-    bool copyDataRows(const QString &sourceData, const QString &targetData,
-                      const QStringList &columns);
 };
 
 #endif // INFOSUMMARYDAO_H

@@ -11,19 +11,11 @@ namespace {
 
 const QString tempTable = QStringLiteral("Info_temp");
 
-// SQLite reads a double-quoted name that is no column as a text literal, so
-// a missing column would yield its own name as every value. A column named
-// with its table is never taken for text: the statement fails instead.
-QString qualified(const QString &table, const QString &column)
-{
-    return quotedName(table) + QLatin1Char('.') + quotedName(column);
-}
-
 QString qualifiedList(const QString &table, const QStringList &columns)
 {
     QStringList names;
     for (const QString &column : columns)
-        names << qualified(table, column);
+        names << qualifiedName(table, column);
     return names.join(QLatin1Char(','));
 }
 
@@ -34,23 +26,6 @@ QString textColumnDefinitions(const QStringList &columns)
     for (const QString &column : columns)
         definitions += QLatin1Char(',') + quotedName(column) + QStringLiteral(" VARCHAR(30) ");
     return definitions;
-}
-
-QString createWithColumns(const QString &table, const QStringList &columns)
-{
-    return QStringLiteral("CREATE TABLE ") + quotedName(table) +
-           QStringLiteral(" ( \"id\" INTEGER PRIMARY KEY AUTOINCREMENT") +
-           textColumnDefinitions(columns) + QLatin1Char(')');
-}
-
-bool runAll(const QStringList &statements)
-{
-    const QSqlDatabase db = mainConnection.database();
-    for (const QString &statement : statements) {
-        if (!execStatement(db, statement))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -70,16 +45,25 @@ bool keepInfoColumns(const QString &table, const QStringList &columns)
     if (!isDataTableName(table))
         return false;
     const QStringList kept = columns.mid(1);
-    QString select = QStringLiteral("SELECT NULL");
-    if (!kept.isEmpty())
-        select += QLatin1Char(',') + qualifiedList(table, kept);
-    return runAll({createWithColumns(tempTable, kept),
-                   QStringLiteral("INSERT INTO ") + quotedName(tempTable) + QLatin1Char(' ') +
-                       select + QStringLiteral(" FROM ") + quotedName(table) +
-                       QStringLiteral(" ORDER BY \"id\""),
-                   QStringLiteral("DROP TABLE ") + quotedName(table),
-                   QStringLiteral("ALTER TABLE ") + quotedName(tempTable) +
-                       QStringLiteral(" RENAME TO ") + quotedName(table)});
+    return execStatements(
+        mainConnection.database(),
+        rebuildRenumberedStatements(table, tempTable, textColumnDefinitions(kept), kept));
+}
+
+bool copyInfoTableData(const QString &source, const QString &target, const QStringList &columns)
+{
+    if (!isDataTableName(source) || !isDataTableName(target))
+        return false;
+    const QStringList copied = columns.mid(1);
+    QString names = quotedName(QStringLiteral("id"));
+    for (const QString &column : copied)
+        names += QLatin1Char(',') + quotedName(column);
+    return execStatements(mainConnection.database(),
+                          {createDataTableStatement(target, textColumnDefinitions(copied)),
+                           QStringLiteral("INSERT INTO ") + quotedName(target) +
+                               QStringLiteral(" (") + names + QStringLiteral(") SELECT ") +
+                               qualifiedList(source, QStringList{QStringLiteral("id")} + copied) +
+                               QStringLiteral(" FROM ") + quotedName(source)});
 }
 
 bool renameInfoColumn(const QString &table, const QStringList &columns, const QString &oldName,
@@ -92,12 +76,9 @@ bool renameInfoColumn(const QString &table, const QStringList &columns, const QS
         if (column == oldName)
             column = newName;
     }
-    return runAll({QStringLiteral("ALTER TABLE ") + quotedName(table) +
-                       QStringLiteral(" RENAME TO ") + quotedName(tempTable),
-                   createWithColumns(table, renamed),
-                   QStringLiteral("INSERT INTO ") + quotedName(table) +
-                       QStringLiteral(" SELECT * FROM ") + quotedName(tempTable),
-                   QStringLiteral("DROP TABLE ") + quotedName(tempTable)});
+    return execStatements(
+        mainConnection.database(),
+        rebuildByPositionStatements(table, tempTable, textColumnDefinitions(renamed)));
 }
 
 QStringList selectColumnValues(const QString &table, const QString &column)
@@ -107,7 +88,7 @@ QStringList selectColumnValues(const QString &table, const QString &column)
         return values;
     QSqlQuery query(mainConnection.database());
     if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
-                           .arg(qualified(table, column), quotedName(table))) ||
+                           .arg(qualifiedName(table, column), quotedName(table))) ||
         !query.exec())
         return values;
     while (query.next())

@@ -19,6 +19,10 @@ bool addInfoColumn(const QString &table, const QString &column);
 // 1, 2, 3 ... in id order.
 bool keepInfoColumns(const QString &table, const QStringList &columns);
 
+// Creates target with the columns of the list after its first entry and
+// copies every row of source into it by column name, keeping the row ids.
+bool copyInfoTableData(const QString &source, const QString &target, const QStringList &columns);
+
 // Rebuilds the table with the columns of the list after its first entry,
 // every entry equal to oldName written as newName; values move by position
 // and rows keep their ids, so the list must name the table's columns in order.

@@ -17,15 +17,6 @@ bool isKeyRow(const InfoSummary &row)
     return row.columnName() == oldKeyColumn;
 }
 
-bool execBound(QSqlQuery &query, const QString &sql, const QVariantList &values)
-{
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 // Each information table's rows together, in the order the tables first
 // appear, its "ID" row first: the data table is numbered by that row, which
 // is how the program finds it later.
@@ -143,13 +134,13 @@ bool OldInfoTableImporter::insertSummaryRow(const InfoSummary &row, QString *cre
     if (!key && validatedName(row.columnName()).isEmpty())
         return false;
     QSqlQuery query(m_database);
-    if (!execBound(query,
-                   QStringLiteral("INSERT INTO InfoSummary( infoName,columnName,isShow,"
-                                  "isReiterated,columnWidth,columnSort,isProtected,tableSort,"
-                                  "isClassify ) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?);"),
-                   {row.infoName(), key ? QStringLiteral("id") : row.columnName(), row.isShow(),
-                    row.isReiterated(), row.columnWidth(), row.columnSort(), row.isProtected(),
-                    row.tableSort(), row.isClassify()}))
+    if (!execStatement(query,
+                       QStringLiteral("INSERT INTO InfoSummary( infoName,columnName,isShow,"
+                                      "isReiterated,columnWidth,columnSort,isProtected,tableSort,"
+                                      "isClassify ) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?);"),
+                       {row.infoName(), key ? QStringLiteral("id") : row.columnName(), row.isShow(),
+                        row.isReiterated(), row.columnWidth(), row.columnSort(), row.isProtected(),
+                        row.tableSort(), row.isClassify()}))
         return false;
     if (row.infoName().isEmpty())
         return true;
@@ -158,9 +149,7 @@ bool OldInfoTableImporter::insertSummaryRow(const InfoSummary &row, QString *cre
         return false;
     const QString table = tableNameOf(0, id);
     if (!tableExists(table)) {
-        if (!execStatement(m_database, QStringLiteral("CREATE TABLE ") + quotedName(table) +
-                                           QStringLiteral(" ( id INTEGER PRIMARY KEY "
-                                                          "AUTOINCREMENT )")))
+        if (!execStatement(m_database, createEmptyDataTableStatement(table)))
             return false;
         *createdTable = table;
     }
@@ -170,10 +159,11 @@ bool OldInfoTableImporter::insertSummaryRow(const InfoSummary &row, QString *cre
 QString OldInfoTableImporter::keyRowId(const QString &infoName)
 {
     QSqlQuery query(m_database);
-    if (!execBound(query,
-                   QStringLiteral("SELECT id FROM InfoSummary WHERE infoName = ? AND columnName "
-                                  "= 'id' ORDER BY id LIMIT 1;"),
-                   {infoName}) ||
+    if (!execStatement(
+            query,
+            QStringLiteral("SELECT id FROM InfoSummary WHERE infoName = ? AND columnName "
+                           "= 'id' ORDER BY id LIMIT 1;"),
+            {infoName}) ||
         !query.next())
         return QString();
     return query.value(0).toString();
@@ -182,10 +172,10 @@ QString OldInfoTableImporter::keyRowId(const QString &infoName)
 bool OldInfoTableImporter::tableExists(const QString &table)
 {
     QSqlQuery query(m_database);
-    return execBound(query,
-                     QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
-                                    "name = ?;"),
-                     {table}) &&
+    return execStatement(query,
+                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' AND "
+                                        "name = ?;"),
+                         {table}) &&
            query.next();
 }
 
@@ -206,12 +196,12 @@ bool OldInfoTableImporter::insertDataRow(const QString &table, const QStringList
     for (const QVariant &value : values)
         texts << (value.isNull() ? QVariant() : QVariant(value.toString()));
     QSqlQuery query(m_database);
-    return execBound(query,
-                     QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
-                         quoted.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (") +
-                         QStringLiteral("?,").repeated(columns.size()).chopped(1) +
-                         QStringLiteral(")"),
-                     texts);
+    return execStatement(query,
+                         QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
+                             quoted.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (") +
+                             QStringLiteral("?,").repeated(columns.size()).chopped(1) +
+                             QStringLiteral(")"),
+                         texts);
 }
 
 bool OldInfoTableImporter::importDataTables(const QStringList &importedNames,

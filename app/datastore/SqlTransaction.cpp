@@ -13,8 +13,27 @@ bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
     return true;
 }
 
-bool execStatement(const QSqlDatabase &database, const QString &statement)
+bool execStatement(const QSqlDatabase &database, const QString &statement,
+                   const QVariantList &values)
 {
     QSqlQuery query(database);
-    return query.prepare(statement) && query.exec();
+    return execStatement(query, statement, values);
+}
+
+bool execStatement(QSqlQuery &query, const QString &statement, const QVariantList &values)
+{
+    if (!query.prepare(statement))
+        return false;
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    return query.exec();
+}
+
+bool execStatements(const QSqlDatabase &database, const QStringList &statements)
+{
+    for (const QString &statement : statements) {
+        if (!execStatement(database, statement))
+            return false;
+    }
+    return true;
 }

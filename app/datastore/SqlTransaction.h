@@ -2,14 +2,27 @@
 #define SQLTRANSACTION_H
 
 #include <QSqlDatabase>
+#include <QStringList>
+#include <QVariantList>
 #include <functional>
+
+class QSqlQuery;
 
 // Runs step inside one transaction of database: false when the transaction
 // cannot begin or the step fails (rolled back); true only after a successful
 // commit (a failed commit is rolled back).
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step);
 
-// Prepares and executes one statement without bound values.
-bool execStatement(const QSqlDatabase &database, const QString &statement);
+// Prepares and executes one statement with the values bound in order.
+bool execStatement(const QSqlDatabase &database, const QString &statement,
+                   const QVariantList &values = {});
+
+// The same on a query of the caller's, which then holds the rows read and
+// the id of an inserted row.
+bool execStatement(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
+
+// Executes the statements in order, each only after the one before it
+// succeeded; false at the first that fails.
+bool execStatements(const QSqlDatabase &database, const QStringList &statements);
 
 #endif // SQLTRANSACTION_H

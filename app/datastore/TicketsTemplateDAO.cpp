@@ -21,15 +21,6 @@ const QString selectColumns = QStringLiteral(
     "printScheme,paperSize,feedPosition,ticketFormula,frozenColumn,rowHeight,ticketVersion FROM "
     "ticketstemplate ");
 
-bool execBound(QSqlQuery &query, const QString &statement, const QVariantList &values)
-{
-    if (!query.prepare(statement))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
 QVariantList insertValues(const TicketsTemplate &t)
 {
     return {t.folderName(),   t.ticketName(),        t.backgroundPicture(), t.isPrintBackground(),
@@ -184,7 +175,7 @@ TicketsTemplate TicketsTemplateDAO::selectOne(const QSqlDatabase &db, const QStr
 {
     TicketsTemplate result;
     QSqlQuery query(db);
-    if (!execBound(query, statement, values))
+    if (!execStatement(query, statement, values))
         return result;
     while (query.next())
         result = templateFromRow(query);
@@ -200,8 +191,8 @@ QString TicketsTemplateDAO::templateIdByName(const QString &ticketName, const QS
 {
     QString id;
     QSqlQuery query(database(databaseName));
-    if (!execBound(query, QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ?"),
-                   {ticketName}))
+    if (!execStatement(query, QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ?"),
+                       {ticketName}))
         return id;
     while (query.next())
         id = query.value(0).toString();
@@ -211,8 +202,9 @@ QString TicketsTemplateDAO::templateIdByName(const QString &ticketName, const QS
 bool TicketsTemplateDAO::templateExists(const QString &ticketName)
 {
     QSqlQuery query(mainConnection.database());
-    return execBound(query, QStringLiteral("SELECT id FROM ticketstemplate WHERE ticketname = ? ;"),
-                     {ticketName}) &&
+    return execStatement(query,
+                         QStringLiteral("SELECT id FROM ticketstemplate WHERE ticketname = ? ;"),
+                         {ticketName}) &&
            query.next();
 }
 
@@ -228,7 +220,8 @@ QList<TicketsTemplate> TicketsTemplateDAO::templatesOfFolder(const QString &fold
 {
     QList<TicketsTemplate> templates;
     QSqlQuery query(mainConnection.database());
-    if (!execBound(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"), {folderName}))
+    if (!execStatement(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"),
+                       {folderName}))
         return templates;
     while (query.next())
         templates << templateFromRow(query);
@@ -240,7 +233,7 @@ QList<TicketsTemplate> TicketsTemplateDAO::searchNames(const QString &statement,
 {
     QList<TicketsTemplate> found;
     QSqlQuery query(mainConnection.database());
-    if (!execBound(query, statement, values))
+    if (!execStatement(query, statement, values))
         return found;
     TicketsTemplate t;
     while (query.next()) {
@@ -286,7 +279,7 @@ bool TicketsTemplateDAO::insertTemplateRow(const TicketsTemplate &ticket,
                                            const QString &databaseName, int *insertedId)
 {
     QSqlQuery query(database(databaseName));
-    const bool ok = execBound(
+    const bool ok = execStatement(
         query,
         QStringLiteral("INSERT INTO TicketsTemplate( folderName,ticketName,backgroundPicture,"
                        "isPrintBackground,iconPicture,isBlankBackground,backgroundColor,"
@@ -355,7 +348,7 @@ bool TicketsTemplateDAO::runUpdate(const QString &statement, const QVariantList 
     const QSqlDatabase db = mainConnection.database();
     return runInTransaction(db, [&] {
         QSqlQuery query(db);
-        return execBound(query, statement, values);
+        return execStatement(query, statement, values);
     });
 }
 
@@ -390,10 +383,11 @@ bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
     if (id.isEmpty())
         return false;
     QSqlQuery query(mainConnection.database());
-    return execBound(query, QStringLiteral("DELETE FROM TicketsTemplate WHERE ticketName = ? ;"),
-                     {ticketName}) &&
-           execBound(query, QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"),
-                     {ticketName}) &&
+    return execStatement(query,
+                         QStringLiteral("DELETE FROM TicketsTemplate WHERE ticketName = ? ;"),
+                         {ticketName}) &&
+           execStatement(query, QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"),
+                         {ticketName}) &&
            TicketsBatchDAO().dropDataTable(id) && TicketsQueryDAO().dropDataTable(id);
 }
 
@@ -410,9 +404,9 @@ bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
         if (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates))
             return false;
         QSqlQuery query(mainConnection.database());
-        return execBound(query,
-                         QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"),
-                         {folderName});
+        return execStatement(query,
+                             QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"),
+                             {folderName});
     });
 }
 
@@ -422,10 +416,11 @@ bool TicketsTemplateDAO::renameRows(const QString &oldTicketName, const QString 
                                     const QString &newTicketName)
 {
     QSqlQuery query(mainConnection.database());
-    if (!execBound(query,
-                   QStringLiteral("UPDATE TicketsTemplate SET ticketname = ? WHERE ticketname = ? "
-                                  "AND foldername = ? ;"),
-                   {newTicketName, oldTicketName, folderName}))
+    if (!execStatement(
+            query,
+            QStringLiteral("UPDATE TicketsTemplate SET ticketname = ? WHERE ticketname = ? "
+                           "AND foldername = ? ;"),
+            {newTicketName, oldTicketName, folderName}))
         return false;
     if (query.numRowsAffected() < 1)
         return true;
