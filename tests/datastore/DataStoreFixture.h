@@ -12,16 +12,25 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <QVariantList>
 
 // A fresh main database in a temporary application folder, with helpers to
-// add templates and read tables back.
+// add templates and read tables back. A test of the schema itself asks for
+// the database without it.
 class DataStoreFixture
 {
 public:
-    DataStoreFixture()
+    enum Schema
+    {
+        WithSchema,
+        WithoutSchema
+    };
+
+    explicit DataStoreFixture(Schema schema = WithSchema)
     {
         appDirPath = dir.path();
-        opened = openMainDatabase().isEmpty() && ensureMainSchema();
+        opened = dir.isValid() && openMainDatabase().isEmpty() &&
+                 (schema == WithoutSchema || ensureMainSchema());
     }
     ~DataStoreFixture() { closeMainDatabase(); }
 
@@ -59,24 +68,49 @@ public:
         return columns;
     }
 
-    // Every row as "id|value|value...", in id order.
-    static QStringList rowsOf(const QString &table)
+    static QStringList columnNamesOf(const QString &table)
     {
-        QStringList rows;
-        QSqlQuery query(mainConnection.database());
-        query.exec(QStringLiteral("SELECT * FROM \"%1\" ORDER BY id").arg(table));
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << query.value(i).toString();
-            rows << values.join('|');
-        }
-        return rows;
+        QStringList columns;
+        const QSqlRecord record = mainConnection.database().record(table);
+        for (int i = 0; i < record.count(); ++i)
+            columns << record.fieldName(i);
+        return columns;
     }
 
-    static bool exec(const QString &statement)
+    // Every row of the table as "id|value|value...", in id order.
+    static QStringList rowsOf(const QString &table)
     {
-        return QSqlQuery(mainConnection.database()).exec(statement);
+        return rows(QStringLiteral("SELECT * FROM \"%1\" ORDER BY id").arg(table));
+    }
+
+    // Every row read as its values joined by "|"; a statement that fails
+    // gives one entry that says so.
+    static QStringList rows(const QString &statement, const QVariantList &values = {})
+    {
+        QSqlQuery query(mainConnection.database());
+        query.prepare(statement);
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        if (!query.exec())
+            return {QStringLiteral("failed: ") + statement};
+        QStringList result;
+        while (query.next()) {
+            QStringList fields;
+            for (int i = 0; i < query.record().count(); ++i)
+                fields << query.value(i).toString();
+            result << fields.join('|');
+        }
+        return result;
+    }
+
+    static bool exec(const QString &statement, const QVariantList &values = {})
+    {
+        QSqlQuery query(mainConnection.database());
+        if (!query.prepare(statement))
+            return false;
+        for (const QVariant &value : values)
+            query.addBindValue(value);
+        return query.exec();
     }
 
     QTemporaryDir dir;

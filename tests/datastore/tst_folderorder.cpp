@@ -1,11 +1,10 @@
 #include "DAOFactory.h"
+#include "DataStoreFixture.h"
 #include "FolderOrderDAO.h"
 #include "FolderOrderFacade.h"
 #include "MainDatabase.h"
-#include "MainSchema.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -57,24 +56,21 @@ private slots:
 private:
     void add(int order, const QString &name);
 
-    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<DataStoreFixture> m_store;
     QScopedPointer<FolderOrderFacade> m_facade;
 };
 
 void TestFolderOrder::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    appDirPath = m_dir->path();
-    QCOMPARE(openMainDatabase(), QString());
-    QVERIFY(ensureMainSchema());
+    m_store.reset(new DataStoreFixture);
+    QVERIFY(m_store->opened);
     m_facade.reset(createFolderOrderFacade());
 }
 
 void TestFolderOrder::cleanup()
 {
     m_facade.reset();
-    closeMainDatabase();
+    m_store.reset();
 }
 
 void TestFolderOrder::add(int order, const QString &name)

@@ -1,18 +1,12 @@
+#include "DataStoreFixture.h"
 #include "InfoTableHelper.h"
 #include "MainDatabase.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
-
-bool exec(const QString &sql)
-{
-    QSqlQuery query(mainConnection.database());
-    return query.exec(sql);
-}
 
 // Rows of the table as "id:value,value" in id order.
 QStringList rows(const QString &table)
@@ -28,15 +22,6 @@ QStringList rows(const QString &table)
         result << query.value(0).toString() + QLatin1Char(':') + values.join(QLatin1Char(','));
     }
     return result;
-}
-
-QStringList columnsOf(const QString &table)
-{
-    QStringList columns;
-    const QSqlRecord record = mainConnection.database().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
-    return columns;
 }
 
 } // namespace
@@ -62,33 +47,32 @@ private slots:
     void hostileTableNames();
 
 private:
-    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<DataStoreFixture> m_store;
 };
 
 // Info_3 holds three rows with gaps in the ids; "2024" is a column name.
 void TestInfoTableHelper::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    appDirPath = m_dir->path();
-    QCOMPARE(openMainDatabase(), QString());
-    QVERIFY(exec("CREATE TABLE Info_3 ( id INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(30), "
-                 "\"2024\" VARCHAR(30), Phone VARCHAR(30) )"));
-    QVERIFY(exec("INSERT INTO Info_3 VALUES (4, 'Ann', 'a24', '111')"));
-    QVERIFY(exec("INSERT INTO Info_3 VALUES (9, 'Bob', 'b24', '222')"));
-    QVERIFY(exec("INSERT INTO Info_3 VALUES (12, 'Cy', 'c24', '333')"));
-    QVERIFY(exec("CREATE TABLE Keep ( x INTEGER )"));
+    m_store.reset(new DataStoreFixture(DataStoreFixture::WithoutSchema));
+    QVERIFY(m_store->opened);
+    QVERIFY(DataStoreFixture::exec(
+        "CREATE TABLE Info_3 ( id INTEGER PRIMARY KEY AUTOINCREMENT, Name VARCHAR(30), "
+        "\"2024\" VARCHAR(30), Phone VARCHAR(30) )"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Info_3 VALUES (4, 'Ann', 'a24', '111')"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Info_3 VALUES (9, 'Bob', 'b24', '222')"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Info_3 VALUES (12, 'Cy', 'c24', '333')"));
+    QVERIFY(DataStoreFixture::exec("CREATE TABLE Keep ( x INTEGER )"));
 }
 
 void TestInfoTableHelper::cleanup()
 {
-    closeMainDatabase();
+    m_store.reset();
 }
 
 void TestInfoTableHelper::addColumn()
 {
     QVERIFY(addInfoColumn("Info_3", "Email"));
-    QCOMPARE(columnsOf("Info_3").last(), QString("Email"));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3").last(), QString("Email"));
     QCOMPARE(rows("Info_3").first(), QString("4:Ann,a24,111,"));
     QVERIFY(!addInfoColumn("Info_3", "Email"));
     QVERIFY(!addInfoColumn("Info_8", "Email"));
@@ -115,7 +99,7 @@ void TestInfoTableHelper::keepColumns()
     QFETCH(QStringList, columns);
     QFETCH(QStringList, expected);
     QVERIFY(keepInfoColumns("Info_3", list));
-    QCOMPARE(columnsOf("Info_3"), columns);
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3"), columns);
     QCOMPARE(rows("Info_3"), expected);
     QVERIFY(!mainConnection.database().tables().contains("Info_temp"));
 }
@@ -123,24 +107,28 @@ void TestInfoTableHelper::keepColumns()
 void TestInfoTableHelper::renameKeepsIdsAndValues()
 {
     QVERIFY(renameInfoColumn("Info_3", {"id", "Name", "2024", "Phone"}, "2024", "Year"));
-    QCOMPARE(columnsOf("Info_3"), QStringList({"id", "Name", "Year", "Phone"}));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3"),
+             QStringList({"id", "Name", "Year", "Phone"}));
     QCOMPARE(rows("Info_3"), QStringList({"4:Ann,a24,111", "9:Bob,b24,222", "12:Cy,c24,333"}));
     // The list may already hold the new name, as InfoSummary gives it.
     QVERIFY(renameInfoColumn("Info_3", {"id", "Name", "2025", "Phone"}, "Year", "2025"));
-    QCOMPARE(columnsOf("Info_3"), QStringList({"id", "Name", "2025", "Phone"}));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3"),
+             QStringList({"id", "Name", "2025", "Phone"}));
     QCOMPARE(rows("Info_3").last(), QString("12:Cy,c24,333"));
 }
 
 void TestInfoTableHelper::renameWithUnknownOrDoubledName()
 {
     QVERIFY(renameInfoColumn("Info_3", {"id", "Name", "2024", "Phone"}, "Fax", "Mobile"));
-    QCOMPARE(columnsOf("Info_3"), QStringList({"id", "Name", "2024", "Phone"}));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3"),
+             QStringList({"id", "Name", "2024", "Phone"}));
     QCOMPARE(rows("Info_3").size(), 3);
 
-    QVERIFY(exec("BEGIN"));
+    QVERIFY(DataStoreFixture::exec("BEGIN"));
     QVERIFY(!renameInfoColumn("Info_3", {"id", "Name", "Name", "Phone"}, "Name", "First"));
-    QVERIFY(exec("ROLLBACK"));
-    QCOMPARE(columnsOf("Info_3"), QStringList({"id", "Name", "2024", "Phone"}));
+    QVERIFY(DataStoreFixture::exec("ROLLBACK"));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_3"),
+             QStringList({"id", "Name", "2024", "Phone"}));
     QCOMPARE(rows("Info_3").first(), QString("4:Ann,a24,111"));
 }
 
@@ -148,8 +136,8 @@ void TestInfoTableHelper::renameWithUnknownOrDoubledName()
 // order; option n of a combo box must still be row n.
 void TestInfoTableHelper::valuesInIdOrder()
 {
-    QVERIFY(exec("INSERT INTO Info_3 VALUES (2, 'Zed', 'z24', '000')"));
-    QVERIFY(exec("CREATE INDEX byName ON Info_3 (Name)"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Info_3 VALUES (2, 'Zed', 'z24', '000')"));
+    QVERIFY(DataStoreFixture::exec("CREATE INDEX byName ON Info_3 (Name)"));
     QCOMPARE(selectColumnValues("Info_3", "Name"), QStringList({"Zed", "Ann", "Bob", "Cy"}));
     QCOMPARE(selectColumnValues("Info_3", "2024"), QStringList({"z24", "a24", "b24", "c24"}));
     QCOMPARE(selectRowValues("Info_3", {"Name"}, 0), QStringList({"Zed"}));
@@ -160,9 +148,9 @@ void TestInfoTableHelper::missingColumnsAreNoText()
 {
     QVERIFY(selectColumnValues("Info_3", "Fax").isEmpty());
     QVERIFY(selectRowValues("Info_3", {"Name", "Fax"}, 0).isEmpty());
-    QVERIFY(exec("BEGIN"));
+    QVERIFY(DataStoreFixture::exec("BEGIN"));
     QVERIFY(!keepInfoColumns("Info_3", {"id", "Name", "Fax"}));
-    QVERIFY(exec("ROLLBACK"));
+    QVERIFY(DataStoreFixture::exec("ROLLBACK"));
     QCOMPARE(rows("Info_3").first(), QString("4:Ann,a24,111"));
 }
 
@@ -215,7 +203,7 @@ void TestInfoTableHelper::hostileTableNames()
     QCOMPARE(countRows(table), 0);
     const QStringList tables = mainConnection.database().tables();
     QVERIFY(tables.contains("Info_3") && tables.contains("Keep"));
-    QCOMPARE(columnsOf("Keep"), QStringList({"x"}));
+    QCOMPARE(DataStoreFixture::columnNamesOf("Keep"), QStringList({"x"}));
 }
 
 QTEST_GUILESS_MAIN(TestInfoTableHelper)

@@ -1,11 +1,9 @@
+#include "DataStoreFixture.h"
 #include "InfoSummaryFacade.h"
 #include "InfoTableService.h"
 #include "MainDatabase.h"
-#include "MainSchema.h"
 
 #include <QSqlQuery>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -15,52 +13,9 @@ QSqlDatabase db()
     return mainConnection.database();
 }
 
-bool exec(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(db());
-    if (!query.prepare(sql))
-        return false;
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    return query.exec();
-}
-
-QStringList texts(const QString &sql, const QVariantList &values = {})
-{
-    QStringList result;
-    QSqlQuery query(db());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return {QStringLiteral("<failed>")};
-    while (query.next()) {
-        QStringList fields;
-        for (int i = 0; i < query.record().count(); ++i)
-            fields << query.value(i).toString();
-        result << fields.join(QLatin1Char('|'));
-    }
-    return result;
-}
-
 QString dataTable(const QString &infoName)
 {
     return InfoSummaryFacade().dataTableName(infoName);
-}
-
-// Rows of a data table as "id|value|value" in id order.
-QStringList dataRows(const QString &table)
-{
-    return texts(QStringLiteral("SELECT * FROM \"%1\" ORDER BY id").arg(table));
-}
-
-QStringList dataColumns(const QString &table)
-{
-    QStringList columns;
-    const QSqlRecord record = db().record(table);
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
-    return columns;
 }
 
 // A table through the service, with user columns and rows of values.
@@ -80,9 +35,9 @@ void makeTable(const QString &name, int sort, const QStringList &columns,
         for (const QString &column : columns)
             quoted << QLatin1Char('"') + column + QLatin1Char('"');
         const QString marks = QString("?,").repeated(row.size()).chopped(1);
-        QVERIFY(exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                         .arg(dataTable(name), quoted.join(','), marks),
-                     QVariantList(row.cbegin(), row.cend())));
+        QVERIFY(DataStoreFixture::exec(QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                                           .arg(dataTable(name), quoted.join(','), marks),
+                                       QVariantList(row.cbegin(), row.cend())));
     }
 }
 
@@ -117,31 +72,29 @@ private slots:
     void hostileNames();
 
 private:
-    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<DataStoreFixture> m_store;
 };
 
 void TestInfoTableService::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    appDirPath = m_dir->path();
-    QCOMPARE(openMainDatabase(), QString());
-    QVERIFY(ensureMainSchema());
+    m_store.reset(new DataStoreFixture);
+    QVERIFY(m_store->opened);
 }
 
 void TestInfoTableService::cleanup()
 {
-    closeMainDatabase();
+    m_store.reset();
 }
 
 void TestInfoTableService::createTable()
 {
     makeTable("Clients", 2, {});
-    QCOMPARE(texts("SELECT infoName, columnName, tableSort, isProtected FROM InfoSummary"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT infoName, columnName, tableSort, isProtected FROM InfoSummary"),
              QStringList{"Clients|id|2|1"});
-    const QString id = texts("SELECT id FROM InfoSummary").first();
+    const QString id = DataStoreFixture::rows("SELECT id FROM InfoSummary").first();
     QCOMPARE(dataTable("Clients"), "Info_" + id);
-    QCOMPARE(dataColumns("Info_" + id), QStringList{"id"});
+    QCOMPARE(DataStoreFixture::columnNamesOf("Info_" + id), QStringList{"id"});
     InfoTableService service;
     QVERIFY(service.isProtected("Clients"));
     QCOMPARE(service.infoTableSummary("Clients").tableSort(), 2);
@@ -154,7 +107,8 @@ void TestInfoTableService::createTable()
 // table must still get its own number.
 void TestInfoTableService::createTakesIdFromInsert()
 {
-    QVERIFY(exec("INSERT INTO InfoSummary (infoName, columnName) VALUES ('Clients', 'Name')"));
+    QVERIFY(DataStoreFixture::exec(
+        "INSERT INTO InfoSummary (infoName, columnName) VALUES ('Clients', 'Name')"));
     makeTable("Clients", 0, {});
     QCOMPARE(dataTable("Clients"), QString("Info_2"));
     QVERIFY(db().tables().contains("Info_2"));
@@ -168,8 +122,8 @@ void TestInfoTableService::createExistingName()
     own.setInfoName("Clients");
     own.setColumnName("id");
     QVERIFY(!InfoTableService().createInfoTable(own));
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
-    QCOMPARE(dataRows(dataTable("Clients")), QStringList{"1|Ann"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
+    QCOMPARE(DataStoreFixture::rowsOf(dataTable("Clients")), QStringList{"1|Ann"});
 }
 
 void TestInfoTableService::renameTable()
@@ -188,36 +142,41 @@ void TestInfoTableService::renameTable()
 void TestInfoTableService::copyTable()
 {
     makeTable("Clients", 0, {"Name", "2024"}, {{"Ann", "a"}, {"Bob", "b"}, {"Cy", "c"}});
-    QVERIFY(exec("DELETE FROM \"" + dataTable("Clients") + "\" WHERE id = 2"));
-    QVERIFY(exec("UPDATE InfoSummary SET tableSort = 7 WHERE columnName = 'Name'"));
-    QVERIFY(exec("INSERT INTO InfoSort (infoName, columnID, sortStatement) VALUES (?, 3, 'asc')",
-                 {"Clients"}));
+    QVERIFY(DataStoreFixture::exec("DELETE FROM \"" + dataTable("Clients") + "\" WHERE id = 2"));
+    QVERIFY(
+        DataStoreFixture::exec("UPDATE InfoSummary SET tableSort = 7 WHERE columnName = 'Name'"));
+    QVERIFY(DataStoreFixture::exec(
+        "INSERT INTO InfoSort (infoName, columnID, sortStatement) VALUES (?, 3, 'asc')",
+        {"Clients"}));
     QVERIFY(InfoTableService().copyInfoTable("Clients", "Copy", 4));
 
     const QString copy = dataTable("Copy");
     QVERIFY(copy != dataTable("Clients"));
-    QCOMPARE(copy, "Info_" + texts("SELECT id FROM InfoSummary WHERE infoName = 'Copy' AND "
-                                   "columnName = 'id'")
+    QCOMPARE(copy, "Info_" + DataStoreFixture::rows(
+                                 "SELECT id FROM InfoSummary WHERE infoName = 'Copy' AND "
+                                 "columnName = 'id'")
                                  .first());
-    QCOMPARE(dataColumns(copy), QStringList({"id", "Name", "2024"}));
-    QCOMPARE(dataRows(copy), QStringList({"1|Ann|a", "3|Cy|c"}));
-    QCOMPARE(texts("SELECT columnName, tableSort FROM InfoSummary WHERE infoName = 'Copy' ORDER "
-                   "BY id"),
+    QCOMPARE(DataStoreFixture::columnNamesOf(copy), QStringList({"id", "Name", "2024"}));
+    QCOMPARE(DataStoreFixture::rowsOf(copy), QStringList({"1|Ann|a", "3|Cy|c"}));
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT columnName, tableSort FROM InfoSummary WHERE infoName = 'Copy' ORDER "
+                 "BY id"),
              QStringList({"id|4", "Name|7", "2024|-1"}));
-    QCOMPARE(texts("SELECT columnID, sortStatement FROM InfoSort WHERE infoName = 'Copy'"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT columnID, sortStatement FROM InfoSort WHERE infoName = 'Copy'"),
              QStringList{"3|asc"});
-    QCOMPARE(dataRows(dataTable("Clients")), QStringList({"1|Ann|a", "3|Cy|c"}));
+    QCOMPARE(DataStoreFixture::rowsOf(dataTable("Clients")), QStringList({"1|Ann|a", "3|Cy|c"}));
 }
 
 void TestInfoTableService::copyRefused()
 {
     makeTable("Clients", 0, {"Name"}, {{"Ann"}});
     makeTable("Other", 1, {"Phone"});
-    const QStringList before = texts("SELECT * FROM InfoSummary");
+    const QStringList before = DataStoreFixture::rows("SELECT * FROM InfoSummary");
     InfoTableService service;
     QVERIFY(!service.copyInfoTable("Clients", "Other", 2));
     QVERIFY(!service.copyInfoTable("Nobody", "Copy", 2));
-    QCOMPARE(texts("SELECT * FROM InfoSummary"), before);
+    QCOMPARE(DataStoreFixture::rows("SELECT * FROM InfoSummary"), before);
     QCOMPARE(db().tables().filter("Info_").size(), 2);
 }
 
@@ -236,9 +195,10 @@ void TestInfoTableService::lockRule()
     QFETCH(QVariantList, flags);
     QFETCH(bool, locked);
     for (int i = 0; i < flags.size(); ++i)
-        QVERIFY(exec("INSERT INTO InfoSummary (infoName, columnName, isProtected) VALUES "
-                     "('Clients', ?, ?)",
-                     {i == 0 ? QString("id") : QString("c%1").arg(i), flags.at(i)}));
+        QVERIFY(DataStoreFixture::exec(
+            "INSERT INTO InfoSummary (infoName, columnName, isProtected) VALUES "
+            "('Clients', ?, ?)",
+            {i == 0 ? QString("id") : QString("c%1").arg(i), flags.at(i)}));
     QCOMPARE(InfoTableService().isProtected("Clients"), locked);
 }
 
@@ -250,8 +210,10 @@ void TestInfoTableService::swapPositions()
     InfoTableService service;
     QVERIFY(service.swapTableSort(0, 1, 3));
     QCOMPARE(service.infoTableNames(), QStringList({"B", "A", "C"}));
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSummary WHERE tableSort = 3"), QStringList{"0"});
-    QCOMPARE(texts("SELECT tableSort FROM InfoSummary WHERE columnName = 'x'"), QStringList{"-1"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSummary WHERE tableSort = 3"),
+             QStringList{"0"});
+    QCOMPARE(DataStoreFixture::rows("SELECT tableSort FROM InfoSummary WHERE columnName = 'x'"),
+             QStringList{"-1"});
 
     // Lock Table toggles every row; a null column name means the whole table.
     QVERIFY(service.setProtected("A", false, QString()));
@@ -268,13 +230,14 @@ void TestInfoTableService::deleteAndRenumber()
     makeTable("A", 0, {"x"}, {{"1"}});
     makeTable("B", 1, {});
     makeTable("C", 2, {});
-    QVERIFY(exec("INSERT INTO InfoSort (infoName, columnID) VALUES ('A', 1)"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO InfoSort (infoName, columnID) VALUES ('A', 1)"));
     const QString table = dataTable("A");
     InfoTableService service;
     QVERIFY(service.deleteInfoTable("A"));
     QVERIFY(!db().tables().contains(table));
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSummary WHERE infoName = 'A'"), QStringList{"0"});
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSort"), QStringList{"0"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSummary WHERE infoName = 'A'"),
+             QStringList{"0"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSort"), QStringList{"0"});
     for (const QString &name : {QString("B"), QString("C")}) {
         InfoSummary pending;
         pending.setInfoName(name);
@@ -282,19 +245,20 @@ void TestInfoTableService::deleteAndRenumber()
         service.appendPendingSummary(pending);
     }
     QVERIFY(service.updateTableSorts());
-    QCOMPARE(texts("SELECT infoName, tableSort FROM InfoSummary ORDER BY tableSort"),
-             QStringList({"B|0", "C|1"}));
+    QCOMPARE(
+        DataStoreFixture::rows("SELECT infoName, tableSort FROM InfoSummary ORDER BY tableSort"),
+        QStringList({"B|0", "C|1"}));
     QVERIFY(!service.deleteInfoTable("A"));
 }
 
 void TestInfoTableService::deleteWithoutDataTable()
 {
     makeTable("A", 0, {"x"});
-    QVERIFY(exec("INSERT INTO InfoSort (infoName, columnID) VALUES ('A', 1)"));
-    QVERIFY(exec("DROP TABLE \"" + dataTable("A") + "\""));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO InfoSort (infoName, columnID) VALUES ('A', 1)"));
+    QVERIFY(DataStoreFixture::exec("DROP TABLE \"" + dataTable("A") + "\""));
     QVERIFY(!InfoTableService().deleteInfoTable("A"));
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSort"), QStringList{"1"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSort"), QStringList{"1"});
 }
 
 void TestInfoTableService::pendingSummariesInListOrder()
@@ -312,7 +276,7 @@ void TestInfoTableService::pendingSummariesInListOrder()
 
     // The list is kept: inserting it adds both rows as they stand.
     QVERIFY(service.insertPendingSummaries());
-    QCOMPARE(texts("SELECT tableSort FROM InfoSummary WHERE id > 1 ORDER BY id"),
+    QCOMPARE(DataStoreFixture::rows("SELECT tableSort FROM InfoSummary WHERE id > 1 ORDER BY id"),
              QStringList({"5", "8"}));
 }
 
@@ -322,7 +286,8 @@ void TestInfoTableService::addColumn()
     InfoTableService service;
     QVERIFY(service.addColumn("Clients", "Phone"));
     QCOMPARE(service.columnNames("Clients"), QStringList({"id", "Phone"}));
-    QCOMPARE(texts("SELECT tableSort, isProtected FROM InfoSummary WHERE columnName = 'Phone'"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT tableSort, isProtected FROM InfoSummary WHERE columnName = 'Phone'"),
              QStringList{"-1|1"});
     QSqlQuery query(db());
     QVERIFY(query.exec("PRAGMA table_info(\"" + dataTable("Clients") + "\")"));
@@ -335,20 +300,20 @@ void TestInfoTableService::addColumn()
     // A failed step leaves no description row behind.
     QVERIFY(!service.addColumn("Clients", "Phone"));
     QVERIFY(!service.addColumn("Nobody", "Phone"));
-    QCOMPARE(texts("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
+    QCOMPARE(DataStoreFixture::rows("SELECT COUNT(*) FROM InfoSummary"), QStringList{"2"});
 }
 
 void TestInfoTableService::renameColumn()
 {
     makeTable("Clients", 0, {"Name", "2024", "Phone"}, {{"Ann", "a", "1"}, {"Bob", "b", "2"}});
     const QString table = dataTable("Clients");
-    QVERIFY(exec("DELETE FROM \"" + table + "\" WHERE id = 1"));
-    QVERIFY(exec("INSERT INTO \"" + table + "\" VALUES (9, 'Cy', 'c', '3')"));
+    QVERIFY(DataStoreFixture::exec("DELETE FROM \"" + table + "\" WHERE id = 1"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO \"" + table + "\" VALUES (9, 'Cy', 'c', '3')"));
     InfoTableService service;
     QVERIFY(service.renameColumn("Clients", "2024", "Year"));
     QCOMPARE(service.columnNames("Clients"), QStringList({"id", "Name", "Year", "Phone"}));
-    QCOMPARE(dataColumns(table), QStringList({"id", "Name", "Year", "Phone"}));
-    QCOMPARE(dataRows(table), QStringList({"2|Bob|b|2", "9|Cy|c|3"}));
+    QCOMPARE(DataStoreFixture::columnNamesOf(table), QStringList({"id", "Name", "Year", "Phone"}));
+    QCOMPARE(DataStoreFixture::rowsOf(table), QStringList({"2|Bob|b|2", "9|Cy|c|3"}));
     QCOMPARE(service.columnValues("Clients", "Year"), QStringList({"b", "c"}));
 }
 
@@ -360,8 +325,8 @@ void TestInfoTableService::renameColumnToTakenName()
     QVERIFY(!service.renameColumn("Clients", "Phone", "Name"));
     QVERIFY(!service.renameColumn("Nobody", "Phone", "Fax"));
     QCOMPARE(service.columnNames("Clients"), QStringList({"id", "Name", "Phone"}));
-    QCOMPARE(dataColumns(table), QStringList({"id", "Name", "Phone"}));
-    QCOMPARE(dataRows(table), QStringList{"1|Ann|1"});
+    QCOMPARE(DataStoreFixture::columnNamesOf(table), QStringList({"id", "Name", "Phone"}));
+    QCOMPARE(DataStoreFixture::rowsOf(table), QStringList{"1|Ann|1"});
 }
 
 void TestInfoTableService::deleteColumn_data()
@@ -384,14 +349,14 @@ void TestInfoTableService::deleteColumn()
                                      QStringList({"y", "b", "2"}).mid(0, columns.size()),
                                      QStringList({"z", "c", "3"}).mid(0, columns.size())};
     makeTable("Clients", 0, columns, rows);
-    QVERIFY(exec("DELETE FROM \"" + dataTable("Clients") + "\" WHERE id = 2"));
+    QVERIFY(DataStoreFixture::exec("DELETE FROM \"" + dataTable("Clients") + "\" WHERE id = 2"));
     InfoTableService service;
     QVERIFY(service.deleteColumn("Clients", removed));
     QStringList kept = columns;
     kept.removeAll(removed);
     QCOMPARE(service.columnNames("Clients"), QStringList{"id"} + kept);
-    QCOMPARE(dataColumns(dataTable("Clients")), QStringList{"id"} + kept);
-    QCOMPARE(dataRows(dataTable("Clients")), expected);
+    QCOMPARE(DataStoreFixture::columnNamesOf(dataTable("Clients")), QStringList{"id"} + kept);
+    QCOMPARE(DataStoreFixture::rowsOf(dataTable("Clients")), expected);
 }
 
 void TestInfoTableService::readsByName()
@@ -403,8 +368,8 @@ void TestInfoTableService::readsByName()
     QCOMPARE(service.rowCountOfTable(table), 2);
     QCOMPARE(service.rowValues("Clients", {"Phone", "Name"}, 1), QStringList({"2", "Bob"}));
     QCOMPARE(service.columnValuesOfTable(table, "Name"), QStringList({"Ann", "Bob"}));
-    QVERIFY(exec("CREATE TABLE Batch_4 ( id INTEGER PRIMARY KEY, edit1 TEXT )"));
-    QVERIFY(exec("INSERT INTO Batch_4 VALUES (1, 'v')"));
+    QVERIFY(DataStoreFixture::exec("CREATE TABLE Batch_4 ( id INTEGER PRIMARY KEY, edit1 TEXT )"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Batch_4 VALUES (1, 'v')"));
     QCOMPARE(service.columnValuesOfTable("Batch_4", "edit1"), QStringList{"v"});
     QCOMPARE(service.rowCountOfTable("Batch_4"), 1);
     QCOMPARE(InfoSummaryFacade().dataTableName("Nobody"), QString("Info_"));
@@ -445,16 +410,17 @@ void TestInfoTableService::hostileNames()
     makeTable("Clients", 0, {"Name"}, {{"Ann"}});
     if (table == "@")
         table = dataTable("Clients");
-    QVERIFY(exec("ALTER TABLE \"" + dataTable("Clients") + "\" ADD COLUMN Secret TEXT"));
-    QVERIFY(exec("CREATE TABLE Keep ( x TEXT )"));
-    QVERIFY(exec("INSERT INTO Keep VALUES ('kept')"));
+    QVERIFY(DataStoreFixture::exec("ALTER TABLE \"" + dataTable("Clients") +
+                                   "\" ADD COLUMN Secret TEXT"));
+    QVERIFY(DataStoreFixture::exec("CREATE TABLE Keep ( x TEXT )"));
+    QVERIFY(DataStoreFixture::exec("INSERT INTO Keep VALUES ('kept')"));
     InfoTableService service;
     QVERIFY(service.columnValues(infoName, column).isEmpty());
     QVERIFY(service.rowValues(infoName, {"Name", column}, 0).isEmpty());
     QVERIFY(service.columnValuesOfTable(table, column).isEmpty());
     if (table != dataTable("Clients"))
         QCOMPARE(service.rowCountOfTable(table), 0);
-    QCOMPARE(texts("SELECT x FROM Keep"), QStringList{"kept"});
+    QCOMPARE(DataStoreFixture::rows("SELECT x FROM Keep"), QStringList{"kept"});
 }
 
 QTEST_GUILESS_MAIN(TestInfoTableService)

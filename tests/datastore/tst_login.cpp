@@ -1,12 +1,11 @@
 #include "DAOFactory.h"
+#include "DataStoreFixture.h"
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
-#include "MainSchema.h"
 #include "SystemLoginDAO.h"
 #include "SystemLoginFacade.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -40,23 +39,20 @@ private slots:
     void nothingImported();
 
 private:
-    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<DataStoreFixture> m_store;
     SystemLoginDAO m_dao;
 };
 
 void TestLogin::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    appDirPath = m_dir->path();
-    QCOMPARE(openMainDatabase(), QString());
-    QVERIFY(ensureMainSchema());
+    m_store.reset(new DataStoreFixture);
+    QVERIFY(m_store->opened);
     QVERIFY(m_dao.insertUser("admin", hashPassword("517"), "GGJQ.cr2"));
 }
 
 void TestLogin::cleanup()
 {
-    closeMainDatabase();
+    m_store.reset();
 }
 
 void TestLogin::createTableText()
@@ -115,7 +111,7 @@ void TestLogin::duplicateUserRejected()
 void TestLogin::insertIntoOwnDatabase()
 {
     QSqlDatabase own = QSqlDatabase::addDatabase("QSQLITE", "own");
-    own.setDatabaseName(m_dir->filePath("SWDB_TMP.ac1"));
+    own.setDatabaseName(m_store->dir.filePath("SWDB_TMP.ac1"));
     QVERIFY(own.open());
     {
         SystemLoginDAO dao;

@@ -1,11 +1,11 @@
 #include "AccountSettingDAO.h"
+#include "DataStoreFixture.h"
 #include "MainDatabase.h"
 #include "MainSchema.h"
 #include "SystemVersionDAO.h"
 #include "SystemVersionFacade.h"
 
 #include <QSqlQuery>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -45,20 +45,18 @@ private slots:
     void accountSettingTwice();
 
 private:
-    QScopedPointer<QTemporaryDir> m_dir;
+    QScopedPointer<DataStoreFixture> m_store;
 };
 
 void TestMainSchema::init()
 {
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    appDirPath = m_dir->path();
-    QCOMPARE(openMainDatabase(), QString());
+    m_store.reset(new DataStoreFixture(DataStoreFixture::WithoutSchema));
+    QVERIFY(m_store->opened);
 }
 
 void TestMainSchema::cleanup()
 {
-    closeMainDatabase();
+    m_store.reset();
 }
 
 // Stored files depend on these texts character for character.
@@ -162,7 +160,7 @@ void TestMainSchema::versionRowOnFreshFile()
 
     // Without the schema step, the table is created as well.
     closeMainDatabase();
-    QFile::remove(m_dir->filePath("GGJQ.cr2"));
+    QFile::remove(m_store->dir.filePath("GGJQ.cr2"));
     QCOMPARE(openMainDatabase(), QString());
     facade.storeProgramVersion();
     QCOMPARE(versionRows(), 1);

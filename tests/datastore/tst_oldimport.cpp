@@ -1,6 +1,6 @@
+#include "DataStoreFixture.h"
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
-#include "MainSchema.h"
 #include "OldDatabaseFixture.h"
 #include "OldDatabaseImporter.h"
 #include "TicketsDetailDAO.h"
@@ -10,8 +10,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QSettings>
-#include <QSqlRecord>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <QtTest>
@@ -21,25 +19,9 @@ class tst_OldImport : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<DataStoreFixture> m_store;
 
-    QString oldPath() const { return m_dir->filePath("old.P17"); }
-
-    // Each row as its values joined by "|".
-    static QStringList rows(const QString &statement)
-    {
-        QStringList result;
-        QSqlQuery query(mainConnection.database());
-        if (!query.exec(statement))
-            return {"failed: " + statement};
-        while (query.next()) {
-            QStringList values;
-            for (int i = 0; i < query.record().count(); ++i)
-                values << query.value(i).toString();
-            result << values.join('|');
-        }
-        return result;
-    }
+    QString oldPath() const { return m_store->dir.filePath("old.P17"); }
 
     static QVariantMap control(const QString &ticket, const QString &name, const QString &kind,
                                const QVariantMap &extra = {})
@@ -84,21 +66,19 @@ private:
     static void verifyMainUntouched()
     {
         QVERIFY(mainConnection.isOpen());
-        QCOMPARE(rows("SELECT FolderName FROM FolderOrder"), QStringList({"Mine"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT FolderName FROM FolderOrder"),
+                 QStringList({"Mine"}));
     }
 
 private slots:
     void init()
     {
-        m_dir = std::make_unique<QTemporaryDir>();
-        appDirPath = m_dir->path();
-        QVERIFY(openMainDatabase().isEmpty());
-        QVERIFY(ensureMainSchema());
-        QVERIFY(
-            QSqlQuery(mainConnection.database())
-                .exec("INSERT INTO FolderOrder (OrderOfFolder, FolderName) VALUES (0, 'Mine')"));
+        m_store = std::make_unique<DataStoreFixture>();
+        QVERIFY(m_store->opened);
+        QVERIFY(DataStoreFixture::exec(
+            "INSERT INTO FolderOrder (OrderOfFolder, FolderName) VALUES (0, 'Mine')"));
     }
-    void cleanup() { closeMainDatabase(); }
+    void cleanup() { m_store.reset(); }
 
     void fullImport()
     {
@@ -110,28 +90,33 @@ private slots:
         QVERIFY(importer.run(oldPath()));
         QCOMPARE(importer.progressCounter()->load(), 8);
         QVERIFY(!mainConnection.isOpen());
-        QVERIFY(!QFile::exists(m_dir->filePath("SWDB_TMP.ac1")));
+        QVERIFY(!QFile::exists(m_store->dir.filePath("SWDB_TMP.ac1")));
         QVERIFY(openMainDatabase().isEmpty());
 
-        QCOMPARE(rows("SELECT user_name, user_password FROM SystemLogin"),
+        QCOMPARE(DataStoreFixture::rows("SELECT user_name, user_password FROM SystemLogin"),
                  QStringList({"admin|" + hashPassword("517")}));
-        QCOMPARE(rows("SELECT id, majorVer FROM SystemVersion"), QStringList({"1|02"}));
-        QCOMPARE(rows("SELECT id, OrderOfFolder, FolderName FROM FolderOrder"),
+        QCOMPARE(DataStoreFixture::rows("SELECT id, majorVer FROM SystemVersion"),
+                 QStringList({"1|02"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT id, OrderOfFolder, FolderName FROM FolderOrder"),
                  QStringList({"1|0|Bob's"}));
-        QCOMPARE(rows("SELECT id, folderName, ticketName, isLandscape, ticketWidth, ticketFormula "
-                      "FROM TicketsTemplate"),
+        QCOMPARE(DataStoreFixture::rows(
+                     "SELECT id, folderName, ticketName, isLandscape, ticketWidth, ticketFormula "
+                     "FROM TicketsTemplate"),
                  QStringList({"1|Bob's|O'Neil slip|0|210.5|[a_b]+[单价_1]"}));
-        QCOMPARE(rows("SELECT widgetName, widgetType, reserve1, reserve2, reserve3, defaultValue "
-                      "FROM TicketsDetail ORDER BY id"),
+        QCOMPARE(DataStoreFixture::rows(
+                     "SELECT widgetName, widgetType, reserve1, reserve2, reserve3, defaultValue "
+                     "FROM TicketsDetail ORDER BY id"),
                  QStringList({"金额_1_|4||2|9|", "a_b|3|1|||it's", "tick|6||||"}));
-        QCOMPARE(rows("SELECT name, type FROM pragma_table_info('Query_1')"),
+        QCOMPARE(DataStoreFixture::rows("SELECT name, type FROM pragma_table_info('Query_1')"),
                  QStringList({"id|INTEGER", "金额_1_|TEXT", "a_b|TEXT", "tick|INTEGER"}));
-        QCOMPARE(rows("SELECT name FROM pragma_table_info('Batch_1')").size(), 4);
-        QCOMPARE(rows("SELECT id, infoName, columnName, columnWidth FROM InfoSummary"),
-                 QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5"}));
-        QCOMPARE(rows("SELECT id, Name, Phone FROM Info_1"), QStringList({"17|O'Brien|1"}));
-        QCOMPARE(rows("SELECT * FROM AccountSetting"), QStringList());
-        QCOMPARE(rows("SELECT * FROM InfoSort"), QStringList());
+        QCOMPARE(DataStoreFixture::rows("SELECT name FROM pragma_table_info('Batch_1')").size(), 4);
+        QCOMPARE(
+            DataStoreFixture::rows("SELECT id, infoName, columnName, columnWidth FROM InfoSummary"),
+            QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT id, Name, Phone FROM Info_1"),
+                 QStringList({"17|O'Brien|1"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT * FROM AccountSetting"), QStringList());
+        QCOMPARE(DataStoreFixture::rows("SELECT * FROM InfoSort"), QStringList());
     }
 
     // Empty old tables, no client tables at all, and an installation that
@@ -142,17 +127,17 @@ private slots:
             OldDatabaseFixture old(oldPath());
             QVERIFY(old.createTables());
         }
-        QSettings settings(m_dir->filePath("Settings.ini"), QSettings::IniFormat);
+        QSettings settings(m_store->dir.filePath("Settings.ini"), QSettings::IniFormat);
         settings.setValue("DataStore/defaultUserName", "clerk");
         settings.setValue("DataStore/defaultUserPassword", "s3cret");
         settings.sync();
         OldDatabaseImporter importer(5);
         QVERIFY(importer.run(oldPath()));
         QVERIFY(openMainDatabase().isEmpty());
-        QCOMPARE(rows("SELECT user_name, user_password FROM SystemLogin"),
+        QCOMPARE(DataStoreFixture::rows("SELECT user_name, user_password FROM SystemLogin"),
                  QStringList({"clerk|" + hashPassword("s3cret")}));
-        QCOMPARE(rows("SELECT * FROM FolderOrder"), QStringList());
-        QCOMPARE(rows("SELECT * FROM TicketsTemplate"), QStringList());
+        QCOMPARE(DataStoreFixture::rows("SELECT * FROM FolderOrder"), QStringList());
+        QCOMPARE(DataStoreFixture::rows("SELECT * FROM TicketsTemplate"), QStringList());
     }
 
     // A change to the old file (SQL on it, or one of the named file faults)
@@ -178,9 +163,9 @@ private slots:
         details.setAdoConnection(&source);
         details.setImportIntoMainDb(true);
         QVERIFY(details.importFromOldDatabase());
-        QCOMPARE(rows("SELECT id, folderName, ticketName FROM TicketsTemplate"),
+        QCOMPARE(DataStoreFixture::rows("SELECT id, folderName, ticketName FROM TicketsTemplate"),
                  QStringList({"1|Target|O'Neil slip"}));
-        QCOMPARE(rows("SELECT name FROM pragma_table_info('Batch_1')"),
+        QCOMPARE(DataStoreFixture::rows("SELECT name FROM pragma_table_info('Batch_1')"),
                  QStringList({"id", "金额_1_", "a_b", "tick"}));
     }
 
@@ -215,14 +200,14 @@ private slots:
         }
         QString path = oldPath();
         if (fault == "missing file")
-            path = m_dir->filePath("none.P17");
+            path = m_store->dir.filePath("none.P17");
         if (fault == "not a database") {
             QFile text(path);
             QVERIFY(text.open(QIODevice::WriteOnly));
             text.write("not a database at all");
         }
         if (fault == "stale file locked")
-            QVERIFY(QDir().mkpath(m_dir->filePath("SWDB_TMP.ac1/inner")));
+            QVERIFY(QDir().mkpath(m_store->dir.filePath("SWDB_TMP.ac1/inner")));
 
         OldDatabaseImporter importer(5);
         QVERIFY(!importer.run(path));
@@ -234,7 +219,7 @@ private slots:
     {
         OldDatabaseImporter importer(5);
         QVERIFY(!importer.replaceMainDatabase());
-        QFile partial(m_dir->filePath("SWDB_TMP.ac1"));
+        QFile partial(m_store->dir.filePath("SWDB_TMP.ac1"));
         QVERIFY(partial.open(QIODevice::WriteOnly));
         partial.write("SQLite format 3");
         partial.close();
@@ -277,7 +262,8 @@ private slots:
         QVERIFY(!mainConnection.isOpen());
         importer.reset();
         QVERIFY(openMainDatabase().isEmpty());
-        QCOMPARE(rows("SELECT FolderName FROM FolderOrder"), QStringList({"Bob's"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT FolderName FROM FolderOrder"),
+                 QStringList({"Bob's"}));
     }
 };
 
