@@ -186,22 +186,22 @@ bool OldInfoTableImporter::addDataColumn(const QString &table, const QString &co
                                          QStringLiteral(" VARCHAR(30)"));
 }
 
-bool OldInfoTableImporter::insertDataRow(const QString &table, const QStringList &columns,
-                                         const QVariantList &values)
+QString OldInfoTableImporter::insertDataRowStatement(const QString &table,
+                                                     const QStringList &columns)
 {
     QStringList quoted;
     for (const QString &column : columns)
         quoted << quotedName(column);
-    QVariantList texts;
+    return QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
+           quoted.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (") +
+           QStringLiteral("?,").repeated(columns.size()).chopped(1) + QStringLiteral(")");
+}
+
+bool OldInfoTableImporter::insertDataRow(QSqlQuery &insert, const QVariantList &values)
+{
     for (const QVariant &value : values)
-        texts << (value.isNull() ? QVariant() : QVariant(value.toString()));
-    QSqlQuery query(m_database);
-    return execStatement(query,
-                         QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
-                             quoted.join(QStringLiteral(" , ")) + QStringLiteral(") VALUES (") +
-                             QStringLiteral("?,").repeated(columns.size()).chopped(1) +
-                             QStringLiteral(")"),
-                         texts);
+        insert.addBindValue(value.isNull() ? QVariant() : QVariant(value.toString()));
+    return insert.exec();
 }
 
 bool OldInfoTableImporter::importDataTables(const QStringList &importedNames,
@@ -228,9 +228,15 @@ bool OldInfoTableImporter::copyDataTable(const QString &infoName, const QString 
             return false;
     }
     return runInTransaction(m_database, [&] {
+        // One statement serves every row, prepared at the first: a table
+        // without rows asks nothing of its columns.
+        const QString statement = insertDataRowStatement(table, columns);
+        QSqlQuery insert(m_database);
+        bool prepared = false;
         bool stored = true;
         const bool read = reader.read(oldTable, columns, [&](const QVariantList &values) {
-            stored = insertDataRow(table, columns, values) && stored;
+            prepared = prepared || insert.prepare(statement);
+            stored = prepared && insertDataRow(insert, values) && stored;
         });
         return read && stored;
     });

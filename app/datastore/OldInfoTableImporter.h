@@ -10,6 +10,7 @@
 #include <QVariantList>
 
 class DAOProtocol;
+class QSqlQuery;
 
 // Copies the older version's information tables for InfoSummaryDAO: first
 // the description table "资料总表" into InfoSummary, creating one data table
@@ -38,8 +39,8 @@ private:
     bool addSummaryRow(const InfoSummary &row, QString *createdTable);
     bool insertSummaryRow(const InfoSummary &row, QString *createdTable);
     bool addDataColumn(const QString &table, const QString &column);
-    bool insertDataRow(const QString &table, const QStringList &columns,
-                       const QVariantList &values);
+    static QString insertDataRowStatement(const QString &table, const QStringList &columns);
+    static bool insertDataRow(QSqlQuery &insert, const QVariantList &values);
     bool copyDataTable(const QString &infoName, const QString &table);
     QString keyRowId(const QString &infoName);
     bool tableExists(const QString &table);

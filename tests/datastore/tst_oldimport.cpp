@@ -38,7 +38,7 @@ private:
         return {{"表名", table}, {"列名", column}, {"显示", true}, {"列宽", 80.5}};
     }
 
-    // One folder, one template with three controls, one client table.
+    // One folder, one template with three controls, one client table of two rows.
     static void fill(OldDatabaseFixture &old)
     {
         QVERIFY(old.createTables());
@@ -60,6 +60,7 @@ private:
         QVERIFY(old.insert("资料总表", summary("Clients", "Phone")));
         QVERIFY(old.create("资料表_Clients", {"ID INTEGER", "Name TEXT", "Phone TEXT"}));
         QVERIFY(old.insert("资料表_Clients", {{"ID", 17}, {"Name", "O'Brien"}, {"Phone", "1"}}));
+        QVERIFY(old.insert("资料表_Clients", {{"ID", 18}, {"Name", "Ann"}}));
     }
 
     // The user's own main database holds one folder.
@@ -114,7 +115,7 @@ private slots:
             DataStoreFixture::rows("SELECT id, infoName, columnName, columnWidth FROM InfoSummary"),
             QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5"}));
         QCOMPARE(DataStoreFixture::rows("SELECT id, Name, Phone FROM Info_1"),
-                 QStringList({"17|O'Brien|1"}));
+                 QStringList({"17|O'Brien|1", "18|Ann|"}));
         QCOMPARE(DataStoreFixture::rows("SELECT * FROM AccountSetting"), QStringList());
         QCOMPARE(DataStoreFixture::rows("SELECT * FROM InfoSort"), QStringList());
     }
