@@ -2,6 +2,8 @@
 
 #include <QRegExp>
 
+#include <algorithm>
+
 const QStringList capitalNumerals = {
     QStringLiteral("零"), QStringLiteral("壹"), QStringLiteral("贰"), QStringLiteral("叁"),
     QStringLiteral("肆"), QStringLiteral("伍"), QStringLiteral("陆"), QStringLiteral("柒"),
@@ -99,6 +101,13 @@ QString AmountInWords::placeDigits(const QString &amount)
     const int point = text.indexOf(QLatin1Char('.'));
     text += QString(text.length() - point + 1, QLatin1Char('0'));
     return text.mid(point - 10, 10) + text.mid(point + 1, 2);
+}
+
+bool AmountInWords::isZeroAmount(const QString &amount)
+{
+    const QString digits = placeDigits(amount);
+    return std::all_of(digits.cbegin(), digits.cend(),
+                       [](QChar c) { return c == QLatin1Char('0'); });
 }
 
 QString AmountInWords::rawCapitalText(const QString &amount)

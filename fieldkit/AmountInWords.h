@@ -27,6 +27,9 @@ public:
     // The twelve places billions..hundredths of an amount: integer digits
     // beyond ten are dropped on the left, decimals beyond two cut off.
     static QString placeDigits(const QString &amount);
+    // Whether every one of those places is zero, whatever the sign: "-0",
+    // "0.001" and "." are no amount to write out.
+    static bool isZeroAmount(const QString &amount);
     // Every place from the first non-zero digit on, numeral plus unit,
     // zeros included; "负" in front of a negative amount.
     static QString rawCapitalText(const QString &amount);

@@ -290,7 +290,12 @@ void ControlObjEdit::modifyTextAsFormatType()
 {
     m_formattedText.clear();
     const QVariant data = contentData();
-    if (isAllZero(data.toString())) {
+    // A signed zero or a value below one cent passes the amount check but
+    // reads as zero once cut to two decimals; the words would be a bare 负
+    // or ONLY, so such an amount follows the zero rule too.
+    const bool zeroAmount =
+        isAmountFormat(m_formatType) && AmountInWords::isZeroAmount(data.toString());
+    if (isAllZero(data.toString()) || zeroAmount) {
         if (!m_isZeroClear)
             handleAllZero();
         return;

@@ -88,6 +88,14 @@ void TestAmountWords::capital_data()
                                 << "负贰拾元整";
     QTest::newRow("2 negative tenths") << 2 << "-0.5"
                                        << "负伍角整";
+    QTest::newRow("2 tens") << 2 << "10"
+                            << "壹拾元整";
+    QTest::newRow("2 zeros before cents") << 2 << "100.05"
+                                          << "壹佰元零伍分";
+    QTest::newRow("2 zeros inside") << 2 << "1001"
+                                    << "壹仟零壹元整";
+    QTest::newRow("2 wan then tenths") << 2 << "10000.5"
+                                       << "壹万元伍角整";
     QTest::newRow("2 one cent") << 2 << "0.01"
                                 << "壹分";
     QTest::newRow("2 third decimal cut") << 2 << "12.345"
@@ -130,6 +138,8 @@ void TestAmountWords::capital_data()
                                    << "壹拾贰元零伍美分";
     QTest::newRow("5 whole") << 5 << "12"
                              << "壹拾贰元整";
+    QTest::newRow("5 ten cents") << 5 << "0.10"
+                                 << "壹拾美分";
     QTest::newRow("6 whole") << 6 << "12"
                              << "壹拾贰元零分";
     QTest::newRow("6 tenths") << 6 << "12.3"
@@ -181,6 +191,16 @@ void TestAmountWords::english_data()
                                         << "TWENTY ONE MILLION ONLY";
     QTest::newRow("tens without ones") << "90"
                                        << "NINETY ONLY";
+    QTest::newRow("hundred and cents") << "100.05"
+                                       << "ONE HUNDRED AND CENTS FIVE ONLY";
+    QTest::newRow("thousand one") << "1001"
+                                  << "ONE THOUSAND ONE ONLY";
+    QTest::newRow("hundred million") << "100000000"
+                                     << "ONE HUNDRED MILLION ONLY";
+    QTest::newRow("largest")
+        << "9999999999.99"
+        << "NINE BILLION NINE HUNDRED NINETY NINE MILLION NINE HUNDRED NINETY NINE THOUSAND "
+           "NINE HUNDRED AND NINETY NINE CENTS NINETY NINE ONLY";
 }
 
 void TestAmountWords::english()

@@ -143,6 +143,14 @@ void TestControlObjEdit::displayText_data()
     QTest::newRow("en zero") << 7 << QVariant("0") << false << "AND CENTS ONLY";
     QTest::newRow("serial zero") << 8 << QVariant("0000") << false << "";
     QTest::newRow("customize zero") << 10 << QVariant("0") << false << "";
+    // Amounts that read as zero after the cut to two decimals, or that carry
+    // a sign: no bare 负 or ONLY.
+    QTest::newRow("cn1 negative zero cleared") << 2 << QVariant("-0") << true << "";
+    QTest::newRow("cn1 negative zero") << 2 << QVariant("-0.00") << false << "零元整";
+    QTest::newRow("cn5 below a cent") << 6 << QVariant("0.009") << false << "零元零角零分";
+    QTest::newRow("en negative zero cleared") << 7 << QVariant("-0") << true << "";
+    QTest::newRow("en below a cent") << 7 << QVariant("0.001") << false << "AND CENTS ONLY";
+    QTest::newRow("en lone point") << 7 << QVariant(".") << true << "";
     QTest::newRow("cn1") << 2 << QVariant("1005.5") << true << "壹仟零伍元伍角整";
     QTest::newRow("cn1 hundred million") << 2 << QVariant("100000000") << true << "壹亿元整";
     QTest::newRow("cn3") << 4 << QVariant("100") << true << "壹佰圆整";
