@@ -3,6 +3,7 @@
 #include "ObjectImage.h"
 #include "TestFonts.h"
 
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
@@ -49,6 +50,7 @@ private slots:
     void doubleContent();
     void keyFilter_data();
     void keyFilter();
+    void keyFilterEditingAndControlKeys();
     void typingInInputMode();
     void editorGeometryAndVisibility();
     void fittingMeasuresDisplayText();
@@ -313,6 +315,41 @@ void TestControlObjEdit::keyFilter()
     QCOMPARE(edit->contentData().toString(), expected);
     if (format >= 2 && format <= 7)
         QCOMPARE(invalid.count(), 0); // undone keys are silent
+}
+
+void TestControlObjEdit::keyFilterEditingAndControlKeys()
+{
+    QGraphicsScene scene;
+    auto *edit = new ControlObjEdit;
+    scene.addItem(edit);
+    edit->setBoundingRect(QRectF(0, 0, 150, 30));
+    edit->setFormatType(InputFormatMoneyCN1);
+    edit->readyForEdit();
+    QPlainTextEdit *editor = editorOf(*edit);
+
+    // Home, Enter, Delete and Ctrl+A are dropped in an amount format: the
+    // cursor stays at the end and nothing is selected or replaced.
+    QTest::keyClicks(editor, QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Home);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("3"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("123"));
+    QCOMPARE(edit->formattedText(), QStringLiteral("壹佰贰拾叁元整"));
+
+    // A paste skips the key check; the format's check still decides.
+    QSignalSpy invalid(edit, &ControlObjEdit::invalidDataOccured);
+    QApplication::clipboard()->setText(QStringLiteral("x"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->contentData().toString(), QStringLiteral("123x"));
+    QCOMPARE(invalid.count(), 1);
+    QVERIFY(edit->formattedText().isEmpty());
+
+    // Plain text takes Enter.
+    edit->setFormatType(InputFormatText);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCOMPARE(editor->toPlainText(), QStringLiteral("123x\n"));
 }
 
 void TestControlObjEdit::typingInInputMode()
