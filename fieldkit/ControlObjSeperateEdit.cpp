@@ -77,6 +77,11 @@ void ControlObjSeperateEdit::setPaintMode(const Paint_Mode &mode)
 {
     ControlObjText::setPaintMode(mode);
     setFocusable(mode == PAINT_INPUT);
+    // Backspace inside an amount leaves an empty cell that the content already
+    // counts as 0. Print the stored value, not the gap, so that a slip never
+    // carries an empty box inside an amount and prints the same when reloaded.
+    if (mode == PAINT_PRINT)
+        syncDigitsList();
 }
 
 bool ControlObjSeperateEdit::isValid()

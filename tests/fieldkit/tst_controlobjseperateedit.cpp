@@ -62,6 +62,7 @@ private slots:
     void printDrawsDigitsAndMarks_data();
     void printDrawsDigitsAndMarks();
     void unitWordsInGapsOutsidePrint();
+    void printFillsTypedGapWithZero();
 };
 
 void TestControlObjSeperateEdit::newObject()
@@ -299,6 +300,21 @@ void TestControlObjSeperateEdit::unitWordsInGapsOutsidePrint()
 
     box->setPaintMode(PAINT_DESIGN);
     QVERIFY(inkIn(renderObject(box.data(), boxRect.size().toSize()), firstGap) > 0);
+}
+
+void TestControlObjSeperateEdit::printFillsTypedGapWithZero()
+{
+    auto *box = new ControlObjSeperateEdit;
+    box->setSeperateMode(SeperateMonetary);
+    DigitCellView view;
+    QVERIFY(view.show(box, boxRect, boxMm));
+    view.run(box, QStringLiteral("c3 5 6 7 8 L L B"));
+    QCOMPARE(cellsOf(*box), QStringLiteral(",,,5,,7,8"));
+
+    box->setPaintMode(PAINT_PRINT);
+    QCOMPARE(cellsOf(*box), QStringLiteral(",,,5,0,7,8"));
+    QCOMPARE(box->contentData().toString(), QStringLiteral("50.78"));
+    QCOMPARE(inkedCells(box), QStringLiteral("0011111"));
 }
 
 QTEST_MAIN(TestControlObjSeperateEdit)
