@@ -48,6 +48,7 @@ private slots:
     void addFailureLeavesNothing();
     void createTableTwice();
     void recordRoundTrip();
+    void nullColumnsReadAsZero();
     void findMissing();
     void search_data();
     void search();
@@ -169,6 +170,40 @@ void TestTemplateAccess::recordRoundTrip()
     QCOMPARE(found.ticketVersion(), QStringLiteral("2.3"));
     QCOMPARE(m_facade->templatesOfFolder("银行").size(), 1);
     QCOMPARE(m_facade->templatesOfFolder("银行").first().ticketWidth(), 210.5);
+}
+
+// A row written by another program may leave columns NULL: they read as the
+// zero of their type, not as the record's defaults.
+void TestTemplateAccess::nullColumnsReadAsZero()
+{
+    QVERIFY(DataStoreFixture::exec(
+        "INSERT INTO TicketsTemplate (folderName, ticketName) VALUES ('F', 'bare')"));
+    const int id = TicketsTemplateDAO().templateIdByName("bare", "GGJQ.cr2").toInt();
+    const QList<TicketsTemplate> read = {m_facade->findTemplate("F", "bare"),
+                                         TicketsTemplateDAO().selectTemplateById(id, "GGJQ.cr2"),
+                                         m_facade->templatesOfFolder("F").value(0)};
+    for (const TicketsTemplate &t : read) {
+        QCOMPARE(t.id(), id);
+        QCOMPARE(t.ticketName(), QStringLiteral("bare"));
+        QCOMPARE(t.backgroundColor(), 0u);
+        QCOMPARE(t.ticketWidth(), 0.0);
+        QCOMPARE(t.ticketHeight(), 0.0);
+        QCOMPARE(t.feedPosition(), 0);
+        QCOMPARE(t.frozenColumn(), 0);
+        QCOMPARE(t.rowHeight(), 0);
+        QCOMPARE(t.isLandscape(), false);
+        QCOMPARE(t.isPrintBackground(), false);
+        QVERIFY(t.backgroundPicture().isEmpty() && t.iconPicture().isEmpty());
+        QVERIFY(t.printScheme().isEmpty() && t.ticketFormula().isEmpty());
+    }
+    // Flags are kept as the integers 1 and 0, the colour as an integer.
+    TicketsTemplate flagged = ticket("F", "flagged");
+    flagged.setIsPrintBackground(true);
+    QVERIFY(m_facade->addTemplate(flagged, "GGJQ.cr2"));
+    QCOMPARE(DataStoreFixture::rows("SELECT isPrintBackground, isLandscape, isBlankBackground, "
+                                    "typeof(backgroundColor), backgroundColor FROM "
+                                    "TicketsTemplate WHERE ticketName = 'flagged'"),
+             QStringList{"1|1|0|integer|16777215"});
 }
 
 void TestTemplateAccess::findMissing()

@@ -1,4 +1,5 @@
 #include "DataStoreFixture.h"
+#include "TicketsDetailColumns.h"
 #include "TicketsDetailDAO.h"
 #include "TicketsDetailFacade.h"
 
@@ -20,6 +21,46 @@ WIDGET_DATA values(const QStringList &names, const QStringList &texts)
     for (int i = 0; i < names.size(); ++i)
         data << WidgetDataItem(control(names.at(i)), texts.at(i));
     return data;
+}
+
+// A record whose every column holds a value of its own (shifted by seed), so
+// that two fields sharing a column or a placeholder would show.
+TicketsDetail distinctRecord(int seed)
+{
+    TicketsDetail row;
+    const auto &columns = ticketsDetailColumns();
+    for (int i = 0; i < int(columns.size()); ++i) {
+        const QVariant initial = columns[i].value(row);
+        const int n = seed + i;
+        switch (int(initial.type())) {
+        case QMetaType::Bool:
+            columns[i].setValue(row, (n % 2) == 0);
+            break;
+        case QMetaType::Int:
+            columns[i].setValue(row, 1000 + n);
+            break;
+        case QMetaType::Double:
+            columns[i].setValue(row, n + 0.375);
+            break;
+        case QMetaType::QByteArray:
+            columns[i].setValue(row, QByteArray("\0bytes", 6) + QByteArray::number(n));
+            break;
+        default:
+            columns[i].setValue(row, QStringLiteral("值%1").arg(n));
+        }
+    }
+    row.setTicketName("T");
+    row.setWidgetName(QStringLiteral("W%1").arg(seed));
+    return row;
+}
+
+// "column=value" for every column of the record.
+QStringList columnValues(const TicketsDetail &row)
+{
+    QStringList result;
+    for (const TicketsDetailColumn &column : ticketsDetailColumns())
+        result << QString::fromLatin1(column.name) + '=' + column.value(row).toString();
+    return result;
 }
 
 // "name=value" per control of record id, in the rows' table order.
@@ -48,6 +89,7 @@ private slots:
     void init();
     void cleanup();
     void roundTrip();
+    void everyColumnRoundTrips();
     void templateIdAndCopy();
     void saveMixes_data();
     void saveMixes();
@@ -132,6 +174,21 @@ void TestTicketsDetailDAO::roundTrip()
     QVERIFY(nulls.printFont().isEmpty());
     QCOMPARE(m_dao.widgetList("T").size(), 2);
     QCOMPARE(m_dao.widgetList("T").first().printWidth(), 20.0);
+}
+
+// Every one of the 65 columns survives an insert and an update unchanged.
+void TestTicketsDetailDAO::everyColumnRoundTrips()
+{
+    const TicketsDetail inserted = distinctRecord(0);
+    QVERIFY(m_dao.insertDetailsInTransaction({inserted}, "GGJQ.cr2"));
+    QCOMPARE(columnValues(m_dao.ticketDetails("T", "GGJQ.cr2").value("W0")),
+             columnValues(inserted));
+
+    const TicketsDetail updated = distinctRecord(1);
+    QVERIFY(m_dao.updateDetails({qMakePair(inserted, updated)}));
+    const QHash<QString, TicketsDetail> back = m_dao.ticketDetails("T", "GGJQ.cr2");
+    QCOMPARE(back.keys(), QStringList{"W1"});
+    QCOMPARE(columnValues(back.value("W1")), columnValues(updated));
 }
 
 void TestTicketsDetailDAO::templateIdAndCopy()
