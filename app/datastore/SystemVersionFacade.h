@@ -11,7 +11,7 @@ public:
 
     bool hasVersionRow();
     // Writes the program's version into row 1 of "GGJQ.cr2", creating the
-    // table and the row when they are missing.
+    // table when it is missing and the row when the table is empty.
     void storeProgramVersion();
 
 private:

@@ -40,6 +40,7 @@ private slots:
     void versionRowOnFreshFile();
     void versionRowRewritten();
     void versionTableWithoutRow();
+    void versionRowsDoNotGrow();
     void selectMissingVersion();
     void insertAddsNextId();
     void accountSettingTwice();
@@ -188,6 +189,21 @@ void TestMainSchema::versionTableWithoutRow()
     QVERIFY(dao.createTable("GGJQ.cr2"));
     QVERIFY(!dao.createTable("GGJQ.cr2"));
     SystemVersionFacade().storeProgramVersion();
+    QCOMPARE(versionRows(), 1);
+}
+
+// A table whose row 1 is gone cannot get it back by an insert (the database
+// numbers the row): start-ups then leave the table as it is.
+void TestMainSchema::versionRowsDoNotGrow()
+{
+    SystemVersionDAO dao;
+    QVERIFY(dao.createTable("GGJQ.cr2"));
+    QVERIFY(dao.insertVersion(SystemVersion(), "GGJQ.cr2"));
+    QVERIFY(dao.insertVersion(SystemVersion(), "GGJQ.cr2"));
+    QSqlQuery query(mainConnection.database());
+    QVERIFY(query.exec("DELETE FROM SystemVersion WHERE id = 1"));
+    for (int start = 0; start < 3; ++start)
+        SystemVersionFacade().storeProgramVersion();
     QCOMPARE(versionRows(), 1);
 }
 
