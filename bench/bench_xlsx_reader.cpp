@@ -12,6 +12,8 @@
 
 namespace {
 
+// Written under a temporary name and renamed when the writer succeeded, so that an
+// interrupted run never leaves a cut-off workbook behind to be measured next time.
 QString benchWorkbook()
 {
     const QString path = QStringLiteral(SW_BENCH_WORK_DIR "/bench_100000x12.xlsx");
@@ -19,8 +21,19 @@ QString benchWorkbook()
         const QString python = QFile::exists(QStringLiteral("/usr/bin/python3"))
                                    ? QStringLiteral("/usr/bin/python3")
                                    : QStringLiteral("python3");
-        QProcess::execute(python, {QStringLiteral(SW_BENCH_DIR "/make_bench_workbook.py"), path,
-                                   QStringLiteral("100000")});
+        const QString partial = path + QStringLiteral(".part");
+        QProcess writer;
+        writer.start(python, {QStringLiteral(SW_BENCH_DIR "/make_bench_workbook.py"), partial,
+                              QStringLiteral("100000")});
+        const bool written = writer.waitForStarted() && writer.waitForFinished(600000) &&
+                             writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0;
+        if (!written) {
+            writer.kill();
+            writer.waitForFinished();
+        }
+        if (!written || !QFile::rename(partial, path)) {
+            QFile::remove(partial);
+        }
     }
     return path;
 }

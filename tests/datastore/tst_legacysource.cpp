@@ -70,6 +70,7 @@ private slots:
     void damagedWorkbookFaults_data();
     void damagedWorkbookFaults();
     void fuzzedWorkbooksNeverCrash();
+    void fuzzedWorkbookPartsNeverCrash();
     void accessDatabase();
     void sqliteOldDatabase();
     void namesAreLookedUpNotExecuted();
@@ -237,6 +238,27 @@ void TestLegacySource::fuzzedWorkbooksNeverCrash()
             QVERIFY(!source.lastError().isEmpty());
         }
     }
+}
+
+// Sound archives with mutated XML parts: every one is read to the end or faults and closes,
+// and the set holds both kinds, so the mutations reach the parsers and not only the archive.
+void TestLegacySource::fuzzedWorkbookPartsNeverCrash()
+{
+    const QStringList files = QDir(m_dir.path()).entryList({"fuzz-*.xlsx"}, QDir::Files);
+    QVERIFY(files.size() >= 100);
+    int readToTheEnd = 0;
+    int faulted = 0;
+    for (const QString &file : files) {
+        LegacySource source;
+        if (source.open(path(file))) {
+            readEverything(source);
+        } else {
+            QVERIFY2(!source.lastError().isEmpty(), qPrintable(file));
+        }
+        ++(source.isOpen() ? readToTheEnd : faulted);
+    }
+    QVERIFY(readToTheEnd > 0);
+    QVERIFY(faulted > 0);
 }
 
 void TestLegacySource::accessDatabase()

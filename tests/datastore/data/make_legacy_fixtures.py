@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Writes the workbooks the legacy-source tests read, with outside writers only:
 openpyxl (.xlsx, inline texts), xlsxwriter (.xlsx, shared texts, 1904 dates) and xlwt (.xls),
-plus damaged copies made by rewriting single archive members.
+plus damaged copies made by rewriting single archive members, and FUZZ_COUNT sound
+archives whose XML parts are mutated at random (fixed seed), so that the reader's XML
+handling, not only its archive handling, meets damaged input.
 Usage: make_legacy_fixtures.py OUTDIR"""
 import datetime
 import os
+import random
 import sys
 import zipfile
 
@@ -107,6 +110,46 @@ def write_damaged(plain, shared, out):
                    lambda d: d.replace(b"<sheets>", b"<sheets><<"))
 
 
+FUZZ_COUNT = 150
+FUZZ_PIECES = [b"<", b">", b"/>", b"</row>", b"<row r=\"0\">", b"<c r=\"XFE1\" t=\"s\"><v>99",
+               b"<c r=\"A1048577\"><v>1</v></c>", b"<v>-1</v>", b"t=\"inlineStr\"", b"<is><t>",
+               b"&#0;", b"&bogus;", b"\"", b"<sheet name=\"\" r:id=\"rId9\"/>", b"<si>",
+               b"s=\"99999\"", b"numFmtId=\"14\"", b"\xff\xfe", b"<![CDATA[", b"<!DOCTYPE x>"]
+
+
+def mutate(data, rng):
+    """One to four random edits of an XML part: cut it short, drop or repeat a slice,
+    overwrite bytes or splice in a fragment that the reader treats specially."""
+    for _ in range(rng.randint(1, 4)):
+        if not data:
+            break
+        at = rng.randrange(len(data))
+        kind = rng.randrange(5)
+        if kind == 0:
+            data = data[:at]
+        elif kind == 1:
+            data = data[:at] + data[at + rng.randint(1, 64):]
+        elif kind == 2:
+            data = data[:at] + data[at:at + rng.randint(1, 200)] * rng.randint(2, 5) + data[at:]
+        elif kind == 3:
+            data = data[:at] + bytes(rng.randrange(256) for _ in range(rng.randint(1, 4))) + \
+                data[at + 1:]
+        else:
+            data = data[:at] + rng.choice(FUZZ_PIECES) + data[at:]
+    return data
+
+
+def write_fuzzed(sources, out):
+    rng = random.Random(20240305)
+    for number in range(FUZZ_COUNT):
+        source = sources[number % len(sources)]
+        with zipfile.ZipFile(source) as zin:
+            members = [m for m in zin.namelist() if m.endswith(".xml") or m.endswith(".rels")]
+        member = rng.choice(members)
+        rewrite_member(source, os.path.join(out, "fuzz-%03d.xlsx" % number), member,
+                       lambda d: mutate(d, rng))
+
+
 def main():
     out = sys.argv[1]
     os.makedirs(out, exist_ok=True)
@@ -116,6 +159,7 @@ def main():
     write_xlsxwriter(shared)
     write_xlwt(os.path.join(out, "plain.xls"))
     write_damaged(plain, shared, out)
+    write_fuzzed([plain, shared], out)
 
 
 if __name__ == "__main__":
