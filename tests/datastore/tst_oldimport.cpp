@@ -38,7 +38,8 @@ private:
         return {{"表名", table}, {"列名", column}, {"显示", true}, {"列宽", 80.5}};
     }
 
-    // One folder, one template with three controls, one client table of two rows.
+    // One folder, one template with three controls, one client table of two rows and
+    // one without rows.
     static void fill(OldDatabaseFixture &old)
     {
         QVERIFY(old.createTables());
@@ -61,6 +62,9 @@ private:
         QVERIFY(old.create("资料表_Clients", {"ID INTEGER", "Name TEXT", "Phone TEXT"}));
         QVERIFY(old.insert("资料表_Clients", {{"ID", 17}, {"Name", "O'Brien"}, {"Phone", "1"}}));
         QVERIFY(old.insert("资料表_Clients", {{"ID", 18}, {"Name", "Ann"}}));
+        QVERIFY(old.insert("资料总表", summary("Spare", "ID")));
+        QVERIFY(old.insert("资料总表", summary("Spare", "2024")));
+        QVERIFY(old.create("资料表_Spare", {"ID INTEGER", "2024 TEXT"}));
     }
 
     // The user's own main database holds one folder.
@@ -113,9 +117,12 @@ private slots:
         QCOMPARE(DataStoreFixture::rows("SELECT name FROM pragma_table_info('Batch_1')").size(), 4);
         QCOMPARE(
             DataStoreFixture::rows("SELECT id, infoName, columnName, columnWidth FROM InfoSummary"),
-            QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5"}));
+            QStringList({"1|Clients|id|80.5", "2|Clients|Name|80.5", "3|Clients|Phone|80.5",
+                         "4|Spare|id|80.5", "5|Spare|2024|80.5"}));
         QCOMPARE(DataStoreFixture::rows("SELECT id, Name, Phone FROM Info_1"),
                  QStringList({"17|O'Brien|1", "18|Ann|"}));
+        QCOMPARE(DataStoreFixture::columnNamesOf("Info_4"), QStringList({"id", "2024"}));
+        QCOMPARE(DataStoreFixture::rowsOf("Info_4"), QStringList());
         QCOMPARE(DataStoreFixture::rows("SELECT * FROM AccountSetting"), QStringList());
         QCOMPARE(DataStoreFixture::rows("SELECT * FROM InfoSort"), QStringList());
     }
@@ -141,8 +148,6 @@ private slots:
         QCOMPARE(DataStoreFixture::rows("SELECT * FROM TicketsTemplate"), QStringList());
     }
 
-    // A change to the old file (SQL on it, or one of the named file faults)
-    // and the number of tables done before the import stops.
     // An old ticket file goes straight into the main database, into the
     // folder the user chose.
     void oldTicketFileIntoMainDatabase()
@@ -170,6 +175,8 @@ private slots:
                  QStringList({"id", "金额_1_", "a_b", "tick"}));
     }
 
+    // A change to the old file (SQL on it, or one of the named file faults)
+    // and the number of tables done before the import stops.
     void failureKeepsMainDatabase_data()
     {
         QTest::addColumn<QString>("fault");
@@ -186,6 +193,8 @@ private slots:
         QTest::newRow("no summary table") << "DROP TABLE 资料总表" << 6;
         QTest::newRow("no data table") << "DROP TABLE 资料表_Clients" << 6;
         QTest::newRow("undescribed column") << "ALTER TABLE 资料表_Clients ADD COLUMN Fax" << 6;
+        QTest::newRow("column name against the name rule")
+            << "UPDATE 资料总表 SET 列名 = 'x\" TEXT); --' WHERE 列名 = '2024'" << 6;
         QTest::newRow("table without key row") << "DELETE FROM 资料总表 WHERE 列名 = 'ID'" << 6;
     }
     void failureKeepsMainDatabase()
