@@ -49,13 +49,16 @@ private:
                                           {"票据模板名称", "O'Neil slip"},
                                           {"侧向", true},
                                           {"页宽", 210.5},
+                                          {"背景图片", QByteArray("\x89PNG\0\xff", 6)},
+                                          {"模板图标", QByteArray("\0icon", 5)},
                                           {"模板公式", "[a-b]+[单价_1]"}}));
         QVERIFY(old.insert("模板明细表",
                            control("O'Neil slip", "金额 1#", "金额明细",
                                    {{"MT2", "5"}, {"p宽度", 40}, {"M宽度", 100}, {"MT3", "2"}})));
         QVERIFY(old.insert("模板明细表", control("O'Neil slip", "a-b", "编辑框",
                                                  {{"MT1", "11"}, {"M预置数据", "it's"}})));
-        QVERIFY(old.insert("模板明细表", control("O'Neil slip", "tick", "检查框")));
+        QVERIFY(old.insert("模板明细表", control("O'Neil slip", "tick", "检查框",
+                                                 {{"MImage", QByteArray("GIF\0\x01", 5)}})));
         QVERIFY(old.insert("资料总表", summary("Clients", "ID")));
         QVERIFY(old.insert("资料总表", summary("Clients", "Name")));
         QVERIFY(old.insert("资料总表", summary("Clients", "Phone")));
@@ -108,6 +111,12 @@ private slots:
                      "SELECT id, folderName, ticketName, isLandscape, ticketWidth, ticketFormula "
                      "FROM TicketsTemplate"),
                  QStringList({"1|Bob's|O'Neil slip|0|210.5|[a_b]+[单价_1]"}));
+        // Pictures arrive byte for byte, zero bytes included.
+        QCOMPARE(DataStoreFixture::rows("SELECT hex(backgroundPicture), hex(iconPicture) FROM "
+                                        "TicketsTemplate"),
+                 QStringList({"89504E4700FF|0069636F6E"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT hex(picture) FROM TicketsDetail ORDER BY id"),
+                 QStringList({"", "", "4749460001"}));
         QCOMPARE(DataStoreFixture::rows(
                      "SELECT widgetName, widgetType, reserve1, reserve2, reserve3, defaultValue "
                      "FROM TicketsDetail ORDER BY id"),
