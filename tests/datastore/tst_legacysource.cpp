@@ -69,6 +69,7 @@ private slots:
     void sharedTextsDatesAndFormulas();
     void damagedWorkbookFaults_data();
     void damagedWorkbookFaults();
+    void fuzzedWorkbooksNeverCrash_data();
     void fuzzedWorkbooksNeverCrash();
     void fuzzedWorkbookPartsNeverCrash();
     void accessDatabase();
@@ -212,12 +213,22 @@ void TestLegacySource::damagedWorkbookFaults()
     QCOMPARE(spy.first().at(2).toString(), source.lastError());
 }
 
+void TestLegacySource::fuzzedWorkbooksNeverCrash_data()
+{
+    QTest::addColumn<QStringList>("sources");
+    QTest::addColumn<int>("rounds");
+    QTest::newRow("xlsx") << QStringList{"plain.xlsx", "shared.xlsx"} << 300;
+    // Some of these make the .xls library itself crash when it is handed them.
+    QTest::newRow("xls") << QStringList{"plain.xls"} << 600;
+}
+
 void TestLegacySource::fuzzedWorkbooksNeverCrash()
 {
+    QFETCH(QStringList, sources);
+    QFETCH(int, rounds);
     QRandomGenerator random(20240305);
-    const QStringList sources = {"plain.xlsx", "shared.xlsx"};
-    for (int round = 0; round < 300; ++round) {
-        QFile in(path(sources.at(round % 2)));
+    for (int round = 0; round < rounds; ++round) {
+        QFile in(path(sources.at(round % sources.size())));
         QVERIFY(in.open(QIODevice::ReadOnly));
         QByteArray data = in.readAll();
         if (round % 3 == 0) {

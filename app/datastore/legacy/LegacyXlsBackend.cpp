@@ -4,7 +4,10 @@
 #include "XlsxCellFormatter.h"
 
 #include <QFile>
+#include <csignal>
 #include <freexl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,10 +19,51 @@ void check(int result, const char *what)
     }
 }
 
+// freexl trusts the offsets inside the file, and some damaged workbooks make it crash while
+// opening. It parses the whole workbook when it opens it, so a trial open in a child process
+// (fork: nothing to start, the child only calls freexl and leaves) shows whether the real one
+// is safe. A child that crashes, or is still busy after half a minute, marks the file damaged.
+bool opensWithoutCrash(const QByteArray &path)
+{
+    const pid_t child = fork();
+    if (child < 0) {
+        return true; // no trial possible; open as before
+    }
+    if (child == 0) {
+        for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+            std::signal(fault, SIG_DFL);
+        }
+        const void *handle = nullptr;
+        if (freexl_open(path.constData(), &handle) == FREEXL_OK) {
+            freexl_close(handle);
+        }
+        _exit(0);
+    }
+    int status = 0;
+    for (int waitedMs = 0;; ++waitedMs) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child) {
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        if (done < 0) {
+            return false;
+        }
+        if (waitedMs >= 30000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(1000);
+    }
+}
+
 } // namespace
 
 LegacyXlsBackend::LegacyXlsBackend(const QString &path)
 {
+    if (!opensWithoutCrash(QFile::encodeName(path))) {
+        throw LegacyError::fault(QStringLiteral("The workbook is damaged and cannot be read."));
+    }
     const int opened = freexl_open(QFile::encodeName(path).constData(), &m_handle);
     if (opened != FREEXL_OK) {
         if (m_handle) {
