@@ -4,6 +4,7 @@
 #include "XlsxCellFormatter.h"
 
 #include <QFile>
+#include <cerrno>
 #include <csignal>
 #include <freexl.h>
 #include <sys/wait.h>
@@ -45,8 +46,8 @@ bool opensWithoutCrash(const QByteArray &path)
         if (done == child) {
             return WIFEXITED(status) && WEXITSTATUS(status) == 0;
         }
-        if (done < 0) {
-            return false;
+        if (done < 0 && errno != EINTR) {
+            return true; // the child's end went elsewhere: no verdict, open as before
         }
         if (waitedMs >= 30000) {
             kill(child, SIGKILL);
