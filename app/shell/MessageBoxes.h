@@ -1,0 +1,35 @@
+#ifndef MESSAGEBOXES_H
+#define MESSAGEBOXES_H
+
+#include <QSize>
+#include <QString>
+
+// The program's standard modal boxes. Each builds its dialog, runs it and
+// destroys it before returning; with a prompt answerer installed (tests) the
+// answer comes from it and nothing is shown. Texts are shown as plain text.
+
+enum MessageIconKind
+{
+    Tips = 0,
+    Warning = 1,
+    Correct = 2
+};
+
+struct InputBoxResult
+{
+    bool accepted = false; // true only when closed with Ok
+    QString text;          // the typed text when accepted, else empty
+};
+
+// True when closed with Ok. An icon kind outside 0..2 shows no icon.
+bool showMessageBox(const QString &headline, const QString &detail, MessageIconKind icon,
+                    bool withCancel, const QSize &centerSize);
+bool showOkBox(const QString &headline, const QString &detail);
+InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
+                            const QString &placeholder, const QString &initialText);
+// 0 Save, 1 Don't Save, 2 anything else (Cancel, close, Escape).
+int askSaveModification();
+// 0 Insert, 1 Update, 2 anything else.
+int askRecordAction();
+
+#endif // MESSAGEBOXES_H

@@ -1,0 +1,104 @@
+#ifndef PROMPTLAYER_H
+#define PROMPTLAYER_H
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QDialog;
+class QWidget;
+class QColor;
+class QFont;
+
+// One question the program is about to put to the user: a box, a file,
+// colour or font dialog, the calendar, or one of the program's own modal
+// dialogs. Tests see every request through a PromptAnswerer.
+struct PromptRequest
+{
+    enum Kind
+    {
+        MessageBox,
+        OkBox,
+        InputBox,
+        SaveModification,
+        RecordAction,
+        OpenFileName,
+        OpenFileNames,
+        SaveFileName,
+        ExistingDirectory,
+        Color,
+        Font,
+        Calendar,
+        Dialog
+    };
+    Kind kind = MessageBox;
+    QString headline;                 // box headline; dialog caption; Dialog: the class name
+    QString detail;                   // box detail text; input box: the prompt
+    int icon = -1;                    // MessageBox: the MessageIconKind
+    bool withCancel = false;          // MessageBox
+    QString placeholder, initialText; // InputBox
+    QString filter, path;             // file dialogs: filter and start folder / proposed file;
+                                      // InputBox: path = the icon image
+    QVariant value;                   // Color: QColor, Font: QFont, Calendar: QDateTime
+    QDialog *dialog = nullptr;        // Dialog: the dialog about to run
+};
+
+// Every prompt of the program passes through here: without an installed
+// answerer the real dialog is shown, with one (tests) the answer is taken
+// from it and nothing is shown.
+namespace PromptLayer {
+QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
+                        const QString &filter);
+QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
+                             const QString &filter);
+QString getSaveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                        const QString &filter);
+QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+// An invalid colour when cancelled.
+QColor getColor(const QColor &initial, QWidget *parent, const QString &caption);
+// False when cancelled; *chosen is then left alone.
+bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString &caption);
+// The calendar of the date objects; an invalid value when cancelled.
+QDateTime getDateTime(const QDateTime &initial, QWidget *parent);
+// Runs the dialog modally; use instead of dialog->exec().
+int execDialog(QDialog *dialog);
+// True, with the answer, when an answerer is installed. A request without a
+// queued answer fails the running test and gets the cancelling answer.
+bool answerFor(const PromptRequest &request, QVariant *answer);
+// The answer that stands for "the user cancelled" for a kind of request.
+QVariant cancellingAnswer(PromptRequest::Kind kind);
+} // namespace PromptLayer
+
+// Test side: while one is alive, every prompt is recorded and answered from
+// its queue instead of being shown. Install one per test function.
+class PromptAnswerer
+{
+public:
+    PromptAnswerer();
+    ~PromptAnswerer();
+    PromptAnswerer(const PromptAnswerer &) = delete;
+    PromptAnswerer &operator=(const PromptAnswerer &) = delete;
+
+    // Answers in order. Box answers: bool (Ok); input box: QString, or an
+    // invalid QVariant for Cancel; question boxes: 0, 1 or 2; file dialogs:
+    // QString (empty: cancelled) or QStringList; Color: QColor; Font: QFont;
+    // Calendar: QDateTime; Dialog: the int that execDialog returns.
+    void enqueue(const QVariant &answer);
+    // An answer computed from the request; it may drive request.dialog.
+    void enqueue(std::function<QVariant(const PromptRequest &)> answer);
+    QList<PromptRequest> requests() const;
+    int pendingAnswers() const;
+
+    // Used by the prompt layer.
+    QVariant take(const PromptRequest &request);
+
+private:
+    QList<std::function<QVariant(const PromptRequest &)>> m_answers;
+    QList<PromptRequest> m_requests;
+};
+
+#endif // PROMPTLAYER_H

@@ -1,0 +1,137 @@
+#include "WidgetFactories.h"
+
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegExp>
+#include <QRegExpValidator>
+#include <QSpinBox>
+#include <QToolButton>
+
+namespace {
+void fixSizeIfNotZero(QWidget *w, int width, int height)
+{
+    if (width != 0)
+        w->setFixedWidth(width);
+    if (height != 0)
+        w->setFixedHeight(height);
+}
+
+QRegExpValidator *validatorFor(const char *pattern, QObject *parent)
+{
+    return new QRegExpValidator(QRegExp(QString::fromLatin1(pattern)), parent);
+}
+
+const QString blue = QStringLiteral("#108EE9");
+const QString blueHover = QStringLiteral("#49A9EE");
+const QString bluePressed = QStringLiteral("#0E77CA");
+} // namespace
+
+QLabel *createLabel(const QString &text, int width, int height)
+{
+    auto *label = new QLabel;
+    fixSizeIfNotZero(label, width, height);
+    label->setText(text);
+    setFontHinting(label);
+    return label;
+}
+
+QLabel *createScaledLabel(const QString &text, int width, int height)
+{
+    return createLabel(text, scaledPx(width), scaledPx(height));
+}
+
+QPushButton *createPushButton(int width, int height, const QString &text)
+{
+    auto *button = new QPushButton;
+    setFontHinting(button);
+    fixSizeIfNotZero(button, scaledPx(width), scaledPx(height));
+    button->setText(text);
+    return button;
+}
+
+QPushButton *createSecondaryButton(int width, int height, int px, const QString &text)
+{
+    QPushButton *button = createPushButton(width, height, text);
+    button->setStyleSheet("QPushButton{font-size: " + QString::number(scaledFontPx(px)) +
+                          "px;color: " + QStringLiteral("#8C8C8C") +
+                          ";background-color: #FFFFFF;border: 1px solid #E5E5E5;border-radius: "
+                          "3px;}QPushButton:hover{color: " +
+                          blueHover + ";border: 1px solid " + blueHover +
+                          ";}QPushButton:pressed{color: " + bluePressed + ";border: 1px solid " +
+                          bluePressed + ";}");
+    return button;
+}
+
+QPushButton *createPrimaryButton(int width, int height, int px, const QString &text)
+{
+    QPushButton *button = createPushButton(width, height, text);
+    button->setStyleSheet("QPushButton{font-size: " + QString::number(scaledFontPx(px)) +
+                          "px;color: #FFFFFF;background-color: " + blue +
+                          ";border: 1px solid #E5E5E5;border-radius: "
+                          "3px;}QPushButton:hover{background-color: " +
+                          blueHover + ";border: 1px solid " + blueHover +
+                          ";}QPushButton:pressed{background-color: " + bluePressed +
+                          ";border: 1px solid " + bluePressed + ";}");
+    return button;
+}
+
+QLineEdit *createLineEdit(int width, int height, int px, const QString &placeholder,
+                          const char *pattern)
+{
+    auto *edit = new QLineEdit;
+    const int fontPx = scaledFontPx(px);
+    setFontHinting(edit);
+    fixSizeIfNotZero(edit, scaledPx(width), scaledPx(height));
+    if (pattern)
+        edit->setValidator(validatorFor(pattern, edit));
+    if (!placeholder.isEmpty())
+        edit->setPlaceholderText(placeholder);
+    if (fontPx != 0)
+        appendLineEditFontSize(edit, fontPx);
+    return edit;
+}
+
+QToolButton *createToolButton(int width, int height, const QString &text, Qt::ToolButtonStyle style)
+{
+    auto *button = new QToolButton;
+    setFontHinting(button);
+    button->setFixedSize(scaledPx(width), scaledPx(height));
+    button->setText(text);
+    button->setToolButtonStyle(style);
+    return button;
+}
+
+QComboBox *createComboBox(int width, int height, bool editable, const char *pattern)
+{
+    auto *combo = new QComboBox;
+    setFontHinting(combo);
+    fixSizeIfNotZero(combo, width, height);
+    combo->setEditable(editable);
+    if (pattern)
+        combo->setValidator(validatorFor(pattern, combo));
+    return combo;
+}
+
+QDoubleSpinBox *createDoubleSpinBox(int width, int height, double minimum, double maximum)
+{
+    auto *spin = new QDoubleSpinBox;
+    setFontHinting(spin);
+    spin->setFixedSize(width, height);
+    spin->setRange(minimum, maximum);
+    return spin;
+}
+
+QSpinBox *createSpinBox(int width, int height, int minimum, int maximum)
+{
+    auto *spin = new QSpinBox;
+    setFontHinting(spin);
+    spin->setFixedSize(width, height);
+    spin->setRange(minimum, maximum);
+    return spin;
+}

@@ -1,0 +1,41 @@
+#ifndef WIDGETFACTORIES_H
+#define WIDGETFACTORIES_H
+
+#include <QString>
+#include <Qt>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
+// Plain Qt widgets, made without parent, with font hinting, fixed sizes and
+// validators set; the caller's layout adopts them. A fixed width or height
+// "if not 0" is applied only when its value, after any scaling, is not 0.
+
+// Unscaled fixed width and height, each if not 0.
+QLabel *createLabel(const QString &text, int width, int height);
+// As createLabel, with scaled width and height.
+QLabel *createScaledLabel(const QString &text, int width, int height);
+// Scaled fixed width and height, each if not 0.
+QPushButton *createPushButton(int width, int height, const QString &text);
+// The program's cancelling (white) and confirming (blue) dialog buttons.
+QPushButton *createSecondaryButton(int width, int height, int px, const QString &text);
+QPushButton *createPrimaryButton(int width, int height, int px, const QString &text);
+// Scaled sizes; pattern (Latin-1, may be null) becomes a validator.
+QLineEdit *createLineEdit(int width, int height, int px, const QString &placeholder,
+                          const char *pattern);
+// Scaled fixed size, always applied.
+QToolButton *createToolButton(int width, int height, const QString &text,
+                              Qt::ToolButtonStyle style);
+// Unscaled fixed width and height, each if not 0; the pattern validates only
+// an editable combo box.
+QComboBox *createComboBox(int width, int height, bool editable, const char *pattern);
+// Unscaled fixed size, always applied.
+QDoubleSpinBox *createDoubleSpinBox(int width, int height, double minimum, double maximum);
+QSpinBox *createSpinBox(int width, int height, int minimum, int maximum);
+
+#endif // WIDGETFACTORIES_H
