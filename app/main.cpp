@@ -1,0 +1,40 @@
+#include "MainDatabase.h"
+#include "MainWindow.h"
+#include "SplashScreen.h"
+#include "StartUp.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+
+    appDirPath = QCoreApplication::applicationDirPath();
+    setupScaleFactor();
+    setupAppearance();
+
+    const QString databaseError = prepareMainDatabase();
+    if (!databaseError.isEmpty()) {
+        reportDatabaseFailure(databaseError);
+        closeMainDatabase();
+        return 1;
+    }
+
+    int exitCode = 0;
+    {
+        auto *splash = new SplashScreen(nullptr);
+        splash->show();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+
+        MainWindow window(nullptr);
+        window.setWindowTitle(mainWindowTitle());
+        storeVersionRow();
+        window.show();
+        splash->finish(&window);
+        delete splash;
+
+        exitCode = app.exec();
+    }
+    closeMainDatabase();
+    return exitCode;
+}

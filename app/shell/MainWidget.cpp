@@ -1,0 +1,79 @@
+#include "MainWidget.h"
+
+#include "NavigationBar.h"
+#include "TopTabBar.h"
+
+#include <QHBoxLayout>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
+{
+    m_rootLayout = new QHBoxLayout;
+    m_rootLayout->setSpacing(0);
+    m_rootLayout->setContentsMargins(0, 0, 0, 0);
+    setLayout(m_rootLayout);
+
+    m_navigationBar = new NavigationBar;
+    m_rootLayout->addWidget(m_navigationBar);
+
+    m_rightLayout = new QVBoxLayout;
+    m_rightLayout->setSpacing(0);
+    m_rightLayout->setContentsMargins(0, 0, 0, 0);
+    m_rootLayout->addLayout(m_rightLayout);
+
+    m_tabBar = new TopTabBar;
+    // The ribbon's place; the ribbon itself takes it when it exists.
+    m_ribbon = new QWidget(this);
+    m_pageStack = new QStackedWidget;
+    m_rightLayout->addWidget(m_tabBar);
+    m_rightLayout->addWidget(m_ribbon);
+    m_rightLayout->addWidget(m_pageStack);
+
+    buildPages();
+
+    // Until the controller wires the window, the navigation only turns pages.
+    connect(m_navigationBar, &NavigationBar::navigationIndexChanged, this,
+            &MainWidget::setCurrentPage);
+}
+
+void MainWidget::buildPages()
+{
+    // Empty places of the ticket area, the information page and the settings
+    // page until those pages exist.
+    m_ticketArea = new QWidget(this);
+    m_infoPage = new QWidget(this);
+    m_settingsPage = new QWidget(this);
+    m_pageStack->insertWidget(0, m_ticketArea);
+    m_pageStack->insertWidget(1, m_infoPage);
+    m_pageStack->insertWidget(2, m_settingsPage);
+}
+
+void MainWidget::setCurrentPage(int index)
+{
+    m_pageStack->setCurrentIndex(index);
+}
+
+int MainWidget::currentPage() const
+{
+    return m_pageStack->currentIndex();
+}
+
+bool MainWidget::canClose()
+{
+    return true;
+}
+
+void MainWidget::showUpdateAvailable()
+{
+}
+
+NavigationBar *MainWidget::navigationBar() const
+{
+    return m_navigationBar;
+}
+
+TopTabBar *MainWidget::tabBar() const
+{
+    return m_tabBar;
+}

@@ -1,0 +1,47 @@
+#ifndef MAINWIDGET_H
+#define MAINWIDGET_H
+
+#include <QWidget>
+
+class NavigationBar;
+class QHBoxLayout;
+class QStackedWidget;
+class QVBoxLayout;
+class TopTabBar;
+
+// The main window's central widget: the navigation column on the left and,
+// on the right from top to bottom, the ticket tab bar, the ribbon and the
+// stack of pages (0 ticket area, 1 information tables, 2 settings).
+class MainWidget : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit MainWidget(QWidget *parent = nullptr);
+
+    void setCurrentPage(int index);
+    int currentPage() const;
+    // True when the program may close; unsaved work gets its question first.
+    bool canClose();
+    // The settings page's Update button shows that a newer version exists.
+    void showUpdateAvailable();
+
+    NavigationBar *navigationBar() const;
+    TopTabBar *tabBar() const;
+
+private:
+    void buildPages();
+
+    QObject *m_controller = nullptr;
+    QHBoxLayout *m_rootLayout = nullptr;
+    QVBoxLayout *m_rightLayout = nullptr;
+    NavigationBar *m_navigationBar = nullptr;
+    TopTabBar *m_tabBar = nullptr;
+    QWidget *m_ribbon = nullptr;
+    QStackedWidget *m_pageStack = nullptr;
+    QWidget *m_ticketArea = nullptr;
+    QWidget *m_infoPage = nullptr;
+    QWidget *m_settingsPage = nullptr;
+};
+
+#endif // MAINWIDGET_H

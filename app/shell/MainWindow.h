@@ -1,0 +1,32 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QMainWindow>
+
+class MainWidget;
+
+// The top-level window around MainWidget. It closes only when the main
+// widget agrees (unsaved work may keep it open) and starts the check for a
+// newer version once, on its first show.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    MainWidget *mainWidget() const;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void startVersionCheck();
+
+    MainWidget *m_mainWidget = nullptr;
+    bool m_firstShow = true;
+};
+
+#endif // MAINWINDOW_H

@@ -1,0 +1,19 @@
+#include "SplashScreen.h"
+
+#include "ShellStandIns.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+SplashScreen::SplashScreen(QWidget *parent)
+    : QSplashScreen(parent, QPixmap(QStringLiteral(":/Login/Images/loginBackground.jpg")),
+                    Qt::SplashScreen | Qt::WindowStaysOnTopHint)
+{
+    auto *layout = new QVBoxLayout;
+    layout->setAlignment(Qt::AlignHCenter);
+    setLayout(layout);
+
+    QLabel *overlay = createLabel(QString(), 800, 600);
+    overlay->setPixmap(QPixmap(QStringLiteral(":/Login/Images/loading.png")));
+    layout->addWidget(overlay);
+}

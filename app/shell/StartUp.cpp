@@ -1,0 +1,135 @@
+#include "StartUp.h"
+
+#include "FontSubstitutions.h"
+#include "MainDatabase.h"
+#include "MainSchema.h"
+#include "ShellStandIns.h"
+#include "SystemVersionFacade.h"
+#include "DAOFactory.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTranslator>
+#include <cstdio>
+
+namespace {
+
+const QString programVersion = QStringLiteral("02") + QStringLiteral(".") + QStringLiteral("03") +
+                               QStringLiteral(".") + QStringLiteral("01") + QStringLiteral(".") +
+                               QStringLiteral("05");
+
+QString mainDatabasePath()
+{
+    return appDirPath + QStringLiteral("/GGJQ.cr2");
+}
+
+} // namespace
+
+double scaleFactorForWidth(int availableWidth)
+{
+    const double x = availableWidth / 1920.0;
+    return x < 1.0 ? x : 1.0;
+}
+
+void setupScaleFactor()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen)
+        uiScaleFactor = scaleFactorForWidth(screen->availableGeometry().width());
+}
+
+QString applicationStyleSheet()
+{
+    return QStringLiteral(
+        "QMenu{border: 1px solid #C8C8C8; font: 14px; background-color: white; padding: 5px 0px "
+        "5px 0px;}"
+        "QMenu::item{color: #686868; padding: 3px 15px 3px 25px; margin: 1px 3px 1px 12px;}"
+        "QMenu::item:selected:enabled{background-color: #F2F7FA; color: #686868; border-radius: "
+        "5px;}"
+        "QMenu::item:selected:!enabled{background-color: #f7f7f7; color: #bebebe; "
+        "border-radius: 5px;}"
+        "QMenu::item:pressed:enabled{background-color: #E8F0F6; color: #686868; border-radius: "
+        "5px;}"
+        "QMenu::separator{margin: 0px 5px 0px 5px;}"
+        "QLineEdit{border: 1px solid #D9D9D9; border-radius: 3px;}"
+        "QLineEdit:focus{border: 1px solid #4BA6F1; border-radius: 3px;}"
+        "QToolTip{color: #FFFFFF; background-color: #E74C3C; padding: 2px; border-radius: 3px;}");
+}
+
+void setupAppearance()
+{
+    installFontSubstitutions();
+    const QString fontFile = appDirPath + QStringLiteral("/typefaces/SourceHanSansCN-Medium.otf");
+    if (QFile::exists(fontFile))
+        QFontDatabase::addApplicationFont(fontFile);
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("思源黑体 CN Medium"));
+    QApplication::setFont(font);
+
+    QPalette palette;
+    palette.setBrush(QPalette::All, QPalette::Highlight, QBrush(QColor(QStringLiteral("#EAEAEA"))));
+    palette.setBrush(QPalette::All, QPalette::HighlightedText,
+                     QBrush(QColor(QStringLiteral("#404040"))));
+    QApplication::setPalette(palette);
+
+    qApp->setStyleSheet(applicationStyleSheet());
+}
+
+void installTranslators(const QString &language)
+{
+    // Qt asks the translator installed last first, so "_TextControl" wins
+    // over "_LANG" over "_basic" for a text that several files hold.
+    const QStringList suffixes{QStringLiteral("_basic.qm"), QStringLiteral("_LANG.qm"),
+                               QStringLiteral("_TextControl.qm")};
+    QList<QTranslator *> translators;
+    for (int i = 0; i < suffixes.size(); ++i)
+        translators.append(new QTranslator);
+    for (int i = 0; i < suffixes.size(); ++i) {
+        translators[i]->load(appDirPath + QStringLiteral("/translations/") + language +
+                             suffixes[i]);
+        QCoreApplication::installTranslator(translators[i]);
+    }
+}
+
+QString mainWindowTitle()
+{
+    return QObject::tr("Slipwright") + QStringLiteral(" ") + programVersion;
+}
+
+QString prepareMainDatabase()
+{
+    const QString openError = openMainDatabase();
+    if (!openError.isEmpty())
+        return openError;
+    // SQLite opens any file; a file that is no database fails its first
+    // statement, before anything is written to it.
+    QSqlQuery probe(mainConnection.database());
+    if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
+        return probe.lastError().text();
+    if (!ensureMainSchema())
+        return QObject::tr("The fixed tables cannot be created.");
+    return QString();
+}
+
+void reportDatabaseFailure(const QString &reason)
+{
+    const QString text = QObject::tr("Cannot open the database %1: %2")
+                             .arg(QDir::toNativeSeparators(mainDatabasePath()), reason);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void storeVersionRow()
+{
+    SystemVersionFacade *facade = createSystemVersionFacade();
+    facade->storeProgramVersion();
+    delete facade;
+}

@@ -1,0 +1,33 @@
+#ifndef STARTUP_H
+#define STARTUP_H
+
+#include <QString>
+
+// The steps of the program's start-up that main() runs in order; each is a
+// function of its own so that tests can run it in-process.
+
+// min(1, width / 1920) for an available desktop width in pixels.
+double scaleFactorForWidth(int availableWidth);
+// Sets uiScaleFactor from the primary screen's available width.
+void setupScaleFactor();
+// Font substitutions, the optional program font, palette and style sheet.
+void setupAppearance();
+// The application style sheet that setupAppearance installs.
+QString applicationStyleSheet();
+// Loads and installs the three translators of a language ("Chinese",
+// "Japanese") from the "translations" folder; a missing file leaves its
+// translator empty.
+void installTranslators(const QString &language);
+// "Slipwright 02.03.01.05" with the product name translated.
+QString mainWindowTitle();
+// Opens the main database and brings a fresh or older file up to the fixed
+// tables and the default login. Returns an empty text on success, else why
+// the file cannot be used.
+QString prepareMainDatabase();
+// Tells why the main database cannot be used: on stderr with the file's
+// path, and in a message box where a user can see one.
+void reportDatabaseFailure(const QString &reason);
+// Writes the program's version into the version row of the main database.
+void storeVersionRow();
+
+#endif // STARTUP_H
