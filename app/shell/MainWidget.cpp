@@ -64,9 +64,7 @@ bool MainWidget::canClose()
     return true;
 }
 
-void MainWidget::showUpdateAvailable()
-{
-}
+void MainWidget::showUpdateAvailable() {}
 
 NavigationBar *MainWidget::navigationBar() const
 {

@@ -36,6 +36,4 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::startVersionCheck()
-{
-}
+void MainWindow::startVersionCheck() {}

@@ -51,8 +51,8 @@ void NavigationBar::buildHeader()
 
 void NavigationBar::buildButtons()
 {
-    m_managementButton =
-        new NavigationButton(tr("Tickets"), QStringLiteral(":/navigationBar/Images/Nav_manage.svg"));
+    m_managementButton = new NavigationButton(
+        tr("Tickets"), QStringLiteral(":/navigationBar/Images/Nav_manage.svg"));
     m_layout->addWidget(m_managementButton);
     m_managementButton->toggle();
     m_infoListButton = new NavigationButton(

@@ -9,7 +9,8 @@ NavigationButton::NavigationButton(const QString &text, const QString &iconPath,
     : QToolButton(parent)
 {
     setCheckable(true);
-    setStyleSheet(QStringLiteral("NavigationButton{background-color: #0E75CC; border: none;}NavigationButton:hover{background-color: "
+    setStyleSheet(QStringLiteral("NavigationButton{background-color: #0E75CC; border: "
+                                 "none;}NavigationButton:hover{background-color: "
                                  "#1E81FF;}NavigationButton:pressed{background-color: #1971BA; "
                                  "color: rgba(255, 255, 255, 80%);}NavigationButton:checked{"
                                  "background-color: #1971BA; color: rgba(255, 255, 255, 80%);}"));

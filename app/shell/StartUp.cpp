@@ -1,11 +1,11 @@
 #include "StartUp.h"
 
+#include "DAOFactory.h"
 #include "FontSubstitutions.h"
 #include "MainDatabase.h"
 #include "MainSchema.h"
 #include "ShellStandIns.h"
 #include "SystemVersionFacade.h"
-#include "DAOFactory.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -110,8 +110,7 @@ private slots:
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("Tickets") << 0
-                                 << QStringList{"index 0", "double click", "index 0"};
+        QTest::newRow("Tickets") << 0 << QStringList{"index 0", "double click", "index 0"};
         QTest::newRow("Info List") << 1 << QStringList{"index 1", "index 1"};
         QTest::newRow("Settings") << 2 << QStringList{"index 2", "index 2"};
     }

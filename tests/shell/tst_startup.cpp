@@ -1,0 +1,139 @@
+#include "MainDatabase.h"
+#include "StartUp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QPalette>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Writes a translation source with one context "Probe" (and the product name
+// under QObject) and compiles it with lrelease into translations/<file>.qm.
+bool writeTranslation(const QString &folder, const QString &file,
+                      const QList<QPair<QString, QString>> &probeTexts,
+                      const QString &productName = QString())
+{
+    QString ts =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
+                       "<TS version=\"2.1\" language=\"zh_CN\">\n<context><name>Probe</name>\n");
+    for (const auto &text : probeTexts)
+        ts +=
+            QStringLiteral("<message><source>%1</source><translation>%2</translation></message>\n")
+                .arg(text.first, text.second);
+    ts += QStringLiteral("</context>\n");
+    if (!productName.isEmpty())
+        ts += QStringLiteral("<context><name>QObject</name><message><source>Slipwright</source>"
+                             "<translation>%1</translation></message></context>\n")
+                  .arg(productName);
+    ts += QStringLiteral("</TS>\n");
+    const QString tsPath = folder + QLatin1Char('/') + file + QStringLiteral(".ts");
+    QFile out(tsPath);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(ts.toUtf8());
+    out.close();
+    const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease";
+    return QProcess::execute(lrelease,
+                             {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"),
+                              folder + QLatin1Char('/') + file + QStringLiteral(".qm")}) == 0;
+}
+
+QString probe(const char *text)
+{
+    return QCoreApplication::translate("Probe", text);
+}
+
+} // namespace
+
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        appDirPath = m_dir.path();
+        QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("translations")));
+    }
+
+    void scaleFactor_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("factor");
+        QTest::newRow("1920") << 1920 << 1.0;
+        QTest::newRow("1366") << 1366 << 0.711458333333333;
+        QTest::newRow("1280") << 1280 << 0.666666666666667;
+        QTest::newRow("960") << 960 << 0.5;
+        QTest::newRow("2560 stays 1") << 2560 << 1.0;
+    }
+
+    void scaleFactor()
+    {
+        QFETCH(int, width);
+        QFETCH(double, factor);
+        QVERIFY(qAbs(scaleFactorForWidth(width) - factor) < 1e-12);
+    }
+
+    void appearance()
+    {
+        setupAppearance();
+        QCOMPARE(
+            qApp->styleSheet(),
+            QStringLiteral(
+                "QMenu{border: 1px solid #C8C8C8; font: 14px; background-color: white; padding: "
+                "5px 0px 5px 0px;}QMenu::item{color: #686868; padding: 3px 15px 3px 25px; margin: "
+                "1px 3px 1px 12px;}QMenu::item:selected:enabled{background-color: #F2F7FA; color: "
+                "#686868; border-radius: 5px;}QMenu::item:selected:!enabled{background-color: "
+                "#f7f7f7; color: #bebebe; border-radius: 5px;}QMenu::item:pressed:enabled{"
+                "background-color: #E8F0F6; color: #686868; border-radius: "
+                "5px;}QMenu::separator{margin: 0px 5px 0px 5px;}QLineEdit{border: 1px solid "
+                "#D9D9D9; border-radius: 3px;}QLineEdit:focus{border: 1px solid #4BA6F1; "
+                "border-radius: 3px;}QToolTip{color: #FFFFFF; background-color: #E74C3C; padding: "
+                "2px; border-radius: 3px;}"));
+        const QPalette palette = QApplication::palette();
+        for (QPalette::ColorGroup group :
+             {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            QCOMPARE(palette.brush(group, QPalette::Highlight), QBrush(QColor(0xEA, 0xEA, 0xEA)));
+            QCOMPARE(palette.brush(group, QPalette::HighlightedText),
+                     QBrush(QColor(0x40, 0x40, 0x40)));
+        }
+        QCOMPARE(palette.color(QPalette::Window), QPalette().color(QPalette::Window));
+        QCOMPARE(QApplication::font().family(), QStringLiteral("思源黑体 CN Medium"));
+        // The program font falls back to an installed family through the substitutions.
+        QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Noto Sans CJK SC"));
+    }
+
+    // Translators cannot be taken back out: the untranslated cases run first.
+    void missingTranslationFilesKeepEnglish()
+    {
+        installTranslators(QStringLiteral("Japanese"));
+        QCOMPARE(mainWindowTitle(), QStringLiteral("Slipwright 02.03.01.05"));
+    }
+
+    void lastInstalledFileWins()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("translations"));
+        QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_basic"),
+                                 {{"Shared", "from basic"}, {"Basic only", "basic"}}));
+        QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_LANG"),
+                                 {{"Shared", "from LANG"}, {"Lang only", "lang"}},
+                                 QStringLiteral("票据")));
+        QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_TextControl"),
+                                 {{"Shared", "from TextControl"}, {"Control only", "control"}}));
+        installTranslators(QStringLiteral("Chinese"));
+        QCOMPARE(probe("Shared"), QStringLiteral("from TextControl"));
+        QCOMPARE(probe("Basic only"), QStringLiteral("basic"));
+        QCOMPARE(probe("Lang only"), QStringLiteral("lang"));
+        QCOMPARE(probe("Control only"), QStringLiteral("control"));
+        QCOMPARE(mainWindowTitle(), QStringLiteral("票据 02.03.01.05"));
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
