@@ -1,7 +1,9 @@
 #include "NavigationBar.h"
 
 #include "NavigationButton.h"
-#include "ShellStandIns.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QButtonGroup>
 #include <QLabel>

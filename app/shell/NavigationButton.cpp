@@ -1,6 +1,8 @@
 #include "NavigationButton.h"
 
-#include "ShellStandIns.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

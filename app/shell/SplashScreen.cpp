@@ -1,6 +1,8 @@
 #include "SplashScreen.h"
 
-#include "ShellStandIns.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,8 @@
 #include "FontSubstitutions.h"
 #include "MainDatabase.h"
 #include "MainSchema.h"
-#include "ShellStandIns.h"
+#include "MessageBoxes.h"
+#include "ShellGlobals.h"
 #include "SystemVersionFacade.h"
 
 #include <QApplication>
@@ -121,10 +122,15 @@ QString prepareMainDatabase()
 
 void reportDatabaseFailure(const QString &reason)
 {
-    const QString text = QObject::tr("Cannot open the database %1: %2")
-                             .arg(QDir::toNativeSeparators(mainDatabasePath()), reason);
+    const QString path = QDir::toNativeSeparators(mainDatabasePath());
+    const QString text = QObject::tr("Cannot open the database %1: %2").arg(path, reason);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
+    // Without a screen nobody could answer a box.
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    showMessageBox(QObject::tr("Cannot open the database!"), text, Warning, false, QSize(416, 188));
 }
 
 void storeVersionRow()

@@ -1,6 +1,8 @@
 #include "TopTabBar.h"
 
-#include "ShellStandIns.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QPushButton>
