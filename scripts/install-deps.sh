@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   # Qt 5 and its plug-ins
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5 libqt5sql5-sqlite
-  qtscript5-dev qttools5-dev-tools
+  qtscript5-dev qttools5-dev-tools libsqlite3-dev
   # barcodes
   libzint-dev
   # outside sources: Access databases, Excel workbooks (read and write)

@@ -6,6 +6,7 @@
 #include "OldInfoTableImporter.h"
 #include "SqlTransaction.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantList>
@@ -34,16 +35,16 @@ void bindSummary(QSqlQuery &query, const InfoSummary &row)
     query.addBindValue(row.isClassify());
 }
 
-// The first value of every row read, as text.
-QStringList selectTexts(const QString &sql, const QVariantList &values)
+// The first value of every row read, as text; none when the read failed.
+QStringList selectTexts(const QString &sql, const QVariantList &values, bool *ok = nullptr)
 {
     QStringList texts;
     QSqlQuery query(mainDb());
-    if (!execStatement(query, sql, values))
-        return texts;
-    while (query.next())
-        texts << query.value(0).toString();
-    return texts;
+    const bool read = execStatement(query, sql, values) &&
+                      readRows(query, [&](const QSqlQuery &q) { texts << q.value(0).toString(); });
+    if (ok)
+        *ok = read;
+    return read ? texts : QStringList();
 }
 
 bool hasRow(const QString &sql, const QVariantList &values)
@@ -113,21 +114,21 @@ InfoSummary InfoSummaryDAO::infoTableSummary(const QString &infoName)
     return summary;
 }
 
-QString InfoSummaryDAO::dataTableId(const QString &infoName)
+QString InfoSummaryDAO::dataTableId(const QString &infoName, bool *ok)
 {
     const QStringList ids = selectTexts(
         QStringLiteral("SELECT id from InfoSummary WHERE infoName = ? AND columnName = 'id' ;"),
-        {infoName});
+        {infoName}, ok);
     return ids.isEmpty() ? QString() : ids.last();
 }
 
 // Rows come back in id order, which is the data table's column order.
-QStringList InfoSummaryDAO::columnNames(const QString &infoName)
+QStringList InfoSummaryDAO::columnNames(const QString &infoName, bool *ok)
 {
     beforeInfoTableAccess();
     return selectTexts(
         QStringLiteral("SELECT columnName FROM InfoSummary WHERE infoname = ? ORDER BY id"),
-        {infoName});
+        {infoName}, ok);
 }
 
 bool InfoSummaryDAO::columnExists(const QString &infoName, const QString &column)
@@ -193,7 +194,8 @@ bool InfoSummaryDAO::createInfoTable(const InfoSummary &summary)
 {
     beforeInfoTableAccess();
     return runInTransaction(mainDb(), [&] {
-        if (!dataTableId(summary.infoName()).isEmpty())
+        bool read = false;
+        if (!dataTableId(summary.infoName(), &read).isEmpty() || !read)
             return false;
         QSqlQuery query(mainDb());
         if (!query.prepare(QString::fromLatin1(insertSql)))
@@ -330,8 +332,9 @@ bool InfoSummaryDAO::renameColumn(const QString &infoName, const QString &oldNam
                                "AND columnName = ?"),
                 {newName, infoName, oldName}))
             return false;
-        const QStringList columns = columnNames(infoName);
-        return !columns.isEmpty() && renameInfoColumn(table, columns, oldName, newName);
+        bool read = false;
+        const QStringList columns = columnNames(infoName, &read);
+        return read && !columns.isEmpty() && renameInfoColumn(table, columns, oldName, newName);
     });
 }
 
@@ -347,8 +350,9 @@ bool InfoSummaryDAO::deleteColumn(const QString &infoName, const QString &column
                 QStringLiteral("DELETE FROM InfoSummary WHERE infoName = ? AND columnName = ?"),
                 {infoName, column}))
             return false;
-        const QStringList columns = columnNames(infoName);
-        return !columns.isEmpty() && keepInfoColumns(table, columns);
+        bool read = false;
+        const QStringList columns = columnNames(infoName, &read);
+        return read && !columns.isEmpty() && keepInfoColumns(table, columns);
     });
 }
 
@@ -362,11 +366,12 @@ bool InfoSummaryDAO::copyInfoTable(const QString &source, const QString &sourceD
         return false;
     return runInTransaction(mainDb(), [&] {
         QString targetId;
-        if (!dataTableId(target).isEmpty() ||
+        bool read = false;
+        if (!dataTableId(target, &read).isEmpty() || !read ||
             !copySummaryRows(source, target, position, &targetId) || !copySortRows(source, target))
             return false;
-        const QStringList columns = columnNames(source);
-        return !targetId.isEmpty() && !columns.isEmpty() &&
+        const QStringList columns = columnNames(source, &read);
+        return read && !targetId.isEmpty() && !columns.isEmpty() &&
                copyInfoTableData(sourceData, tableNameOf(0, targetId), columns);
     });
 }
@@ -433,7 +438,7 @@ bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &targe
         if (own)
             *targetId = insert.lastInsertId().toString();
     }
-    return true;
+    return !read.lastError().isValid();
 }
 
 bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
@@ -455,5 +460,5 @@ bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
         if (!insert.exec())
             return false;
     }
-    return true;
+    return !read.lastError().isValid();
 }

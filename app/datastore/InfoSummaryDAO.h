@@ -34,8 +34,9 @@ public:
 
     QStringList infoTableNames();
     InfoSummary infoTableSummary(const QString &infoName);
-    QString dataTableId(const QString &infoName);
-    QStringList columnNames(const QString &infoName);
+    // A failed read sets *ok (when given) to false and gives an empty result.
+    QString dataTableId(const QString &infoName, bool *ok = nullptr);
+    QStringList columnNames(const QString &infoName, bool *ok = nullptr);
     bool columnExists(const QString &infoName, const QString &column);
     bool isProtected(const QString &infoName);
     QStringList columnValues(const QString &infoName, const QString &column);

@@ -1,5 +1,6 @@
 #include "SqlTransaction.h"
 
+#include <QSqlError>
 #include <QSqlQuery>
 
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
@@ -27,6 +28,13 @@ bool execStatement(QSqlQuery &query, const QString &statement, const QVariantLis
     for (const QVariant &value : values)
         query.addBindValue(value);
     return query.exec();
+}
+
+bool readRows(QSqlQuery &query, const std::function<void(const QSqlQuery &)> &perRow)
+{
+    while (query.next())
+        perRow(query);
+    return !query.lastError().isValid();
 }
 
 bool execStatements(const QSqlDatabase &database, const QStringList &statements)

@@ -21,6 +21,11 @@ bool execStatement(const QSqlDatabase &database, const QString &statement,
 // the id of an inserted row.
 bool execStatement(QSqlQuery &query, const QString &statement, const QVariantList &values = {});
 
+// Steps through every row the executed query holds, handing each to perRow;
+// false when a step failed, so that a read cut short is never taken for all
+// the rows there are.
+bool readRows(QSqlQuery &query, const std::function<void(const QSqlQuery &)> &perRow);
+
 // Executes the statements in order, each only after the one before it
 // succeeded; false at the first that fails.
 bool execStatements(const QSqlDatabase &database, const QStringList &statements);

@@ -184,29 +184,28 @@ bool TicketsDetailDAO::insertDetailsInTransaction(const QList<TicketsDetail> &ro
 }
 
 QList<TicketsDetail> TicketsDetailDAO::detailRows(const QString &ticketName,
-                                                  const QString &databaseName)
+                                                  const QString &databaseName, bool *ok)
 {
     QList<TicketsDetail> rows;
     QSqlQuery query(database(databaseName));
-    query.prepare(selectSql());
-    query.addBindValue(ticketName);
-    if (!query.exec())
-        return rows;
     const auto &columns = ticketsDetailColumns();
-    while (query.next()) {
-        TicketsDetail row;
-        for (int i = 0; i < int(columns.size()); ++i)
-            columns[i].setValue(row, query.value(i));
-        rows << row;
-    }
-    return rows;
+    const bool read =
+        execStatement(query, selectSql(), {ticketName}) && readRows(query, [&](const QSqlQuery &q) {
+            TicketsDetail row;
+            for (int i = 0; i < int(columns.size()); ++i)
+                columns[i].setValue(row, q.value(i));
+            rows << row;
+        });
+    if (ok)
+        *ok = read;
+    return read ? rows : QList<TicketsDetail>();
 }
 
 QHash<QString, TicketsDetail> TicketsDetailDAO::ticketDetails(const QString &ticketName,
-                                                              const QString &databaseName)
+                                                              const QString &databaseName, bool *ok)
 {
     QHash<QString, TicketsDetail> details;
-    for (const TicketsDetail &row : detailRows(ticketName, databaseName))
+    for (const TicketsDetail &row : detailRows(ticketName, databaseName, ok))
         details.insert(row.widgetName(), row);
     return details;
 }
@@ -223,23 +222,25 @@ bool TicketsDetailDAO::copyDetailsToTicket(const QString &sourceTicketName,
     return insertDetails(rows, QString());
 }
 
-QList<TicketsDetail> TicketsDetailDAO::widgetList(const QString &ticketName)
+QList<TicketsDetail> TicketsDetailDAO::widgetList(const QString &ticketName, bool *ok)
 {
     QList<TicketsDetail> rows;
     QSqlQuery query(database(mainDb));
-    query.prepare(QStringLiteral("SELECT ticketName,widgetName,widgetType FROM TicketsDetail WHERE "
-                                 "ticketName = ? "));
-    query.addBindValue(ticketName);
-    if (!query.exec())
-        return rows;
-    while (query.next()) {
-        TicketsDetail row;
-        row.setTicketName(query.value(0).toString());
-        row.setWidgetName(query.value(1).toString());
-        row.setWidgetType(query.value(2).toInt());
-        rows << row;
-    }
-    return rows;
+    const bool read =
+        execStatement(query,
+                      QStringLiteral("SELECT ticketName,widgetName,widgetType FROM TicketsDetail "
+                                     "WHERE ticketName = ? "),
+                      {ticketName}) &&
+        readRows(query, [&](const QSqlQuery &q) {
+            TicketsDetail row;
+            row.setTicketName(q.value(0).toString());
+            row.setWidgetName(q.value(1).toString());
+            row.setWidgetType(q.value(2).toInt());
+            rows << row;
+        });
+    if (ok)
+        *ok = read;
+    return read ? rows : QList<TicketsDetail>();
 }
 
 // Every changed row first gets a stand-in name, then its new values. Keyed
@@ -320,10 +321,13 @@ bool TicketsDetailDAO::deleteDetails(const QList<TicketsDetail> &rows)
     query.addBindValue(names);
     if (!query.execBatch())
         return false;
+    // The controls that remain decide which data columns are kept: a read
+    // that failed must not pass for a template without controls.
     const QString ticketName = rows.last().ticketName();
-    const QList<TicketsDetail> controls = widgetList(ticketName);
+    bool read = false;
+    const QList<TicketsDetail> controls = widgetList(ticketName, &read);
     const QString id = mainTemplateId(ticketName);
-    return hasTemplate(id) && TicketsBatchDAO().keepDataColumns(id, controls) &&
+    return read && hasTemplate(id) && TicketsBatchDAO().keepDataColumns(id, controls) &&
            TicketsQueryDAO().keepDataColumns(id, controls);
 }
 

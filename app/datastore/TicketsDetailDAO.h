@@ -42,10 +42,12 @@ public:
     bool insertDetailsWithDataColumnsInTransaction(const QList<TicketsDetail> &rows,
                                                    const QString &databaseName);
     bool insertDetailsInTransaction(const QList<TicketsDetail> &rows, const QString &databaseName);
+    // A failed read sets *ok (when given) to false; an empty result with
+    // *ok true means the template has no controls.
     QHash<QString, TicketsDetail> ticketDetails(const QString &ticketName,
-                                                const QString &databaseName);
+                                                const QString &databaseName, bool *ok = nullptr);
     bool copyDetailsToTicket(const QString &sourceTicketName, const QString &newTicketName);
-    QList<TicketsDetail> widgetList(const QString &ticketName);
+    QList<TicketsDetail> widgetList(const QString &ticketName, bool *ok = nullptr);
     bool updateDetails(const QList<Change> &changes);
     bool updateDetailsAndDataColumns(const QList<Change> &changes);
     bool deleteDetails(const QList<TicketsDetail> &rows);
@@ -60,7 +62,8 @@ public:
 
 private:
     bool storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName);
-    QList<TicketsDetail> detailRows(const QString &ticketName, const QString &databaseName);
+    QList<TicketsDetail> detailRows(const QString &ticketName, const QString &databaseName,
+                                    bool *ok = nullptr);
     bool renameToScratchNames(const QList<Change> &changes);
     bool updateRows(const QList<Change> &changes, bool byScratchNames);
     QString mainTemplateId(const QString &ticketName);

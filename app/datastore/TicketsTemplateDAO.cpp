@@ -216,16 +216,16 @@ TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
                      {folderName, ticketName});
 }
 
-QList<TicketsTemplate> TicketsTemplateDAO::templatesOfFolder(const QString &folderName)
+QList<TicketsTemplate> TicketsTemplateDAO::templatesOfFolder(const QString &folderName, bool *ok)
 {
     QList<TicketsTemplate> templates;
     QSqlQuery query(mainConnection.database());
-    if (!execStatement(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"),
-                       {folderName}))
-        return templates;
-    while (query.next())
-        templates << templateFromRow(query);
-    return templates;
+    const bool read = execStatement(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"),
+                                    {folderName}) &&
+                      readRows(query, [&](const QSqlQuery &q) { templates << templateFromRow(q); });
+    if (ok)
+        *ok = read;
+    return read ? templates : QList<TicketsTemplate>();
 }
 
 QList<TicketsTemplate> TicketsTemplateDAO::searchNames(const QString &statement,
@@ -322,8 +322,10 @@ bool TicketsTemplateDAO::copyRowsAndDataTables(const TicketsTemplate &source,
                                                const QString &newTicketName, int newId)
 {
     TicketsDetailDAO details;
-    const QList<TicketsDetail> controls = details.widgetList(source.ticketName());
-    if (!controls.isEmpty() && !details.copyDetailsToTicket(source.ticketName(), newTicketName))
+    bool read = false;
+    const QList<TicketsDetail> controls = details.widgetList(source.ticketName(), &read);
+    if (!read ||
+        (!controls.isEmpty() && !details.copyDetailsToTicket(source.ticketName(), newTicketName)))
         return false;
     const QString sourceId = QString::number(source.id());
     const QString copyId = QString::number(newId);
@@ -400,8 +402,9 @@ bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
 bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
 {
     return runInTransaction(mainConnection.database(), [&] {
-        const QList<TicketsTemplate> templates = templatesOfFolder(folderName);
-        if (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates))
+        bool read = false;
+        const QList<TicketsTemplate> templates = templatesOfFolder(folderName, &read);
+        if (!read || (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates)))
             return false;
         QSqlQuery query(mainConnection.database());
         return execStatement(query,
@@ -426,7 +429,11 @@ bool TicketsTemplateDAO::renameRows(const QString &oldTicketName, const QString 
         return true;
     QList<TicketsDetailDAO::Change> changes;
     TicketsDetailDAO details;
-    for (const TicketsDetail &row : details.ticketDetails(oldTicketName, mainDb)) {
+    bool read = false;
+    const QHash<QString, TicketsDetail> rows = details.ticketDetails(oldTicketName, mainDb, &read);
+    if (!read)
+        return false;
+    for (const TicketsDetail &row : rows) {
         TicketsDetail renamed = row;
         renamed.setTicketName(newTicketName);
         changes << qMakePair(row, renamed);

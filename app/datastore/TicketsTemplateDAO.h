@@ -44,7 +44,8 @@ public:
     // Ticket names are unique across all folders.
     bool templateExists(const QString &ticketName);
     TicketsTemplate findTemplate(const QString &folderName, const QString &ticketName);
-    QList<TicketsTemplate> templatesOfFolder(const QString &folderName);
+    // A failed read sets *ok (when given) to false and gives no templates.
+    QList<TicketsTemplate> templatesOfFolder(const QString &folderName, bool *ok = nullptr);
     // The searches fill only folderName and ticketName. A LIKE pattern keeps
     // "%" and "_" as wildcards and ignores the case of ASCII letters.
     QList<TicketsTemplate> fuzzySearch(const QString &pattern);
