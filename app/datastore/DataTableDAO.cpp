@@ -67,13 +67,26 @@ bool DataTableDAO::createDataTable(const QString &templateId, const QString &dat
            execStatement(database(databaseName), createEmptyDataTableStatement(table));
 }
 
+// SQLite reads the whole schema again after every ALTER TABLE, so adding the
+// columns one by one to the tables of many templates (an import) slows down
+// with the square of their number. A table that was only just made (its key
+// alone, no row ever stored) is therefore made anew with every column in one
+// statement; a table in use, or a list the one statement refuses (a name
+// twice), gets its columns one by one, stopping at the first that fails.
 bool DataTableDAO::addDataColumns(const QString &templateId, const QList<TicketsDetail> &controls,
                                   const QString &databaseName)
 {
     const QString table = tableOf(templateId);
     if (table.isEmpty())
         return false;
+    if (controls.isEmpty())
+        return true;
     const QSqlDatabase db = database(databaseName);
+    bool unused = false;
+    if (!isUnusedTable(db, table, &unused))
+        return false;
+    if (unused && replaceUnusedTable(db, table, controls))
+        return true;
     for (const TicketsDetail &control : controls) {
         if (!execStatement(db, QStringLiteral("ALTER TABLE ") + quotedName(table) +
                                    QStringLiteral(" ADD COLUMN ") +
@@ -81,6 +94,49 @@ bool DataTableDAO::addDataColumns(const QString &templateId, const QList<Tickets
                                    columnType(control.widgetType())))
             return false;
     }
+    return true;
+}
+
+// Drops and makes the table anew with the columns, all or nothing (a
+// savepoint, so that it holds inside a caller's transaction as well as
+// outside one). On false the table is as it was.
+bool DataTableDAO::replaceUnusedTable(const QSqlDatabase &db, const QString &table,
+                                      const QList<TicketsDetail> &controls)
+{
+    const QString savepoint = QStringLiteral("newDataTable");
+    if (!execStatement(db, QStringLiteral("SAVEPOINT ") + savepoint))
+        return false;
+    if (execStatements(db, {QStringLiteral("DROP TABLE ") + quotedName(table),
+                            createDataTableStatement(table, columnDefinitions(controls))}))
+        return execStatement(db, QStringLiteral("RELEASE ") + savepoint);
+    execStatement(db, QStringLiteral("ROLLBACK TO ") + savepoint);
+    execStatement(db, QStringLiteral("RELEASE ") + savepoint);
+    return false;
+}
+
+// True in *unused for a table with the key column alone that holds no row
+// and never numbered one (no entry in sqlite_sequence); false when a read
+// failed.
+bool DataTableDAO::isUnusedTable(const QSqlDatabase &db, const QString &table, bool *unused)
+{
+    QSqlQuery query(db);
+    int columns = 0;
+    if (!execStatement(query, QStringLiteral("PRAGMA table_info(") + quotedName(table) +
+                                  QLatin1Char(')')) ||
+        !readRows(query, [&](const QSqlQuery &) { ++columns; }))
+        return false;
+    if (columns != 1) {
+        *unused = false;
+        return true;
+    }
+    if (!execStatement(query,
+                       QStringLiteral("SELECT EXISTS (SELECT 1 FROM ") + quotedName(table) +
+                           QStringLiteral(") OR EXISTS (SELECT 1 FROM sqlite_sequence WHERE "
+                                          "name = ?)"),
+                       {table}) ||
+        !query.next())
+        return false;
+    *unused = !query.value(0).toBool();
     return true;
 }
 

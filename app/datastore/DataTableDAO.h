@@ -39,6 +39,9 @@ protected:
 
 private:
     QString scratchTable() const;
+    static bool isUnusedTable(const QSqlDatabase &db, const QString &table, bool *unused);
+    static bool replaceUnusedTable(const QSqlDatabase &db, const QString &table,
+                                   const QList<TicketsDetail> &controls);
 
     int m_tableKind;
 };
