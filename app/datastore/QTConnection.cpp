@@ -72,7 +72,10 @@ QString QTConnection::open()
     } else {
         m_sqlDatabase = QSqlDatabase::addDatabase(driverOf(type), m_connectionName);
     }
-    m_sqlDatabase.setConnectOptions(connectOptionsOf(type));
+    QString options = connectOptionsOf(type);
+    if (m_readOnly && type == QLatin1String("SQLite3"))
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    m_sqlDatabase.setConnectOptions(options);
     m_sqlDatabase.setHostName(hostName);
     m_sqlDatabase.setPort(port);
     m_sqlDatabase.setDatabaseName(databaseName);

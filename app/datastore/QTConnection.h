@@ -19,6 +19,9 @@ public:
 
     void setConnectionName(const QString &name);
     QString connectionName() const { return m_connectionName; }
+    // An SQLite file opened read-only is never created when it is missing and
+    // never written. Takes effect at the next open().
+    void setReadOnly(bool readOnly) { m_readOnly = readOnly; }
 
     QString open() override;
     void close() override;
@@ -31,6 +34,7 @@ public:
 private:
     QSqlDatabase m_sqlDatabase;
     QString m_connectionName;
+    bool m_readOnly = false;
 };
 
 #endif // QTCONNECTION_H

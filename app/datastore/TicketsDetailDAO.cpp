@@ -76,24 +76,31 @@ TicketsDetailDAO::TicketsDetailDAO() : DAOProtocol(nullptr) {}
 bool TicketsDetailDAO::importFromOldDatabase()
 {
     const QString target = m_importIntoMainDb ? mainDb : QStringLiteral("SWDB_TMP.ac1");
-    const QStringList columns = TicketsDetail::oldColumnNames();
     QList<TicketsDetail> group;
-    TicketsDetail record;
     bool stored = true;
-    const bool read = OldTableReader(this).read(
+    const bool read = readOldDetails([&](const TicketsDetail &record) {
+        if (!group.isEmpty() && group.last().ticketName() != record.ticketName()) {
+            stored = storeOldGroup(group, target) && stored;
+            group.clear();
+        }
+        group << record;
+    });
+    if (!group.isEmpty())
+        stored = storeOldGroup(group, target) && stored;
+    return read && stored;
+}
+
+bool TicketsDetailDAO::readOldDetails(const std::function<void(const TicketsDetail &)> &perRow)
+{
+    const QStringList columns = TicketsDetail::oldColumnNames();
+    TicketsDetail record;
+    return OldTableReader(this).read(
         QStringLiteral("模板明细表"), columns, [&](const QVariantList &row) {
             for (int i = 0; i < columns.size(); ++i)
                 record = applyOldColumn(columns.at(i), row.value(i), record);
             convertOldRow(record);
-            if (!group.isEmpty() && group.last().ticketName() != record.ticketName()) {
-                stored = storeOldGroup(group, target) && stored;
-                group.clear();
-            }
-            group << record;
+            perRow(record);
         });
-    if (!group.isEmpty())
-        stored = storeOldGroup(group, target) && stored;
-    return read && stored;
 }
 
 TicketsDetail TicketsDetailDAO::applyOldColumn(const QVariant &oldName, const QVariant &value,

@@ -29,6 +29,9 @@ public:
     // with its data columns; true only when every row arrived.
     bool importFromOldDatabase() override;
     bool createTable(const QString &databaseName) override;
+    // Reads the older version's control table row by row, converted; writes
+    // nothing. False when the table cannot be read.
+    bool readOldDetails(const std::function<void(const TicketsDetail &)> &perRow);
 
     // The template's id as decimal text; "-1" when there is none.
     TicketsDetail applyOldColumn(const QVariant &oldName, const QVariant &value,
@@ -46,6 +49,9 @@ public:
     // *ok true means the template has no controls.
     QHash<QString, TicketsDetail> ticketDetails(const QString &ticketName,
                                                 const QString &databaseName, bool *ok = nullptr);
+    // The template's rows in table order, the order of its data columns.
+    QList<TicketsDetail> detailRows(const QString &ticketName, const QString &databaseName,
+                                    bool *ok = nullptr);
     bool copyDetailsToTicket(const QString &sourceTicketName, const QString &newTicketName);
     QList<TicketsDetail> widgetList(const QString &ticketName, bool *ok = nullptr);
     bool updateDetails(const QList<Change> &changes);
@@ -62,8 +68,6 @@ public:
 
 private:
     bool storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName);
-    QList<TicketsDetail> detailRows(const QString &ticketName, const QString &databaseName,
-                                    bool *ok = nullptr);
     bool renameToScratchNames(const QList<Change> &changes);
     bool updateRows(const QList<Change> &changes, bool byScratchNames);
     QString mainTemplateId(const QString &ticketName);

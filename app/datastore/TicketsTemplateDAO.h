@@ -68,6 +68,13 @@ public:
     bool updateTemplateProperties(const TicketsTemplate &ticket);
     bool updateTemplateFormula(const TicketsTemplate &ticket);
     bool deleteTemplate(const QString &ticketName);
+    // The halves of addTemplate and deleteTemplate without a transaction of
+    // their own, for a caller that joins them in its transaction.
+    bool createDataTables(int id, const QString &databaseName);
+    bool deleteRowsAndDataTables(const QString &ticketName);
+    // Reads every row of the older version's template table, converted;
+    // writes nothing. False when the table cannot be read.
+    bool readOldTemplates(const std::function<void(TicketsTemplate &)> &perRow);
     bool deleteFolderTemplates(const QString &folderName);
     bool renameTemplate(const QString &oldTicketName, const QString &folderName,
                         const QString &newTicketName);
@@ -76,15 +83,12 @@ public:
     bool renameFolder(const QString &oldFolderName, const QString &newFolderName);
 
 private:
-    bool readOldTemplates(const std::function<void(TicketsTemplate &)> &perRow);
     static TicketsTemplate templateFromRow(const QSqlQuery &query);
     QList<TicketsTemplate> searchNames(const QString &statement, const QVariantList &values);
     TicketsTemplate selectOne(const QSqlDatabase &db, const QString &statement,
                               const QVariantList &values);
-    bool createDataTables(int id, const QString &databaseName);
     bool copyRowsAndDataTables(const TicketsTemplate &source, const QString &newTicketName,
                                int newId);
-    bool deleteRowsAndDataTables(const QString &ticketName);
     bool renameRows(const QString &oldTicketName, const QString &folderName,
                     const QString &newTicketName);
     bool runUpdate(const QString &statement, const QVariantList &values);
