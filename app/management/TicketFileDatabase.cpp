@@ -1,0 +1,345 @@
+#include "TicketFileDatabase.h"
+
+#include "DataStoreHelpers.h"
+#include "DataStoreSettings.h"
+#include "DatabaseConnectionParam.h"
+#include "DatabaseFileHelpers.h"
+#include "MainDatabase.h"
+#include "SqlTransaction.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QTemporaryFile>
+
+namespace {
+
+const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString fileDb = QStringLiteral("sw");
+
+// Where a write to path would land: the file a link points to, or, for a
+// path that does not exist yet, the name in its resolved folder.
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString existing = info.canonicalFilePath();
+    if (!existing.isEmpty())
+        return existing;
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+}
+
+// The program's own files, which no export may replace.
+bool isProgramFile(const QString &path)
+{
+    const QString appFolder = QDir(appDirPath).canonicalPath();
+    const QString target = resolvedPath(path);
+    if (appFolder.isEmpty() || target.isEmpty())
+        return false;
+    for (const char *name : {"GGJQ.cr2", "SWDB_TMP.ac1", "Settings.ini", "history"}) {
+        if (target == appFolder + QLatin1Char('/') + QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+// An empty file beside target that the export fills before it takes the
+// target's place; empty when none can be made.
+QString createTemporaryFileBeside(const QString &target)
+{
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    file.close();
+    return file.fileName();
+}
+
+// Decimal text as a number; anything else counts as 0.
+int versionNumber(const QString &text)
+{
+    return text.toInt(nullptr, 10);
+}
+
+} // namespace
+
+TicketFileDatabase::TicketFileDatabase(const QString &filePath, const QString &folderName,
+                                       const QString &ticketName)
+    : m_filePath(filePath), m_folderName(folderName), m_ticketName(ticketName),
+      m_tables({QStringLiteral("SystemVersion"), QStringLiteral("TicketsTemplate"),
+                QStringLiteral("TicketsDetail")})
+{}
+
+TicketFileDatabase::~TicketFileDatabase()
+{
+    closeFile();
+    closeOldFile();
+}
+
+bool TicketFileDatabase::isOldTicketFile(const QString &path)
+{
+    return path.endsWith(QLatin1String(".S16")) || path.endsWith(QLatin1String(".S17")) ||
+           path.endsWith(QLatin1String(".S18"));
+}
+
+bool TicketFileDatabase::openFile(const QString &path, bool readOnly)
+{
+    DatabaseConnectionParam param;
+    param.databaseName = path;
+    param.type = QStringLiteral("SQLite3");
+    m_fileConnection.setParameters(param);
+    m_fileConnection.setReadOnly(readOnly);
+    m_fileConnection.open();
+    if (!m_fileConnection.isOpen())
+        return false;
+    const QSqlDatabase file = m_fileConnection.database();
+    m_versionDao.setDatabase(file);
+    m_detailDao.setDatabase(file);
+    m_templateDao.setDatabase(file);
+    return true;
+}
+
+// Old ticket files are opened without a password and, when that fails, with
+// the old format's password: a given file may accept either.
+bool TicketFileDatabase::openOldFile()
+{
+    if (!QFileInfo(m_filePath).isFile())
+        return false;
+    for (const QString &password : {QString(), DataStoreSettings::oldFilePassword()}) {
+        DatabaseConnectionParam param;
+        param.databaseName = m_filePath;
+        param.type = QStringLiteral("Microsoft Access");
+        param.password = password;
+        m_oldFileConnection.setParameters(param);
+        if (m_oldFileConnection.open().isEmpty() && m_oldFileConnection.isOpen()) {
+            m_templateDao.setAdoConnection(m_oldFileConnection.adoConnection());
+            m_detailDao.setAdoConnection(m_oldFileConnection.adoConnection());
+            return true;
+        }
+    }
+    return false;
+}
+
+// The data-access objects let go of the file before its connection closes,
+// so that no handle outlives the connection.
+void TicketFileDatabase::closeFile()
+{
+    m_versionDao.setDatabase(QSqlDatabase());
+    m_detailDao.setDatabase(QSqlDatabase());
+    m_templateDao.setDatabase(QSqlDatabase());
+    m_fileConnection.close();
+}
+
+void TicketFileDatabase::closeOldFile()
+{
+    m_templateDao.setAdoConnection(nullptr);
+    m_detailDao.setAdoConnection(nullptr);
+    m_oldFileConnection.close();
+}
+
+bool TicketFileDatabase::writeTable(const QString &table, const TicketsTemplate &ticket)
+{
+    if (table == QLatin1String("SystemVersion")) {
+        const SystemVersion version = m_versionDao.selectVersion(1, mainDb);
+        return m_versionDao.createTable(fileDb) &&
+               m_versionDao.insertVersionInTransaction(version, fileDb);
+    }
+    if (table == QLatin1String("TicketsTemplate")) {
+        return m_templateDao.createTable(fileDb) && m_templateDao.insertTemplate(ticket, fileDb);
+    }
+    if (table == QLatin1String("TicketsDetail")) {
+        bool read = false;
+        const QList<TicketsDetail> rows = m_detailDao.detailRows(m_ticketName, mainDb, &read);
+        return read && m_detailDao.createTable(fileDb) &&
+               m_detailDao.insertDetailsInTransaction(rows, fileDb);
+    }
+    return false;
+}
+
+bool TicketFileDatabase::writeFile(const QString &path, const TicketsTemplate &ticket)
+{
+    bool written = openFile(path, false);
+    for (int i = 0; written && i < m_tables.size(); ++i) {
+        written = writeTable(m_tables.at(i), ticket);
+        if (written)
+            ++m_doneSteps;
+    }
+    closeFile();
+    return written;
+}
+
+// The file is written under a temporary name in the target's folder and then
+// renamed into place: the old target survives any failure, and no partial
+// file remains.
+int TicketFileDatabase::exportToFile()
+{
+    m_doneSteps = 0;
+    if (isProgramFile(m_filePath))
+        return 9;
+    const TicketsTemplate ticket = m_templateDao.findTemplate(m_folderName, m_ticketName);
+    if (ticket.id() == -1)
+        return 9;
+    const QString temporary = createTemporaryFileBeside(m_filePath);
+    if (temporary.isEmpty())
+        return 9;
+    if (writeFile(temporary, ticket) && replaceFile(temporary, m_filePath))
+        return 0;
+    removeFileIfExists(temporary);
+    return 9;
+}
+
+bool TicketFileDatabase::checkFileVersion()
+{
+    if (!openFile(m_filePath, true)) {
+        closeFile();
+        return false;
+    }
+    const SystemVersion mine = m_versionDao.selectVersion(1, mainDb);
+    const SystemVersion theirs = m_versionDao.selectVersion(1, fileDb);
+    closeFile();
+    return versionNumber(theirs.databaseVer()) <= versionNumber(mine.databaseVer());
+}
+
+TicketsTemplate TicketFileDatabase::withConflictId(TicketsTemplate ticket)
+{
+    if (!m_templateDao.templateExists(ticket.ticketName()))
+        ticket.setId(-1);
+    return ticket;
+}
+
+TicketsTemplate TicketFileDatabase::readFileTemplate()
+{
+    if (!openFile(m_filePath, true)) {
+        closeFile();
+        return TicketsTemplate();
+    }
+    const TicketsTemplate ticket = m_templateDao.selectTemplateById(1, fileDb);
+    closeFile();
+    return withConflictId(ticket);
+}
+
+TicketsTemplate TicketFileDatabase::readOldFileTemplate()
+{
+    if (!openOldFile()) {
+        closeOldFile();
+        return TicketsTemplate();
+    }
+    m_templateDao.setImportFolder(m_folderName, true);
+    const TicketsTemplate ticket = m_templateDao.readOldTemplate();
+    closeOldFile();
+    return withConflictId(ticket);
+}
+
+// Only a file with a named template row 1 and a readable control table is a
+// ticket file; a missing table must not read as an empty one.
+bool TicketFileDatabase::readTicketFile(TicketsTemplate *ticket, QList<TicketsDetail> *rows)
+{
+    *ticket = m_templateDao.selectTemplateById(1, fileDb);
+    ticket->setFolderName(m_folderName);
+    bool read = false;
+    *rows = m_detailDao.detailRows(ticket->ticketName(), fileDb, &read);
+    return read && !ticket->ticketName().isEmpty();
+}
+
+bool TicketFileDatabase::readOldTicketFile(QList<TicketsTemplate> *templates,
+                                           QList<TicketsDetail> *rows)
+{
+    const bool templatesRead = m_templateDao.readOldTemplates([&](TicketsTemplate &ticket) {
+        ticket.setFolderName(m_folderName);
+        m_templateDao.sanitizeFormula(ticket);
+        templates->append(ticket);
+    });
+    return templatesRead &&
+           m_detailDao.readOldDetails([&](const TicketsDetail &row) { rows->append(row); });
+}
+
+// Nothing is added unless every template is named, no name is taken in the
+// main database by a ticket other than the one to replace or twice in the
+// file, and every control belongs to one of the templates and has a name
+// that may become a column name.
+bool TicketFileDatabase::mayAdd(const QList<TicketsTemplate> &templates,
+                                const QList<TicketsDetail> &rows)
+{
+    if (templates.isEmpty())
+        return false;
+    QSet<QString> names;
+    for (const TicketsTemplate &ticket : templates) {
+        const QString name = ticket.ticketName();
+        if (name.isEmpty() || names.contains(name))
+            return false;
+        if (name != m_ticketName && m_templateDao.templateExists(name))
+            return false;
+        names.insert(name);
+    }
+    for (const TicketsDetail &row : rows) {
+        if (!names.contains(row.ticketName()) || validatedName(row.widgetName()).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// One transaction: the ticket to replace goes only together with the
+// arrival of the new templates, their data tables and control rows.
+bool TicketFileDatabase::addToMainDatabase(const QList<TicketsTemplate> &templates,
+                                           const QList<TicketsDetail> &rows)
+{
+    return runInTransaction(m_templateDao.database(mainDb), [&] {
+        if (!m_ticketName.isEmpty()) {
+            if (!m_templateDao.deleteRowsAndDataTables(m_ticketName))
+                return false;
+            ++m_doneSteps;
+        }
+        for (const TicketsTemplate &ticket : templates) {
+            int id = -1;
+            if (!m_templateDao.insertTemplateRow(ticket, mainDb, &id) ||
+                !m_templateDao.createDataTables(id, mainDb))
+                return false;
+        }
+        ++m_doneSteps;
+        for (const TicketsTemplate &ticket : templates) {
+            QList<TicketsDetail> own;
+            for (const TicketsDetail &row : rows) {
+                if (row.ticketName() == ticket.ticketName())
+                    own << row;
+            }
+            if (!m_detailDao.insertDetailsWithDataColumns(own, mainDb))
+                return false;
+        }
+        ++m_doneSteps;
+        return true;
+    });
+}
+
+bool TicketFileDatabase::importFromFile()
+{
+    m_doneSteps = 0;
+    TicketsTemplate ticket;
+    QList<TicketsDetail> rows;
+    const bool read = openFile(m_filePath, true) && readTicketFile(&ticket, &rows);
+    closeFile();
+    return read && mayAdd({ticket}, rows) && addToMainDatabase({ticket}, rows);
+}
+
+// The temporary database receives nothing here; the import goes on only when
+// it opens, as the older version's import did.
+bool TicketFileDatabase::importFromOldFile()
+{
+    m_doneSteps = 0;
+    const bool temporaryOpen =
+        openFile(appDirPath + QStringLiteral("/") + QStringLiteral("SWDB_TMP.ac1"), false);
+    closeFile();
+    if (!temporaryOpen)
+        return false;
+    QList<TicketsTemplate> templates;
+    QList<TicketsDetail> rows;
+    const bool read = openOldFile() && readOldTicketFile(&templates, &rows);
+    closeOldFile();
+    return read && mayAdd(templates, rows) && addToMainDatabase(templates, rows);
+}
+
+TicketFileDatabase *createTicketFileDatabase(const QString &filePath, const QString &folderName,
+                                             const QString &ticketName)
+{
+    return new TicketFileDatabase(filePath, folderName, ticketName);
+}
