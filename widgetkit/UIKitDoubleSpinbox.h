@@ -1,0 +1,31 @@
+#ifndef UIKITDOUBLESPINBOX_H
+#define UIKITDOUBLESPINBOX_H
+
+#include "SpinboxStyle.h"
+#include "WidgetryGlobal.h"
+
+#include <QDoubleSpinBox>
+
+// The kit's decimal spin box: centred text, a white field with a
+// thin border and two grey step buttons with white chevrons; the chevron of a
+// step that cannot be taken (value at the end of the range) turns light grey.
+class WIDGETRY_EXPORT UIKitDoubleSpinbox : public QDoubleSpinBox
+{
+    Q_OBJECT
+
+public:
+    UIKitDoubleSpinbox(double minimum, double maximum, double singleStep,
+                       QWidget *parent = nullptr);
+
+    void setRemWidth(double w);
+    void setRemHeight(double h);
+    void setRemSize(double w, double h);
+    void setRemSize(const QSizeF &s);
+    void setFontRemSz(double x);
+    void updateStyleSheet();
+
+private:
+    SpinboxStyle look;
+};
+
+#endif // UIKITDOUBLESPINBOX_H
