@@ -26,8 +26,8 @@ UIKitButtonGroup::UIKitButtonGroup(Direction direction, double fontRemSz,
     : QWidget(parent), mode(mode)
 {
     initLayout(direction);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(LenConverter::remToPx(remSpacing));
+    boxLayout->setContentsMargins(0, 0, 0, 0);
+    boxLayout->setSpacing(LenConverter::remToPx(remSpacing));
     buttonSize = QSize(LenConverter::remToPx(buttonRemSize.width()),
                        LenConverter::remToPx(buttonRemSize.height()));
     fontPxSz = LenConverter::remToPx(fontRemSz);
@@ -39,7 +39,7 @@ UIKitButtonGroup::UIKitButtonGroup(Direction direction, int fontPxSz, const QSiz
     : QWidget(parent), mode(mode)
 {
     initLayout(direction);
-    layout->setSpacing(pxSpacing);
+    boxLayout->setSpacing(pxSpacing);
     buttonSize = buttonPxSize;
     this->fontPxSz = fontPxSz;
     initButtonGroup();
@@ -48,11 +48,11 @@ UIKitButtonGroup::UIKitButtonGroup(Direction direction, int fontPxSz, const QSiz
 void UIKitButtonGroup::initLayout(Direction direction)
 {
     if (direction == HORIZONTAL)
-        layout = new QHBoxLayout;
+        boxLayout = new QHBoxLayout;
     else
-        layout = new QVBoxLayout;
-    layout->setAlignment(Qt::AlignCenter);
-    setLayout(layout);
+        boxLayout = new QVBoxLayout;
+    boxLayout->setAlignment(Qt::AlignCenter);
+    setLayout(boxLayout);
 }
 
 void UIKitButtonGroup::initButtonGroup()
@@ -67,7 +67,7 @@ void UIKitButtonGroup::initButtonGroup()
 
 UIKitButton *UIKitButtonGroup::appendButton(UIKitButton *button)
 {
-    layout->addWidget(button);
+    boxLayout->addWidget(button);
     buttonGroup->addButton(button, count);
     ++count;
     if (buttonSize.width() > 0 && buttonSize.height() > 0)
@@ -89,19 +89,19 @@ UIKitButton *UIKitButtonGroup::addTextButton(const QString &text)
 {
     UIKitButton *button = appendButton(new UIKitButton(text, UIKitButton::Toggle));
     button->setFontPxSz(fontPxSz);
-    if (layout->spacing() == 0 && buttonGroup->buttons().size() > 1)
+    if (boxLayout->spacing() == 0 && buttonGroup->buttons().size() > 1)
         button->setStyleSheet(button->styleSheet() + sharedBorderRule);
     return button;
 }
 
 void UIKitButtonGroup::setRemSpacing(double spacing)
 {
-    layout->setSpacing(LenConverter::remToPx(spacing));
+    boxLayout->setSpacing(LenConverter::remToPx(spacing));
 }
 
 void UIKitButtonGroup::setPxSpacing(int spacing)
 {
-    layout->setSpacing(spacing);
+    boxLayout->setSpacing(spacing);
 }
 
 // The pixel size as it stands: not converted back to rem.
@@ -122,7 +122,7 @@ void UIKitButtonGroup::setIconPxSz(const QSize &size)
 
 void UIKitButtonGroup::setAlignment(Qt::Alignment alignment)
 {
-    layout->setAlignment(alignment);
+    boxLayout->setAlignment(alignment);
 }
 
 int UIKitButtonGroup::checkedId()

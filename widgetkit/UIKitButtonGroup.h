@@ -60,7 +60,7 @@ private:
     void initButtonGroup();
     UIKitButton *appendButton(UIKitButton *button);
 
-    QBoxLayout *layout = nullptr;
+    QBoxLayout *boxLayout = nullptr; // not "layout": QWidget::layout() stays reachable
     Mode mode;
     QButtonGroup *buttonGroup = nullptr;
     QSize buttonSize{-1, -1};

@@ -12,11 +12,11 @@ UIKitContainer::UIKitContainer(Direction direction, const QString &bgColor,
     : QWidget(parent)
 {
     if (direction == VERTICAL)
-        layout = new QVBoxLayout;
+        boxLayout = new QVBoxLayout;
     else
-        layout = new QHBoxLayout;
-    layout->setAlignment(Qt::AlignCenter);
-    setLayout(layout);
+        boxLayout = new QHBoxLayout;
+    boxLayout->setAlignment(Qt::AlignCenter);
+    setLayout(boxLayout);
     setStyleSheet("UIKitContainer{background-color: " + bgColor + ";border: " + borderWidth +
                   "px solid " + borderColor + ";padding: " + padding + "px;margin: " + margin +
                   "px;}");
@@ -45,42 +45,42 @@ void UIKitContainer::setRemSize(const QSizeF &s)
 
 void UIKitContainer::setSpacing(double remSpacing)
 {
-    layout->setSpacing(LenConverter::remToPx(remSpacing));
+    boxLayout->setSpacing(LenConverter::remToPx(remSpacing));
 }
 
 void UIKitContainer::addWidget(QWidget *w)
 {
-    layout->addWidget(w);
+    boxLayout->addWidget(w);
 }
 
 void UIKitContainer::removeWidget(QWidget *w)
 {
-    layout->removeWidget(w);
+    boxLayout->removeWidget(w);
 }
 
 void UIKitContainer::addLayout(QLayout *l)
 {
-    layout->addLayout(l);
+    boxLayout->addLayout(l);
 }
 
 void UIKitContainer::addSpacerItem(QSpacerItem *item)
 {
-    layout->addSpacerItem(item);
+    boxLayout->addSpacerItem(item);
 }
 
 void UIKitContainer::addSpacing(int px)
 {
-    layout->addSpacing(px);
+    boxLayout->addSpacing(px);
 }
 
 void UIKitContainer::addStretch()
 {
-    layout->addStretch(1);
+    boxLayout->addStretch(1);
 }
 
 void UIKitContainer::setContentMargin(int px)
 {
-    layout->setContentsMargins(px, px, px, px);
+    boxLayout->setContentsMargins(px, px, px, px);
 }
 
 void UIKitContainer::removeMargins()
@@ -90,12 +90,12 @@ void UIKitContainer::removeMargins()
 
 void UIKitContainer::setAlignment(Qt::Alignment alignment)
 {
-    layout->setAlignment(alignment);
+    boxLayout->setAlignment(alignment);
 }
 
 void UIKitContainer::setAlignment(QWidget *w, Qt::Alignment alignment)
 {
-    layout->setAlignment(w, alignment);
+    boxLayout->setAlignment(w, alignment);
 }
 
 // A plain QWidget shows its style-sheet background only when it paints PE_Widget.

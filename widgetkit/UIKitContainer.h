@@ -41,7 +41,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QBoxLayout *layout;
+    QBoxLayout *boxLayout; // not "layout": QWidget::layout() stays reachable
 };
 
 #endif // UIKITCONTAINER_H
