@@ -3,13 +3,16 @@
 #include "AddCommand.h"
 #include "CanvasGeometry.h"
 #include "ControlObjBarcode.h"
+#include "ControlObjDatetime.h"
 #include "ControlObjLine.h"
 #include "ControlObjRect.h"
 #include "ControlObjText.h"
 #include "DataStoreHelpers.h"
 #include "GraphicsScene.h"
+#include "PromptLayer.h"
 
 #include <QButtonGroup>
+#include <QGraphicsView>
 #include <QUndoStack>
 #include <algorithm>
 
@@ -81,6 +84,21 @@ void ControlManage::onRedoRequested()
     emit selectedObjChanged();
 }
 
+void ControlManage::onShowCalendar(const QDateTime &value)
+{
+    auto *date = qobject_cast<ControlObjDatetime *>(sender());
+    if (!date)
+        return;
+    m_scene->setDimmed(true);
+    m_scene->update(QRectF());
+    QWidget *parent = m_scene->views().isEmpty() ? nullptr : m_scene->views().first();
+    const QDateTime chosen = PromptLayer::getDateTime(value, parent);
+    if (chosen.isValid())
+        date->setContentData(QVariant(chosen));
+    m_scene->setDimmed(false);
+    m_scene->update(QRectF());
+}
+
 QString ControlManage::generateObjId(int objType) const
 {
     const QString prefix = idPrefix(objType);
@@ -137,6 +155,9 @@ void ControlManage::addObj(ControlObjPrototype *obj)
     } else {
         m_zCounter = qMax(m_zCounter + 1, obj->zValue());
     }
+    if (auto *date = qobject_cast<ControlObjDatetime *>(obj))
+        connect(date, &ControlObjDatetime::aboutToShowCalendar, this,
+                &ControlManage::onShowCalendar, Qt::UniqueConnection);
     emit objListChanged();
 }
 

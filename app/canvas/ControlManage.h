@@ -91,6 +91,9 @@ public slots:
     void onSelectAllRequested();
     void onUndoRequested();
     void onRedoRequested();
+    // The date picker for the date object that asked; the page is dimmed
+    // while it is open, and the chosen date is content, not design.
+    void onShowCalendar(const QDateTime &value);
 
 private:
     // Whether another registered object than `except` carries the id,

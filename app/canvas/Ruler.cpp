@@ -1,5 +1,7 @@
 #include "Ruler.h"
 
+#include "StyleHelpers.h"
+
 #include <QPainter>
 #include <QtMath>
 
@@ -18,8 +20,8 @@ Ruler::Ruler(int orientation, GraphicsView *view, QWidget *parent, double scale)
     QFont f = font();
     f.setWeight(QFont::Normal);
     f.setPixelSize(10);
-    f.setHintingPreference(QFont::PreferVerticalHinting);
     setFont(f);
+    setFontHinting(this);
 }
 
 void Ruler::buildTables()

@@ -1,6 +1,8 @@
 #include "CanvasFixture.h"
+#include "ControlObjDatetime.h"
 #include "DeleteCommand.h"
 #include "GraphicsView.h"
+#include "PromptLayer.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -25,6 +27,7 @@ private slots:
     void leadingObjectByRubberBand();
     void phyRectWrittenOnlyWhenChanged();
     void removedObjectsDieWithTheRegistry();
+    void calendarChoiceBecomesContent();
 };
 
 namespace {
@@ -277,6 +280,32 @@ void TestControlManage::removedObjectsDieWithTheRegistry()
         QVERIFY(!removed->scene());
     }
     QVERIFY(removed.isNull());
+}
+
+void TestControlManage::calendarChoiceBecomesContent()
+{
+    CanvasFixture canvas;
+    auto *date = canvas.place<ControlObjDatetime>(OBJ_DATETIME, QRectF(10, 10, 60, 8));
+    const QDateTime before(QDate(2024, 3, 5), QTime(9, 30));
+    const QDateTime chosen(QDate(2025, 1, 2), QTime(8, 0));
+    date->setContentData(before);
+    PromptAnswerer answerer;
+    bool dimmedWhileAsking = false;
+    answerer.enqueue([&](const PromptRequest &request) {
+        dimmedWhileAsking = canvas.scene.isDimmed();
+        return request.value == QVariant(before) ? QVariant(chosen) : QVariant();
+    });
+    answerer.enqueue(QVariant()); // cancelled
+
+    emit date->aboutToShowCalendar(before);
+    QVERIFY(dimmedWhileAsking);
+    QVERIFY(!canvas.scene.isDimmed());
+    QCOMPARE(date->contentData().toDateTime(), chosen);
+    emit date->aboutToShowCalendar(chosen);
+    QCOMPARE(date->contentData().toDateTime(), chosen);
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(answerer.requests().first().kind, PromptRequest::Calendar);
+    QCOMPARE(canvas.manage()->undoStack()->count(), 0);
 }
 
 QTEST_MAIN(TestControlManage)
