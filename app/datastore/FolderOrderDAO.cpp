@@ -3,6 +3,7 @@
 #include "MainDatabase.h"
 #include "OldTableReader.h"
 #include "SqlTransaction.h"
+#include "TicketsTemplateDAO.h"
 
 #include <QSqlQuery>
 
@@ -138,16 +139,48 @@ bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
     });
 }
 
+namespace {
+
+// The Part's statement, counted: a position that no row holds renames nothing.
+bool renameFolderRow(const QSqlDatabase &db, const FolderOrder &folder, int *renamed)
+{
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE OrderOfFolder = ?;"));
+    query.addBindValue(folder.folderName());
+    query.addBindValue(folder.orderOfFolder());
+    if (!query.exec())
+        return false;
+    *renamed = query.numRowsAffected();
+    return true;
+}
+
+} // namespace
+
 bool FolderOrderDAO::renameFolder(const FolderOrder &folder)
 {
     const QSqlDatabase db = mainConnection.database();
+    int renamed = 0;
+    return runInTransaction(db, [&] { return renameFolderRow(db, folder, &renamed); });
+}
+
+bool FolderOrderDAO::renameFolderWithTemplates(const FolderOrder &folder,
+                                               const QString &oldFolderName)
+{
+    const QSqlDatabase db = mainConnection.database();
     return runInTransaction(db, [&] {
-        QSqlQuery query(db);
-        query.prepare(
-            QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE OrderOfFolder = ?;"));
-        query.addBindValue(folder.folderName());
-        query.addBindValue(folder.orderOfFolder());
-        return query.exec();
+        int renamed = 0;
+        return renameFolderRow(db, folder, &renamed) && renamed == 1 &&
+               TicketsTemplateDAO().renameFolderRows(oldFolderName, folder.folderName());
+    });
+}
+
+bool FolderOrderDAO::deleteFolderWithTemplates(const QString &folderName,
+                                               const QStringList &remainingFolderNames)
+{
+    const QSqlDatabase db = mainConnection.database();
+    return runInTransaction(db, [&] {
+        return TicketsTemplateDAO().deleteFolderRows(folderName) &&
+               writeFolders(db, remainingFolderNames);
     });
 }
 
@@ -161,18 +194,21 @@ bool FolderOrderDAO::clearFolders()
 bool FolderOrderDAO::replaceFolders(const QStringList &folderNames)
 {
     const QSqlDatabase db = mainConnection.database();
-    return runInTransaction(db, [&] {
-        if (!execStatement(db, QStringLiteral("DELETE FROM FolderOrder;")))
+    return runInTransaction(db, [&] { return writeFolders(db, folderNames); });
+}
+
+bool FolderOrderDAO::writeFolders(const QSqlDatabase &db, const QStringList &folderNames)
+{
+    if (!execStatement(db, QStringLiteral("DELETE FROM FolderOrder;")))
+        return false;
+    for (int i = 0; i < folderNames.size(); ++i) {
+        FolderOrder folder;
+        folder.setOrderOfFolder(i);
+        folder.setFolderName(folderNames.at(i));
+        if (!insertFolder(db, folder))
             return false;
-        for (int i = 0; i < folderNames.size(); ++i) {
-            FolderOrder folder;
-            folder.setOrderOfFolder(i);
-            folder.setFolderName(folderNames.at(i));
-            if (!insertFolder(db, folder))
-                return false;
-        }
-        return true;
-    });
+    }
+    return true;
 }
 
 int FolderOrderDAO::folderCount()

@@ -35,6 +35,15 @@ public:
     // Clears the table and adds the names at positions 0, 1, 2 ... in one
     // transaction: what the picker writes after a folder is deleted.
     bool replaceFolders(const QStringList &folderNames);
+    // Renames the folder at the row's position and gives its templates the
+    // new folder name, in one transaction; false, with nothing changed, when
+    // no row holds that position.
+    bool renameFolderWithTemplates(const FolderOrder &folder, const QString &oldFolderName);
+    // Deletes the folder's templates with everything that hangs on them and
+    // rewrites the table as the remaining names at positions 0, 1, 2 ..., in
+    // one transaction.
+    bool deleteFolderWithTemplates(const QString &folderName,
+                                   const QStringList &remainingFolderNames);
     int folderCount();
     // The record with the field of the old column set; other names change
     // nothing.
@@ -42,6 +51,7 @@ public:
 
 private:
     bool insertFolder(const QSqlDatabase &db, const FolderOrder &folder);
+    bool writeFolders(const QSqlDatabase &db, const QStringList &folderNames);
     FolderOrder selectFolder(const QString &statement, const QVariant &value);
 };
 

@@ -45,6 +45,18 @@ bool FolderOrderFacade::replaceFolders(const QStringList &folderNames)
     return m_dao.replaceFolders(folderNames);
 }
 
+bool FolderOrderFacade::renameFolderWithTemplates(const FolderOrder &folder,
+                                                  const QString &oldFolderName)
+{
+    return m_dao.renameFolderWithTemplates(folder, oldFolderName);
+}
+
+bool FolderOrderFacade::deleteFolderWithTemplates(const QString &folderName,
+                                                  const QStringList &remainingFolderNames)
+{
+    return m_dao.deleteFolderWithTemplates(folderName, remainingFolderNames);
+}
+
 int FolderOrderFacade::folderCount()
 {
     return m_dao.folderCount();

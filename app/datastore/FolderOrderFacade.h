@@ -19,6 +19,9 @@ public:
     bool addFolder(const FolderOrder &folder, const QString &databaseName);
     bool clearFolders();
     bool replaceFolders(const QStringList &folderNames);
+    bool renameFolderWithTemplates(const FolderOrder &folder, const QString &oldFolderName);
+    bool deleteFolderWithTemplates(const QString &folderName,
+                                   const QStringList &remainingFolderNames);
     int folderCount();
 
 private:

@@ -401,16 +401,19 @@ bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
 
 bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
 {
-    return runInTransaction(mainConnection.database(), [&] {
-        bool read = false;
-        const QList<TicketsTemplate> templates = templatesOfFolder(folderName, &read);
-        if (!read || (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates)))
-            return false;
-        QSqlQuery query(mainConnection.database());
-        return execStatement(query,
-                             QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"),
-                             {folderName});
-    });
+    return runInTransaction(mainConnection.database(),
+                            [&] { return deleteFolderRows(folderName); });
+}
+
+bool TicketsTemplateDAO::deleteFolderRows(const QString &folderName)
+{
+    bool read = false;
+    const QList<TicketsTemplate> templates = templatesOfFolder(folderName, &read);
+    if (!read || (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates)))
+        return false;
+    QSqlQuery query(mainConnection.database());
+    return execStatement(
+        query, QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"), {folderName});
 }
 
 // The control rows follow only a row that was renamed: a folder name that
@@ -458,7 +461,15 @@ bool TicketsTemplateDAO::moveTemplate(const QString &ticketName, const QString &
 
 bool TicketsTemplateDAO::renameFolder(const QString &oldFolderName, const QString &newFolderName)
 {
-    return runUpdate(
+    return runInTransaction(mainConnection.database(),
+                            [&] { return renameFolderRows(oldFolderName, newFolderName); });
+}
+
+bool TicketsTemplateDAO::renameFolderRows(const QString &oldFolderName,
+                                          const QString &newFolderName)
+{
+    return execStatement(
+        mainConnection.database(),
         QStringLiteral("UPDATE TicketsTemplate SET foldername = ? WHERE foldername = ? ;"),
         {newFolderName, oldFolderName});
 }

@@ -81,6 +81,10 @@ public:
     bool moveTemplate(const QString &ticketName, const QString &oldFolderName,
                       const QString &newFolderName);
     bool renameFolder(const QString &oldFolderName, const QString &newFolderName);
+    // The steps of renameFolder and deleteFolderTemplates inside the caller's
+    // transaction, for operations that change the folder row in the same one.
+    bool renameFolderRows(const QString &oldFolderName, const QString &newFolderName);
+    bool deleteFolderRows(const QString &folderName);
 
 private:
     static TicketsTemplate templateFromRow(const QSqlQuery &query);

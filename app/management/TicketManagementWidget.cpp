@@ -1,0 +1,63 @@
+#include "TicketManagementWidget.h"
+
+#include "PickupTicketWidget.h"
+
+#include <QPainter>
+#include <QStackedWidget>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+TicketManagementWidget::TicketManagementWidget(QWidget *parent) : QWidget(parent)
+{
+    setStyleSheet(QStringLiteral("TicketManagementWidget{background-color: #FFFFFF;}"));
+    m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    m_layout->addWidget(m_stack);
+    m_picker = new PickupTicketWidget;
+    m_stack->addWidget(m_picker);
+    m_fillInPage = new QWidget(this);
+    m_stack->addWidget(m_fillInPage);
+    m_designPage = new QWidget;
+    m_stack->addWidget(m_designPage);
+    m_reportPage = new QWidget;
+    m_stack->addWidget(m_reportPage);
+}
+
+void TicketManagementWidget::switchPage(const Management_Page &page)
+{
+    switch (page) {
+    case PickupPage:
+        m_stack->setCurrentWidget(m_picker);
+        break;
+    case DesignPage:
+        m_stack->setCurrentWidget(m_designPage);
+        break;
+    case FillInPage:
+        m_stack->setCurrentWidget(m_fillInPage);
+        break;
+    case BatchReportPage:
+    case PrintRecordReportPage:
+        m_stack->setCurrentWidget(m_reportPage);
+        break;
+    }
+}
+
+PickupTicketWidget *TicketManagementWidget::pickupTicketWidget() const
+{
+    return m_picker;
+}
+
+QStackedWidget *TicketManagementWidget::stack() const
+{
+    return m_stack;
+}
+
+void TicketManagementWidget::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
