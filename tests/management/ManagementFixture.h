@@ -2,7 +2,7 @@
 #define MANAGEMENTFIXTURE_H
 
 #include "DAOFactory.h"
-#include "ShellStub.h"
+#include "ShellGlobals.h"
 #include "TicketsTemplateFacade.h"
 #include "datastore/DataStoreFixture.h"
 

@@ -1,5 +1,5 @@
 #include "InputSearchWidget.h"
-#include "ShellStub.h"
+#include "ShellGlobals.h"
 #include "ShortcutsSearchWidget.h"
 
 #include <QButtonGroup>

@@ -1,5 +1,4 @@
 #include "SelectionMask.h"
-#include "ShellStub.h"
 #include "Ticket.h"
 
 #include <QLabel>

@@ -1,5 +1,4 @@
 #include "SearchTicketResultTopTip.h"
-#include "ShellStub.h"
 #include "Ticket.h"
 #include "TicketFolder.h"
 
