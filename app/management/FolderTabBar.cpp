@@ -2,7 +2,8 @@
 
 #include "DAOFactory.h"
 #include "FolderOrderFacade.h"
-#include "ShellStub.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
 
 #include <QTimerEvent>
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "FolderTabBar.h"
 #include "InputSearchWidget.h"
-#include "ShellStub.h"
+#include "StyleHelpers.h"
 #include "Ticket.h"
 #include "TicketFolder.h"
 

@@ -2,9 +2,12 @@
 
 #include "DAOFactory.h"
 #include "MainDatabase.h"
-#include "ShellStub.h"
+#include "MessageBoxes.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
 #include "Ticket.h"
 #include "TicketsTemplateFacade.h"
+#include "WidgetFactories.h"
 
 #include <QButtonGroup>
 #include <QDataStream>

@@ -1,6 +1,6 @@
 #include "InputSearchWidget.h"
 
-#include "ShellStub.h"
+#include "WidgetFactories.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

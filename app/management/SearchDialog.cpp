@@ -2,8 +2,10 @@
 
 #include "DAOFactory.h"
 #include "FolderOrderFacade.h"
-#include "ShellStub.h"
+#include "MessageBoxes.h"
+#include "StyleHelpers.h"
 #include "TicketsTemplateFacade.h"
+#include "WidgetFactories.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,8 @@
 #include "SelectionMask.h"
 
-#include "ShellStub.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,7 @@
 #include "ShortcutsSearchWidget.h"
 
-#include "ShellStub.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>

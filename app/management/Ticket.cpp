@@ -1,7 +1,8 @@
 #include "Ticket.h"
 
 #include "SelectionMask.h"
-#include "ShellStub.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
 
 #include <QContextMenuEvent>
 #include <QGraphicsDropShadowEffect>

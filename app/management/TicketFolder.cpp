@@ -1,8 +1,10 @@
 #include "TicketFolder.h"
 
 #include "SearchTicketResultTopTip.h"
-#include "ShellStub.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
 #include "Ticket.h"
+#include "WidgetFactories.h"
 
 #include <QButtonGroup>
 #include <QContextMenuEvent>

@@ -1,6 +1,10 @@
 #include "TicketPropertyDlg.h"
 
-#include "ShellStub.h"
+#include "MessageBoxes.h"
+#include "PromptLayer.h"
+#include "ShellGlobals.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
