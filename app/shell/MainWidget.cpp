@@ -1,6 +1,7 @@
 #include "MainWidget.h"
 
 #include "NavigationBar.h"
+#include "TicketManagementWidget.h"
 #include "TopTabBar.h"
 
 #include <QHBoxLayout>
@@ -39,9 +40,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 
 void MainWidget::buildPages()
 {
-    // Empty places of the ticket area, the information page and the settings
-    // page until those pages exist.
-    m_ticketArea = new QWidget(this);
+    // Empty places of the information page and the settings page until those
+    // pages exist.
+    m_ticketArea = new TicketManagementWidget(this);
     m_infoPage = new QWidget(this);
     m_settingsPage = new QWidget(this);
     m_pageStack->insertWidget(0, m_ticketArea);

@@ -7,6 +7,7 @@ class NavigationBar;
 class QHBoxLayout;
 class QStackedWidget;
 class QVBoxLayout;
+class TicketManagementWidget;
 class TopTabBar;
 
 // The main window's central widget: the navigation column on the left and,
@@ -39,7 +40,7 @@ private:
     TopTabBar *m_tabBar = nullptr;
     QWidget *m_ribbon = nullptr;
     QStackedWidget *m_pageStack = nullptr;
-    QWidget *m_ticketArea = nullptr;
+    TicketManagementWidget *m_ticketArea = nullptr;
     QWidget *m_infoPage = nullptr;
     QWidget *m_settingsPage = nullptr;
 };

@@ -2,7 +2,9 @@
 #include "MainWindow.h"
 #include "NavigationBar.h"
 #include "NavigationButton.h"
+#include "TicketManagementWidget.h"
 #include "TopTabBar.h"
+#include "datastore/DataStoreFixture.h"
 
 #include <QBoxLayout>
 #include <QStackedWidget>
@@ -11,6 +13,10 @@
 class TestMainWindow : public QObject
 {
     Q_OBJECT
+
+    // The ticket area reads and writes the application folder's database and
+    // history file: a temporary one.
+    DataStoreFixture m_db;
 
 private slots:
     void layout()
@@ -33,6 +39,7 @@ private slots:
         auto *pages = qobject_cast<QStackedWidget *>(right->itemAt(2)->widget());
         QVERIFY(pages);
         QCOMPARE(pages->count(), 3);
+        QVERIFY(qobject_cast<TicketManagementWidget *>(pages->widget(0)));
         QCOMPARE(widget->navigationBar()->width(), 282);
     }
 
