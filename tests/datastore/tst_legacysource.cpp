@@ -67,6 +67,8 @@ private slots:
     void workbookValues();
     void headerBelowBlankRowsAndColumns();
     void sharedTextsDatesAndFormulas();
+    void blanksBetweenRowsAreSkipped();
+    void headerDecidesTheColumns();
     void damagedWorkbookFaults_data();
     void damagedWorkbookFaults();
     void fuzzedWorkbooksNeverCrash_data();
@@ -157,10 +159,11 @@ void TestLegacySource::headerBelowBlankRowsAndColumns()
 {
     LegacySource source;
     QVERIFY(source.open(path("plain.xlsx")));
-    // The used range starts at C3; a value right of the header gets a position name.
-    QCOMPARE(columnNames(source, " Second$"), QStringList({"code", "value", "F3"}));
+    // The header starts at C3; a value right of the header is in no column, whatever
+    // span the sheet records, but its row still counts.
+    QCOMPARE(columnNames(source, " Second$"), QStringList({"code", "value"}));
     QCOMPARE(source.rowCount("' Second$'"), 2);
-    const QList<QStringList> expected = {{"X1", "7", ""}, {"", "", "outside the header"}};
+    const QList<QStringList> expected = {{"X1", "7"}, {"", ""}};
     QCOMPARE(allTexts(source, " Second$"), expected);
 }
 
@@ -180,6 +183,46 @@ void TestLegacySource::sharedTextsDatesAndFormulas()
     QCOMPARE(allTexts(source, "Shared$"), expected);
 }
 
+// 64 MiB of blanks between two rows are read through to the last row.
+void TestLegacySource::blanksBetweenRowsAreSkipped()
+{
+    LegacySource source;
+    QVERIFY2(source.open(path("blanks.xlsx")), qPrintable(source.lastError()));
+    QCOMPARE(columnNames(source, "Blanks$"), QStringList({"name"}));
+    QCOMPARE(source.rowCount("Blanks$"), 1);
+    QCOMPARE(allTexts(source, "Blanks$"), QList<QStringList>({{"last"}}));
+}
+
+// A sheet that records the whole sheet as its span, with header cells in the first and the
+// last column and a value in the last row: the header's cells are the columns. A whole
+// read of a table beyond the bound is refused, and the source stays open.
+void TestLegacySource::headerDecidesTheColumns()
+{
+    LegacySource source;
+    QVERIFY2(source.open(path("dimension-bomb.xlsx")), qPrintable(source.lastError()));
+    QCOMPARE(columnNames(source, "Bomb$"), QStringList({"name", "last"}));
+    int rows = 0;
+    QVariantList last;
+    QVERIFY(source.readRows("Bomb$", {"name", "last"}, {}, [&](const QVariantList &row) {
+        ++rows;
+        last = row;
+        return true;
+    }));
+    QCOMPARE(rows, 1048575);
+    QCOMPARE(last, QVariantList({"v", ""}));
+
+    const QStringList wide = columnNames(source, "Wide$");
+    QCOMPARE(wide.size(), 255);
+    QCOMPARE(wide.mid(0, 2), QStringList({"first", "F2"}));
+    QCOMPARE(wide.last(), QString("last"));
+    QSignalSpy spy(&source, &LegacySource::exception);
+    QVERIFY(source.rows("Wide$", wide).isEmpty());
+    QCOMPARE(spy.size(), 1);
+    QVERIFY(!source.lastError().isEmpty());
+    QVERIFY(!source.lastCallFaulted());
+    QVERIFY(source.isOpen());
+}
+
 void TestLegacySource::damagedWorkbookFaults_data()
 {
     QTest::addColumn<QString>("file");
@@ -189,6 +232,9 @@ void TestLegacySource::damagedWorkbookFaults_data()
     QTest::newRow("row beyond the sheet") << "bad-row.xlsx" << true;
     QTest::newRow("shared text missing") << "bad-shared.xlsx" << true;
     QTest::newRow("workbook XML broken") << "bad-workbook.xlsx" << false;
+    QTest::newRow("one cell beyond the bound") << "huge-cell.xlsx" << true;
+    QTest::newRow("comment before the rows beyond the bound") << "huge-comment.xlsx" << true;
+    QTest::newRow("shared texts beyond the bound") << "shared-too-large.xlsx" << false;
 }
 
 void TestLegacySource::damagedWorkbookFaults()

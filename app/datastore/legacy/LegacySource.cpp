@@ -131,11 +131,21 @@ QList<QVariantList> LegacySource::rows(const QString &table, const QStringList &
                                        const Conditions &conditions)
 {
     QList<QVariantList> result;
-    const bool ok = readRows(table, columns, conditions, [&result](const QVariantList &row) {
-        result.append(row);
-        return true;
+    qint64 values = 0;
+    bool tooLarge = false;
+    const bool ok = readRows(table, columns, conditions, [&](const QVariantList &row) {
+        values += row.size();
+        tooLarge = values > maxWholeReadValues;
+        if (!tooLarge) {
+            result.append(row);
+        }
+        return !tooLarge;
     });
-    return ok ? result : QList<QVariantList>();
+    if (ok && tooLarge) {
+        report(LegacyError::error(
+            tr("Table '%1' holds more values than can be read at once.").arg(table)));
+    }
+    return ok && !tooLarge ? result : QList<QVariantList>();
 }
 
 bool LegacySource::readRows(const QString &table, const QStringList &columns,

@@ -73,7 +73,10 @@ public:
     // Workbooks: the data rows below the header row, up to the last non-empty row.
     int rowCount(const QString &table);
     // Values of the named columns; only rows whose values equal every condition (texts
-    // compared without regard to case, as the old databases did) are delivered.
+    // compared without regard to case, as the old databases did) are delivered. A table
+    // of more than maxWholeReadValues values (rows x columns) is refused with an error:
+    // read it row by row with readRows.
+    static constexpr qint64 maxWholeReadValues = 5000000;
     QList<QVariantList> rows(const QString &table, const QStringList &columns,
                              const Conditions &conditions = Conditions());
     bool readRows(const QString &table, const QStringList &columns, const Conditions &conditions,

@@ -32,7 +32,7 @@ int LegacyXlsxBackend::rowCount(const QString &table)
     sheetInfo(sheet);
     SheetInfo &info = m_info[sheet];
     if (info.headerRow >= 0 && info.lastRow < 0) {
-        scanSheet(sheet, info, false);
+        scanSheet(sheet, info);
     }
     return info.headerRow < 0 ? 0 : info.lastRow - info.headerRow;
 }
@@ -68,7 +68,7 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         }
         previous = row;
         for (int i = 0; i < columns.size(); ++i) {
-            values[i] = cells.value(info.firstColumn + columns.at(i));
+            values[i] = cells.value(info.sheetColumns.at(columns.at(i)));
         }
         stopped = !handler(values);
         return !stopped;
@@ -83,8 +83,10 @@ int LegacyXlsxBackend::sheetIndex(const QString &table) const
     return m_sheets.indexOf(table.left(table.size() - 1));
 }
 
-// The header row and the column span come from the start of the sheet and the span the
-// sheet records; only a sheet that records none is read to its end for them.
+// The columns are the header row's own cells, whatever span the sheet records for
+// itself: from its first to its last non-empty cell, a blank one inside named by its
+// position, as long as that span is no wider than the old readers' 255 columns; the
+// non-empty cells alone of a header whose cells lie further apart.
 const LegacyXlsxBackend::SheetInfo &LegacyXlsxBackend::sheetInfo(int sheet)
 {
     auto found = m_info.find(sheet);
@@ -98,55 +100,33 @@ const LegacyXlsxBackend::SheetInfo &LegacyXlsxBackend::sheetInfo(int sheet)
         header = cells;
         return false;
     });
-    if (info.headerRow >= 0) {
-        int first = 0;
-        while (header.at(first).isEmpty()) {
-            ++first;
+    QVector<int> named;
+    for (int column = 0; column < header.size(); ++column) {
+        if (!header.at(column).isEmpty()) {
+            named.append(column);
         }
-        int last = header.size() - 1;
-        while (header.at(last).isEmpty()) {
-            --last;
-        }
-        const QPair<int, int> recorded = m_reader->recordedColumns(sheet);
-        if (recorded.first < 0) {
-            scanSheet(sheet, info, true);
-        }
-        first = qMin(first, recorded.first < 0 ? info.firstColumn : recorded.first);
-        last = qMax(last, recorded.second < 0 ? int(info.names.size()) - 1 : recorded.second);
-        info.firstColumn = first;
-        info.names.clear();
-        for (int column = first; column <= last; ++column) {
-            const QString name = header.value(column);
-            info.names.append(name.isEmpty() ? QStringLiteral("F%1").arg(column - first + 1)
+    }
+    if (!named.isEmpty() && named.last() - named.first() < maxSpannedColumns) {
+        for (int column = named.first(); column <= named.last(); ++column) {
+            const QString &name = header.at(column);
+            info.sheetColumns.append(column);
+            info.names.append(name.isEmpty() ? QStringLiteral("F%1").arg(column - named.first() + 1)
                                              : name);
+        }
+    } else {
+        for (const int column : qAsConst(named)) {
+            info.sheetColumns.append(column);
+            info.names.append(header.at(column));
         }
     }
     return *m_info.insert(sheet, info);
 }
 
-// Reads the whole sheet for its last non-empty row and, when asked, its column span
-// (left in firstColumn and as the size of names).
-void LegacyXlsxBackend::scanSheet(int sheet, SheetInfo &info, bool needSpan)
+// Reads the whole sheet for its last non-empty row.
+void LegacyXlsxBackend::scanSheet(int sheet, SheetInfo &info)
 {
-    int first = XlsxReader::maxColumns;
-    int last = -1;
-    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
+    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &) {
         info.lastRow = row;
-        if (needSpan) {
-            for (int column = 0; column < cells.size(); ++column) {
-                if (!cells.at(column).isEmpty()) {
-                    first = qMin(first, column);
-                    last = qMax(last, column);
-                }
-            }
-        }
         return true;
     });
-    if (needSpan && last >= 0) {
-        info.firstColumn = first;
-        info.names = QStringList();
-        for (int column = 0; column <= last; ++column) {
-            info.names.append(QString());
-        }
-    }
 }

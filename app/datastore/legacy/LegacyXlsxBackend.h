@@ -8,8 +8,8 @@
 class XlsxReader;
 
 // .xlsx workbooks: every worksheet is a table "Name$"; the first non-empty row gives the
-// column names (blank ones become "F1", "F2", ... by position) and the rows below it, up
-// to the last non-empty one, are the data; every value is text.
+// column names (blank ones between them become "F1", "F2", ... by position) and the rows
+// below it, up to the last non-empty one, are the data; every value is text.
 class LegacyXlsxBackend : public LegacyBackend
 {
 public:
@@ -25,15 +25,17 @@ public:
 private:
     struct SheetInfo
     {
-        int headerRow = -1; // -1: the sheet is empty
-        int firstColumn = 0;
+        int headerRow = -1;        // -1: the sheet is empty
+        QVector<int> sheetColumns; // the sheet column of each table column
         QStringList names;
         int lastRow = -1; // -1: not counted yet
     };
 
     int sheetIndex(const QString &table) const;
     const SheetInfo &sheetInfo(int sheet);
-    void scanSheet(int sheet, SheetInfo &info, bool needSpan);
+    void scanSheet(int sheet, SheetInfo &info);
+
+    static constexpr int maxSpannedColumns = 255;
 
     std::unique_ptr<XlsxReader> m_reader;
     QStringList m_sheets;

@@ -179,46 +179,38 @@ QHash<QString, QString> XlsxReader::readRelationships(const QString &relsPart,
     return parts;
 }
 
+// Streamed in pieces of whole <si> elements, like the rows of a sheet: the part may
+// inflate to far more than the archive's size.
 void XlsxReader::readSharedStrings(const QString &part)
 {
-    const QByteArray data = readWholePart(part);
-    QXmlStreamReader xml(data);
+    openPart(part);
+    QByteArray pending;
+    const QByteArray prologue = readPrologue(part, pending, "sst");
+    bool atEnd = prologue.isEmpty();
+    while (!atEnd) {
+        const QByteArray piece = prologue + nextPiece(pending, atEnd, "si");
+        readSharedPiece(piece, atEnd, part);
+    }
+    closePart(part);
+}
+
+void XlsxReader::readSharedPiece(const QByteArray &piece, bool last, const QString &part)
+{
+    QXmlStreamReader xml(piece);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
             continue;
         }
-        if (xml.name() == QLatin1String("sst")) {
-            const int count = xml.attributes().value(QLatin1String("uniqueCount")).toInt();
-            m_sharedStrings.reserve(qBound(0, count, 1 << 20));
+        if (xml.name() == QLatin1String("sst") && m_sharedStrings.size() == 0) {
+            m_sharedStrings.reserve(xml.attributes().value(QLatin1String("uniqueCount")).toInt());
         } else if (xml.name() == QLatin1String("si")) {
             m_sharedStrings.append(readInlineText(xml, QStringLiteral("si")));
         }
     }
-    checkXml(xml, part);
-}
-
-QPair<int, int> XlsxReader::recordedColumns(int sheet)
-{
-    const QString part = m_sheets.value(sheet).part;
-    openPart(part);
-    QByteArray pending;
-    const QByteArray prologue = readPrologue(part, pending);
-    closePart(part);
-    QXmlStreamReader xml(prologue);
-    while (!xml.atEnd()) {
-        if (xml.readNext() != QXmlStreamReader::StartElement ||
-            xml.name() != QLatin1String("dimension")) {
-            continue;
-        }
-        const QString ref = xml.attributes().value(QLatin1String("ref")).toString();
-        const int first = columnOfReference(QStringRef(&ref));
-        const int last = columnOfReference(ref.midRef(ref.indexOf(QLatin1Char(':')) + 1));
-        if (first >= 0 && last >= first && last < maxColumns) {
-            return qMakePair(first, last);
-        }
-        break;
+    // A piece that is not the last one simply stops after its last text.
+    if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || last) {
+        checkXml(xml, part);
     }
-    return qMakePair(-1, -1);
 }
 
 // The sheet is cut into pieces of whole rows that worker threads parse while the next
@@ -230,7 +222,7 @@ void XlsxReader::readSheet(int sheet, const RowHandler &handler)
     const QString part = m_sheets.value(sheet).part;
     openPart(part);
     QByteArray pending;
-    const QByteArray prologue = readPrologue(part, pending);
+    const QByteArray prologue = readPrologue(part, pending, "sheetData");
     const XlsxSheetParser parser(m_sharedStrings, m_formatter);
     std::deque<std::future<QVector<XlsxSheetParser::Row>>> inFlight;
     // Beyond six pieces in flight the handing over of rows, not the parsing, sets the pace,
@@ -241,7 +233,7 @@ void XlsxReader::readSheet(int sheet, const RowHandler &handler)
     int previous = -1;
     while (going && !(atEnd && inFlight.empty())) {
         while (!atEnd && inFlight.size() < depth) {
-            const QByteArray piece = prologue + nextPiece(pending, atEnd);
+            const QByteArray piece = prologue + nextPiece(pending, atEnd, "row");
             const bool last = atEnd;
             inFlight.push_back(std::async(
                 std::launch::async, [&parser, piece, last] { return parser.parse(piece, last); }));
@@ -254,53 +246,92 @@ void XlsxReader::readSheet(int sheet, const RowHandler &handler)
     closePart(part);
 }
 
-// The start of the sheet up to and including its <sheetData> tag; what was read beyond it
-// is left in pending. Empty for a sheet without rows.
-QByteArray XlsxReader::readPrologue(const QString &part, QByteArray &pending)
+// The start of the part up to and including the start tag of element (<sheetData>,
+// <sst>); what was read beyond it is left in pending. Empty when the element is empty.
+// Every byte is searched once.
+QByteArray XlsxReader::readPrologue(const QString &part, QByteArray &pending,
+                                    const QByteArray &element)
 {
+    int from = 0;      // where the search for the element's name goes on
+    int tagStart = -1; // the name, once found
+    int closeFrom = 0; // where the search for the end of its tag goes on
     for (;;) {
-        int at = pending.indexOf("sheetData");
-        while (at > 0 && pending.at(at - 1) != '<' && pending.at(at - 1) != ':') {
-            at = pending.indexOf("sheetData", at + 1);
-        }
-        const int close = at > 0 ? pending.indexOf('>', at) : -1;
-        if (close > 0) {
-            if (pending.at(close - 1) == '/') {
-                return QByteArray();
+        if (tagStart < 0) {
+            int at = pending.indexOf(element, from);
+            while (at > 0 && pending.at(at - 1) != '<' && pending.at(at - 1) != ':') {
+                at = pending.indexOf(element, at + 1);
             }
-            const QByteArray prologue = pending.left(close + 1);
-            pending.remove(0, close + 1);
-            return prologue;
+            if (at > 0) {
+                tagStart = closeFrom = at;
+            } else {
+                from = qMax(0, pending.size() - int(element.size()));
+            }
+        }
+        if (tagStart > 0) {
+            const int close = pending.indexOf('>', closeFrom);
+            if (close > 0) {
+                if (pending.at(close - 1) == '/') {
+                    return QByteArray();
+                }
+                const QByteArray prologue = pending.left(close + 1);
+                pending.remove(0, close + 1);
+                return prologue;
+            }
+            closeFrom = pending.size();
         }
         if (!readBlock(pending)) {
-            throw LegacyError::fault(
-                QStringLiteral("The worksheet %1 has no rows part.").arg(part));
+            throw LegacyError::fault(QStringLiteral("The workbook part %1 has no %2 element.")
+                                         .arg(part, QString::fromLatin1(element)));
         }
     }
 }
 
-// The next piece of whole rows, or the rest of the part (atEnd set).
-QByteArray XlsxReader::nextPiece(QByteArray &pending, bool &atEnd)
+// The next piece of whole elements (rows, shared texts), or the rest of the part (atEnd
+// set). Every byte is searched for an end tag once, and blanks between the elements are
+// dropped as they arrive; the bound of readBlock ends a part that holds more than it
+// allows without an end tag.
+QByteArray XlsxReader::nextPiece(QByteArray &pending, bool &atEnd, const QByteArray &element)
 {
     constexpr int pieceSize = 512 * 1024;
     pending.reserve(pieceSize + 2 * blockSize);
+    int scanned = 0;
     for (;;) {
-        const int cut = pending.size() >= pieceSize ? endOfLastRow(pending) : -1;
-        if (cut > 0) {
-            const QByteArray piece = pending.left(cut);
-            pending.remove(0, cut);
-            return piece;
+        if (pending.size() >= pieceSize) {
+            const int cut = endOfLastElement(pending, scanned, element);
+            if (cut > 0) {
+                const QByteArray piece = pending.left(cut);
+                pending.remove(0, cut);
+                return piece;
+            }
+            scanned = qMax(0, pending.size() - int(element.size()));
         }
         if (!readBlock(pending)) {
             atEnd = true;
             return std::exchange(pending, QByteArray());
         }
+        scanned = qMax(0, scanned - dropLeadingBlanks(pending));
     }
+}
+
+// A piece always starts between two elements, where blanks mean nothing.
+int XlsxReader::dropLeadingBlanks(QByteArray &pending)
+{
+    int blanks = 0;
+    while (blanks < pending.size() && (pending.at(blanks) == ' ' || pending.at(blanks) == '\n' ||
+                                       pending.at(blanks) == '\r' || pending.at(blanks) == '\t')) {
+        ++blanks;
+    }
+    pending.remove(0, blanks);
+    return blanks;
 }
 
 bool XlsxReader::readBlock(QByteArray &pending)
 {
     const int size = pending.size();
+    if (size > maxPendingBytes) {
+        throw LegacyError::fault(
+            QStringLiteral("The workbook part %1 is damaged or too large.").arg(m_partName));
+    }
     pending.resize(size + blockSize);
     const qint64 read = m_part->read(pending.data() + size, blockSize);
     if (read < 0) {
@@ -310,13 +341,17 @@ bool XlsxReader::readBlock(QByteArray &pending)
     return read > 0;
 }
 
-// Just past the last row end tag ("</row>", "</x:row>") in the data, or -1.
-int XlsxReader::endOfLastRow(const QByteArray &data)
+// Just past the last end tag of element ("</row>", "</x:row>") whose name starts at or
+// after from, or -1.
+int XlsxReader::endOfLastElement(const QByteArray &data, int from, const QByteArray &element)
 {
-    int at = data.lastIndexOf("row>");
-    while (at > 1) {
-        int start = at - 1;
-        if (data.at(start) == ':') {
+    const QByteArray needle = element + '>';
+    const QByteArray region = QByteArray::fromRawData(data.constData() + from, data.size() - from);
+    int at = region.lastIndexOf(needle);
+    while (at >= 0) {
+        const int found = from + at;
+        int start = found - 1;
+        if (start >= 0 && data.at(start) == ':') {
             while (start > 0 && QChar::fromLatin1(data.at(start - 1)).isLetterOrNumber()) {
                 --start;
             }
@@ -324,9 +359,9 @@ int XlsxReader::endOfLastRow(const QByteArray &data)
             ++start;
         }
         if (start >= 2 && data.at(start - 1) == '/' && data.at(start - 2) == '<') {
-            return at + 4;
+            return found + needle.size();
         }
-        at = data.lastIndexOf("row>", at - 1);
+        at = at > 0 ? region.lastIndexOf(needle, at - 1) : -1;
     }
     return -1;
 }
@@ -394,6 +429,7 @@ void XlsxReader::openPart(const QString &part)
         throw LegacyError::fault(QStringLiteral("The workbook part %1 cannot be read.").arg(part));
     }
     m_part = std::move(file);
+    m_partName = part;
 }
 
 void XlsxReader::closePart(const QString &part)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "XlsxCellFormatter.h"
+#include "XlsxSharedStrings.h"
 #include "XlsxSheetParser.h"
 
 #include <QString>
@@ -15,8 +16,8 @@ class QXmlStreamReader;
 
 // A streaming reader of .xlsx workbooks: the sheets in the order of workbook.xml, every
 // cell as text. A sheet is read element by element from the compressed archive and never
-// held whole; only the shared-string table stays in memory. Damage of any kind (archive,
-// XML, references) is thrown as a LegacyError fault.
+// held whole; only the shared-string table stays in memory, compactly and bounded. Damage of any
+// kind (archive, XML, references) is thrown as a LegacyError fault.
 class XlsxReader
 {
 public:
@@ -27,14 +28,15 @@ public:
     ~XlsxReader();
 
     QStringList sheetNames() const;
-    // The column span the sheet records for itself (first, last; 0-based), or (-1, -1).
-    QPair<int, int> recordedColumns(int sheet);
     // Rows in file order, row numbers 0-based; empty rows are not delivered.
     void readSheet(int sheet, const RowHandler &handler);
 
     static constexpr int maxRows = 1048576;
     static constexpr int blockSize = 256 * 1024;
     static constexpr int maxColumns = 16384;
+    // What may be held of a part at once without the end of an element (a row, a shared
+    // text, the start of the rows); beyond it the part counts as damaged or too large.
+    static constexpr int maxPendingBytes = 64 * 1024 * 1024;
 
     // Letters of a cell reference ("AB12") as a 0-based column index; -1 without letters.
     static int columnOfReference(const QStringRef &reference);
@@ -57,16 +59,19 @@ private:
     void closePart(const QString &part);
     QByteArray readWholePart(const QString &part);
     static void checkXml(const QXmlStreamReader &xml, const QString &part);
-    QByteArray readPrologue(const QString &part, QByteArray &pending);
-    QByteArray nextPiece(QByteArray &pending, bool &atEnd);
+    void readSharedPiece(const QByteArray &piece, bool last, const QString &part);
+    QByteArray readPrologue(const QString &part, QByteArray &pending, const QByteArray &element);
+    QByteArray nextPiece(QByteArray &pending, bool &atEnd, const QByteArray &element);
+    static int dropLeadingBlanks(QByteArray &pending);
     bool readBlock(QByteArray &pending);
-    static int endOfLastRow(const QByteArray &data);
+    static int endOfLastElement(const QByteArray &data, int from, const QByteArray &element);
     bool deliverRows(QVector<XlsxSheetParser::Row> &rows, int &previous, const RowHandler &handler);
 
     std::unique_ptr<QuaZip> m_zip;
     std::unique_ptr<QIODevice> m_part;
     QVector<SheetEntry> m_sheets;
-    QVector<QString> m_sharedStrings;
+    QString m_partName;
+    XlsxSharedStrings m_sharedStrings;
     XlsxCellFormatter m_formatter;
     QVector<QString> m_cells;
     QVector<int> m_filled;

@@ -3,10 +3,11 @@
 #include "LegacyError.h"
 #include "XlsxCellFormatter.h"
 #include "XlsxReader.h"
+#include "XlsxSharedStrings.h"
 
 #include <QXmlStreamReader>
 
-XlsxSheetParser::XlsxSheetParser(const QVector<QString> &sharedStrings,
+XlsxSheetParser::XlsxSheetParser(const XlsxSharedStrings &sharedStrings,
                                  const XlsxCellFormatter &formatter)
     : m_sharedStrings(sharedStrings), m_formatter(formatter)
 {}

@@ -7,6 +7,7 @@
 
 class QXmlStreamReader;
 class XlsxCellFormatter;
+class XlsxSharedStrings;
 
 // Parses one piece of a worksheet's XML: the sheet's opening part up to <sheetData>
 // followed by whole <row> elements. Pieces are parsed on worker threads, so the parser
@@ -20,7 +21,7 @@ public:
         QVector<QPair<int, QString>> cells; // non-empty cells: 0-based column, text
     };
 
-    XlsxSheetParser(const QVector<QString> &sharedStrings, const XlsxCellFormatter &formatter);
+    XlsxSheetParser(const XlsxSharedStrings &sharedStrings, const XlsxCellFormatter &formatter);
 
     // last: the piece runs to the end of the part, which must then be complete XML.
     // Damage is thrown as a LegacyError fault.
@@ -42,6 +43,6 @@ private:
     QString readCell(QXmlStreamReader &xml, CellType type, int style) const;
     QString sharedString(const QStringRef &index) const;
 
-    const QVector<QString> &m_sharedStrings;
+    const XlsxSharedStrings &m_sharedStrings;
     const XlsxCellFormatter &m_formatter;
 };

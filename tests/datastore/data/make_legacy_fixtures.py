@@ -110,6 +110,94 @@ def write_damaged(plain, shared, out):
                    lambda d: d.replace(b"<sheets>", b"<sheets><<"))
 
 
+SHEET_HEAD = (b'<?xml version="1.0" encoding="UTF-8"?>'
+              b'<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">')
+MIB = 1024 * 1024
+
+
+def inline_cell(ref, text):
+    return b'<c r="%s" t="inlineStr"><is><t>%s</t></is></c>' % (ref, text)
+
+
+def write_minimal(path, sheets, shared=None):
+    """A workbook of only the parts a reader needs; each sheet (name, chunks) and the
+    shared texts are written chunk by chunk, so that parts of hundreds of megabytes
+    never sit in memory whole."""
+    rels = [b'<Relationship Id="rId%d" Type="http://schemas.openxmlformats.org/'
+            b'officeDocument/2006/relationships/worksheet" Target="worksheets/sheet%d.xml"/>'
+            % (n, n) for n in range(1, len(sheets) + 1)]
+    if shared is not None:
+        rels.append(b'<Relationship Id="rIdS" Type="http://schemas.openxmlformats.org/'
+                    b'officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/>')
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as zf:
+        zf.writestr("_rels/.rels",
+                    b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/'
+                    b'relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats'
+                    b'.org/officeDocument/2006/relationships/officeDocument" '
+                    b'Target="xl/workbook.xml"/></Relationships>')
+        zf.writestr("xl/_rels/workbook.xml.rels",
+                    b'<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/'
+                    b'relationships">' + b"".join(rels) + b"</Relationships>")
+        zf.writestr("xl/workbook.xml",
+                    b'<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"'
+                    b' xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/'
+                    b'relationships"><sheets>' +
+                    b"".join(b'<sheet name="%s" sheetId="%d" r:id="rId%d"/>' % (name, n, n)
+                             for n, (name, _) in enumerate(sheets, start=1)) +
+                    b"</sheets></workbook>")
+        for n, (_, chunks) in enumerate(sheets, start=1):
+            with zf.open("xl/worksheets/sheet%d.xml" % n, "w", force_zip64=True) as part:
+                for chunk in chunks:
+                    part.write(chunk)
+        if shared is not None:
+            with zf.open("xl/sharedStrings.xml", "w", force_zip64=True) as part:
+                for chunk in shared:
+                    part.write(chunk)
+
+
+def rows_sheet(*middle, head=b""):
+    yield SHEET_HEAD + head + b"<sheetData>"
+    for chunk in middle:
+        yield chunk
+    yield b"</sheetData></worksheet>"
+
+
+def blanks(count):
+    for _ in range(count // MIB):
+        yield b" " * MIB
+
+
+def write_large(out):
+    """Small archives that inflate to huge parts, each aimed at one way a reader can stall
+    or run out of memory."""
+    header = b'<row r="1">' + inline_cell(b"A1", b"name") + b"</row>"
+    # 64 MiB of blanks between two rows.
+    write_minimal(os.path.join(out, "blanks.xlsx"), [(b"Blanks", rows_sheet(
+        header, *blanks(64 * MIB), b'<row r="2">' + inline_cell(b"A2", b"last") + b"</row>"))])
+    # One cell, and one comment before the rows, larger than a part may hold unended.
+    write_minimal(os.path.join(out, "huge-cell.xlsx"), [(b"Cell", rows_sheet(
+        header, b'<row r="2"><c r="A2" t="inlineStr"><is><t>', *blanks(65 * MIB),
+        b"</t></is></c></row>"))])
+    write_minimal(os.path.join(out, "huge-comment.xlsx"), [(b"Comment", rows_sheet(
+        header, head=b"".join([b"<!--"] + list(blanks(65 * MIB)) + [b"-->"])))])
+    # Shared texts of more characters than any real workbook holds.
+    write_minimal(os.path.join(out, "shared-too-large.xlsx"), [(b"Shared", rows_sheet(header))],
+                  [b'<?xml version="1.0"?><sst xmlns="http://schemas.openxmlformats.org/'
+                   b'spreadsheetml/2006/main">'] +
+                  [b"<si><t>" + b"a" * (45 * MIB) + b"</t></si>" for _ in range(3)] + [b"</sst>"])
+    # A recorded span of the whole sheet with header cells in the first and the last column
+    # and a value in the last row; the second sheet's header spans 255 columns.
+    bomb_head = b'<dimension ref="A1:XFD1048576"/>'
+    last_row = b'<row r="1048576">' + inline_cell(b"A1048576", b"v") + b"</row>"
+    write_minimal(os.path.join(out, "dimension-bomb.xlsx"), [
+        (b"Bomb", rows_sheet(b'<row r="1">' + inline_cell(b"A1", b"name") +
+                             inline_cell(b"XFD1", b"last") + b"</row>", last_row,
+                             head=bomb_head)),
+        (b"Wide", rows_sheet(b'<row r="1">' + inline_cell(b"A1", b"first") +
+                             inline_cell(b"IU1", b"last") + b"</row>", last_row,
+                             head=bomb_head))])
+
+
 FUZZ_COUNT = 150
 FUZZ_PIECES = [b"<", b">", b"/>", b"</row>", b"<row r=\"0\">", b"<c r=\"XFE1\" t=\"s\"><v>99",
                b"<c r=\"A1048577\"><v>1</v></c>", b"<v>-1</v>", b"t=\"inlineStr\"", b"<is><t>",
@@ -160,6 +248,7 @@ def main():
     write_xlwt(os.path.join(out, "plain.xls"))
     write_damaged(plain, shared, out)
     write_fuzzed([plain, shared], out)
+    write_large(out)
 
 
 if __name__ == "__main__":
