@@ -50,6 +50,7 @@ private slots:
     void accessDatabaseListsUserTablesOnly();
     void binaryColumnsAreLeftOut();
     void faultClosesTheConnection();
+    void damagedAccessFileIsAFault();
     void secretsNeverReachTheLog();
     void reopensAfterClose();
 
@@ -276,6 +277,28 @@ void TestOLEDBConnection::faultClosesTheConnection()
     QVERIFY(connection->parameters().type.isEmpty());
     QVERIFY(connection->tables().isEmpty());
     QVERIFY(connection->columnValues("Data$", "name").isEmpty());
+}
+
+// One changed byte of a real Access file makes the Access library loop in its catalogue
+// while its memory grows; the open must end with the fault text all the same.
+void TestOLEDBConnection::damagedAccessFileIsAFault()
+{
+    QTemporaryDir folder;
+    QString why;
+    const QString mdb = LegacyFixtures::fetchMonitorMdb(folder.path(), &why);
+    if (mdb.isEmpty()) {
+        QSKIP(qPrintable(why));
+    }
+    const QString damaged = folder.filePath("damaged.mdb");
+    QVERIFY(QFile::copy(mdb, damaged));
+    QFile file(damaged);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.seek(108849) && file.putChar('\x01'));
+    file.close();
+    QVERIFY(file.setPermissions(file.permissions() | QFileDevice::WriteOwner));
+    auto connection = connectionTo(damaged, "Microsoft Access");
+    QTest::ignoreMessage(QtCriticalMsg, "ADODB.Connection.open raise a exception!");
+    QCOMPARE(connection->open(), QString("Ole db exception fault"));
+    QVERIFY(!connection->isOpen());
 }
 
 void TestOLEDBConnection::secretsNeverReachTheLog()

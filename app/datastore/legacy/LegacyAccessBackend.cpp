@@ -4,6 +4,7 @@
 
 #include "LegacyAccessBackend.h"
 
+#include "ChildTrial.h"
 #include "LegacyError.h"
 
 #include <QCoreApplication>
@@ -127,8 +128,38 @@ struct LegacyAccessBackend::Private
     MdbHandle *mdb = nullptr;
 };
 
+// libmdb trusts the page numbers inside the file: one changed byte can make it loop in its
+// catalogue while its memory grows without end. The file is therefore first opened, its
+// catalogue and every table's columns read, in a child process under a time and memory
+// limit; only a file that passes is opened here.
+bool LegacyAccessBackend::opensInChild(const QByteArray &path)
+{
+    return succeedsInChild(
+        [&path] {
+            MdbHandle *mdb = mdb_open(path.constData(), MDB_NOFLAGS);
+            if (!mdb) {
+                return true; // refused cleanly; the real open says so
+            }
+            GPtrArray *catalog = mdb_read_catalog(mdb, MDB_TABLE);
+            for (guint i = 0; catalog && i < catalog->len; ++i) {
+                auto *entry = static_cast<MdbCatalogEntry *>(g_ptr_array_index(catalog, i));
+                if (MdbTableDef *table = mdb_read_table(entry)) {
+                    mdb_read_columns(table);
+                    mdb_free_tabledef(table);
+                }
+            }
+            mdb_close(mdb);
+            return true;
+        },
+        30000, qint64(1) << 30);
+}
+
 LegacyAccessBackend::LegacyAccessBackend(const QString &path) : d(std::make_unique<Private>())
 {
+    if (!opensInChild(QFile::encodeName(path))) {
+        throw LegacyError::fault(
+            tr("The Access database '%1' is damaged and cannot be read.").arg(path));
+    }
     d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d->mdb) {
         throw LegacyError::error(tr("The Access database '%1' cannot be read on this system "

@@ -2,6 +2,7 @@
 
 #include "LegacyBackend.h"
 
+#include <QByteArray>
 #include <memory>
 
 // Access databases (.mdb and the older version's .P16/.P17/.S16/.S17/.S18 files) through
@@ -20,6 +21,8 @@ public:
 
 private:
     struct Private;
+
+    static bool opensInChild(const QByteArray &path);
 
     std::unique_ptr<Private> d;
 };

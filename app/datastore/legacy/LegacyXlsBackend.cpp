@@ -1,14 +1,11 @@
 #include "LegacyXlsBackend.h"
 
+#include "ChildTrial.h"
 #include "LegacyError.h"
 #include "XlsxCellFormatter.h"
 
 #include <QFile>
-#include <cerrno>
-#include <csignal>
 #include <freexl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -22,40 +19,18 @@ void check(int result, const char *what)
 
 // freexl trusts the offsets inside the file, and some damaged workbooks make it crash while
 // opening. It parses the whole workbook when it opens it, so a trial open in a child process
-// (fork: nothing to start, the child only calls freexl and leaves) shows whether the real one
-// is safe. A child that crashes, or is still busy after half a minute, marks the file damaged.
+// shows whether the real one is safe.
 bool opensWithoutCrash(const QByteArray &path)
 {
-    const pid_t child = fork();
-    if (child < 0) {
-        return true; // no trial possible; open as before
-    }
-    if (child == 0) {
-        for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
-            std::signal(fault, SIG_DFL);
-        }
-        const void *handle = nullptr;
-        if (freexl_open(path.constData(), &handle) == FREEXL_OK) {
-            freexl_close(handle);
-        }
-        _exit(0);
-    }
-    int status = 0;
-    for (int waitedMs = 0;; ++waitedMs) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) {
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        }
-        if (done < 0 && errno != EINTR) {
-            return true; // the child's end went elsewhere: no verdict, open as before
-        }
-        if (waitedMs >= 30000) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        usleep(1000);
-    }
+    return succeedsInChild(
+        [&path] {
+            const void *handle = nullptr;
+            if (freexl_open(path.constData(), &handle) == FREEXL_OK) {
+                freexl_close(handle);
+            }
+            return true;
+        },
+        30000, qint64(1) << 30);
 }
 
 } // namespace
