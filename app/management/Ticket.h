@@ -1,6 +1,7 @@
 #ifndef TICKET_H
 #define TICKET_H
 
+#include <QMetaType>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -24,6 +25,7 @@ enum Ticket_Context_Option
     RenameTicket = 6,
     DeleteTicket = 7
 };
+Q_DECLARE_METATYPE(Ticket_Context_Option)
 
 // The button of one template in a folder page or in the history panel: its
 // thumbnail with the name under it. Every action on it becomes one

@@ -21,6 +21,7 @@ private slots:
     void renameSurvivesARestart();
     void failedTemplateUpdateChangesNothing();
     void deleteFolderRenumbers();
+    void failedFolderRewriteKeepsTheTemplates();
     void failedFolderRowAddsNoTab();
     void copyIntoItsOwnFolder();
     void cutPasteKeepsTheRows();
@@ -115,6 +116,19 @@ void TestPickupTicketWidget::deleteFolderRenumbers()
     QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
     QVERIFY(!db.columnNamesOf("Batch_" + id).size());
     QCOMPARE(tabTexts(picker), QStringList({"A", "C"}));
+}
+
+void TestPickupTicketWidget::failedFolderRewriteKeepsTheTemplates()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 0) && db.addFolderRow("B", 1) && db.addTicket("A", "a1"));
+    QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE INSERT ON FolderOrder BEGIN "
+                    "SELECT RAISE(ABORT, 'refused'); END"));
+    PickupTicketWidget picker;
+    QVERIFY(!picker.deleteFolder(0));
+    QCOMPARE(db.ticketsOf("A"), QStringList({"a1"}));
+    QCOMPARE(db.folderRows(), QStringList({"0|A", "1|B"}));
+    QCOMPARE(tabTexts(picker), QStringList({"A", "B"}));
 }
 
 void TestPickupTicketWidget::failedFolderRowAddsNoTab()

@@ -8,8 +8,6 @@
 #include <QToolButton>
 #include <memory>
 
-Q_DECLARE_METATYPE(Ticket_Context_Option)
-
 class TestTicketButton : public QObject
 {
     Q_OBJECT
