@@ -1,3 +1,4 @@
+#include "FolderOrderFacade.h"
 #include "FolderTabWidget.h"
 #include "HistoryRecord.h"
 #include "ManagementFixture.h"
@@ -21,6 +22,7 @@ private slots:
     void renameSurvivesARestart();
     void failedTemplateUpdateChangesNothing();
     void deleteFolderRenumbers();
+    void renameOfAnEmptyPositionChangesNothing();
     void failedFolderRewriteKeepsTheTemplates();
     void failedFolderRowAddsNoTab();
     void copyIntoItsOwnFolder();
@@ -116,6 +118,21 @@ void TestPickupTicketWidget::deleteFolderRenumbers()
     QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
     QVERIFY(!db.columnNamesOf("Batch_" + id).size());
     QCOMPARE(tabTexts(picker), QStringList({"A", "C"}));
+}
+
+// Without a row at the position the templates would move to a folder that
+// no row names, and vanish at the next start.
+void TestPickupTicketWidget::renameOfAnEmptyPositionChangesNothing()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 1) && db.addTicket("A", "a1"));
+    FolderOrder row;
+    row.setOrderOfFolder(0);
+    row.setFolderName("C");
+    std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
+    QVERIFY(!facade->renameFolderWithTemplates(row, "A"));
+    QCOMPARE(db.ticketsOf("A"), QStringList({"a1"}));
+    QCOMPARE(db.folderRows(), QStringList({"1|A"}));
 }
 
 void TestPickupTicketWidget::failedFolderRewriteKeepsTheTemplates()
