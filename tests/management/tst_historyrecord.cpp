@@ -26,6 +26,7 @@ private slots:
     void goneTemplateIsDropped();
     void refreshFromOwnButtonSignal();
     void clearAsksAndEmpties();
+    void emptyStateLeadsToTheFolders();
 
 private:
     static QString historyPath();
@@ -196,6 +197,19 @@ void TestHistoryRecord::clearAsksAndEmpties()
     QVERIFY(history.emptyStateButton());
     QCOMPARE(history.recordItemCount(), 1);
     QCOMPARE(history.countLabel()->text(), QString("0"));
+}
+
+void TestHistoryRecord::emptyStateLeadsToTheFolders()
+{
+    HistoryRecord history;
+    history.refresh();
+    QCOMPARE(history.countLabel()->text(), QString("0"));
+    QCOMPARE(history.expandButton()->text(), QString("No More"));
+    QSignalSpy clicked(&history, &HistoryRecord::emptyRecordClicked);
+    QTest::mouseClick(history.emptyStateButton(), Qt::LeftButton);
+    QCOMPARE(clicked.count(), 0);
+    QVERIFY(clicked.wait());
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestHistoryRecord)
