@@ -36,5 +36,6 @@ int main(int argc, char *argv[])
         exitCode = app.exec();
     }
     closeMainDatabase();
+    restartIfRequested();
     return exitCode;
 }

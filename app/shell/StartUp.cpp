@@ -2,6 +2,7 @@
 
 #include "DAOFactory.h"
 #include "FontSubstitutions.h"
+#include "Launcher.h"
 #include "MainDatabase.h"
 #include "MainSchema.h"
 #include "MessageBoxes.h"
@@ -26,6 +27,8 @@ namespace {
 const QString programVersion = QStringLiteral("02") + QStringLiteral(".") + QStringLiteral("03") +
                                QStringLiteral(".") + QStringLiteral("01") + QStringLiteral(".") +
                                QStringLiteral("05");
+
+bool restartRequested = false;
 
 QString mainDatabasePath()
 {
@@ -138,4 +141,23 @@ void storeVersionRow()
     SystemVersionFacade *facade = createSystemVersionFacade();
     facade->storeProgramVersion();
     delete facade;
+}
+
+void requestRestart()
+{
+    restartRequested = true;
+    QCoreApplication::exit(0);
+}
+
+bool isRestartRequested()
+{
+    return restartRequested;
+}
+
+void restartIfRequested()
+{
+    if (!restartRequested)
+        return;
+    restartRequested = false;
+    Launcher::startDetached(QCoreApplication::applicationFilePath(), QStringList(), appDirPath);
 }

@@ -30,4 +30,12 @@ void reportDatabaseFailure(const QString &reason);
 // Writes the program's version into the version row of the main database.
 void storeVersionRow();
 
+// Ends the event loop so that the program starts anew: main() starts the
+// new instance once this one has closed its database (restartIfRequested).
+void requestRestart();
+bool isRestartRequested();
+// Starts the program file again, detached, without arguments, in the
+// application folder, once, when a restart was requested.
+void restartIfRequested();
+
 #endif // STARTUP_H

@@ -1,5 +1,6 @@
 #include "MainDatabase.h"
 #include "StartUp.h"
+#include "TranslationFixture.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -9,37 +10,6 @@
 #include <QtTest>
 
 namespace {
-
-// Writes a translation source with one context "Probe" (and the product name
-// under QObject) and compiles it with lrelease into translations/<file>.qm.
-bool writeTranslation(const QString &folder, const QString &file,
-                      const QList<QPair<QString, QString>> &probeTexts,
-                      const QString &productName = QString())
-{
-    QString ts =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n"
-                       "<TS version=\"2.1\" language=\"zh_CN\">\n<context><name>Probe</name>\n");
-    for (const auto &text : probeTexts)
-        ts +=
-            QStringLiteral("<message><source>%1</source><translation>%2</translation></message>\n")
-                .arg(text.first, text.second);
-    ts += QStringLiteral("</context>\n");
-    if (!productName.isEmpty())
-        ts += QStringLiteral("<context><name>QObject</name><message><source>Slipwright</source>"
-                             "<translation>%1</translation></message></context>\n")
-                  .arg(productName);
-    ts += QStringLiteral("</TS>\n");
-    const QString tsPath = folder + QLatin1Char('/') + file + QStringLiteral(".ts");
-    QFile out(tsPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    out.write(ts.toUtf8());
-    out.close();
-    const QString lrelease = QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/lrelease";
-    return QProcess::execute(lrelease,
-                             {QStringLiteral("-silent"), tsPath, QStringLiteral("-qm"),
-                              folder + QLatin1Char('/') + file + QStringLiteral(".qm")}) == 0;
-}
 
 QString probe(const char *text)
 {
@@ -120,12 +90,13 @@ private slots:
     {
         const QString folder = m_dir.filePath(QStringLiteral("translations"));
         QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_basic"),
-                                 {{"Shared", "from basic"}, {"Basic only", "basic"}}));
+                                 {{"Probe", {{"Shared", "from basic"}, {"Basic only", "basic"}}}}));
         QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_LANG"),
-                                 {{"Shared", "from LANG"}, {"Lang only", "lang"}},
-                                 QStringLiteral("票据")));
-        QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_TextControl"),
-                                 {{"Shared", "from TextControl"}, {"Control only", "control"}}));
+                                 {{"Probe", {{"Shared", "from LANG"}, {"Lang only", "lang"}}},
+                                  {"QObject", {{"Slipwright", "票据"}}}}));
+        QVERIFY(writeTranslation(
+            folder, QStringLiteral("Chinese_TextControl"),
+            {{"Probe", {{"Shared", "from TextControl"}, {"Control only", "control"}}}}));
         installTranslators(QStringLiteral("Chinese"));
         QCOMPARE(probe("Shared"), QStringLiteral("from TextControl"));
         QCOMPARE(probe("Basic only"), QStringLiteral("basic"));
