@@ -1,3 +1,4 @@
+#include "LenConverter.h"
 #include "MainDatabase.h"
 #include "MainWindow.h"
 #include "SplashScreen.h"
@@ -8,6 +9,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    LenConverter::initRem();
 
     appDirPath = QCoreApplication::applicationDirPath();
     setupScaleFactor();
