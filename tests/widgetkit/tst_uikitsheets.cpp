@@ -6,9 +6,11 @@
 #include "UIKitComboBox.h"
 #include "UIKitContainer.h"
 #include "UIKitDoubleSpinbox.h"
+#include "UIKitImageList.h"
 #include "UIKitLabel.h"
 #include "UIKitLineEdit.h"
 #include "UIKitRadioButton.h"
+#include "UIKitScrollArea.h"
 #include "UIKitSlider.h"
 #include "UIKitSpinbox.h"
 
@@ -331,6 +333,24 @@ void TestUIKitSheets::pinnedSheets_data()
                                       }),
             radioSheet(font, QString::number(2 * rem)));
         row("slider", sheetOf<UIKitSlider>([] { return new UIKitSlider(200, 30); }), sliderSheet);
+        row(
+            "scroll area and its scroll bar",
+            [] {
+                UIKitScrollArea area("1", "#d3d3d3", "#ffffff");
+                return area.styleSheet() + area.verticalScrollBar()->styleSheet();
+            },
+            "UIKitScrollArea {border: 1px solid #d3d3d3;background-color: #ffffff;}" +
+                comboScrollBarSheet);
+        row(
+            "image list and its scroll bar",
+            [] {
+                UIKitImageList list;
+                return list.styleSheet() + list.verticalScrollBar()->styleSheet();
+            },
+            "UIKitImageList { border: none; outline: 0px; }UIKitImageList::item {outline: "
+            "0px;border-radius: 3px;border: 1px solid #d3d3d3;}UIKitImageList::item:selected "
+            "{background: #108ee9;}UIKitImageList::item:hover {border-color: #108ee9;}" +
+                QString(comboScrollBarSheet).remove(";border-right-width: 0"));
         row("container", sheetOf<UIKitContainer>([] {
                 return new UIKitContainer(VERTICAL, "#ffffff", "1", "#d3d3d3", "2", "0");
             }),
