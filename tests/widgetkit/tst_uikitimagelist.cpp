@@ -2,6 +2,7 @@
 #include "UIKitImageList.h"
 #include "UIKitScrollArea.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -56,15 +57,25 @@ void TestUIKitImageList::unreadablePathStillAppends()
     QVERIFY(list.item(0)->icon().isNull());
 }
 
+// The list sits behind a field that takes the focus: a list that gets the
+// focus makes its first row current, as every Qt item view does.
 void TestUIKitImageList::noCurrentRowAfterShow()
 {
-    UIKitImageList list;
-    list.addImage("/no/such/a.png");
-    list.addImage("/no/such/b.png");
-    list.setCurrentRow(1);
-    list.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&list));
-    QCOMPARE(list.currentRow(), -1);
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    auto *list = new UIKitImageList(&window);
+    list->move(0, 30);
+    list->addImage("/no/such/a.png");
+    list->addImage("/no/such/b.png");
+    list->setCurrentRow(1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(field->hasFocus());
+    QCOMPARE(list->currentRow(), -1);
+    list->setCurrentRow(0);
+    list->hide();
+    list->show();
+    QCOMPARE(list->currentRow(), -1);
 }
 
 void TestUIKitImageList::scrollAreaSizes_data()
