@@ -43,11 +43,11 @@ void DAOProtocol::setAdoConnectionAndDatabase(LegacySource *connection,
 QSqlDatabase DAOProtocol::database(const QString &databaseName) const
 {
     if (databaseName == QLatin1String("GGJQ.cr2"))
-        return mainConnection.database();
+        return mainDatabase();
     if (databaseName == QLatin1String("SWDB_TMP.ac1") || databaseName == QLatin1String("sw") ||
         databaseName == QLatin1String("abk"))
         return m_ownDatabase;
-    return mainConnection.database();
+    return mainDatabase();
 }
 
 // Names are bracketed and values quoted with their delimiters doubled, so

@@ -144,7 +144,7 @@ bool DataTableDAO::keepDataColumns(const QString &templateId, const QList<Ticket
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatements(mainConnection.database(),
+           execStatements(mainDatabase(),
                           rebuildRenumberedStatements(table, scratchTable(),
                                                       columnDefinitions(controls),
                                                       columnNames(controls)));
@@ -156,14 +156,14 @@ bool DataTableDAO::renameDataColumns(const QString &templateId,
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
            execStatements(
-               mainConnection.database(),
+               mainDatabase(),
                rebuildByPositionStatements(table, scratchTable(), columnDefinitions(controls)));
 }
 
 bool DataTableDAO::dropDataTable(const QString &templateId)
 {
     const QString table = tableOf(templateId);
-    return !table.isEmpty() && execStatement(mainConnection.database(),
+    return !table.isEmpty() && execStatement(mainDatabase(),
                                              QStringLiteral("DROP TABLE ") + quotedName(table));
 }
 
@@ -173,7 +173,7 @@ bool DataTableDAO::copyDataTable(const QString &sourceTemplateId, const QString 
     const QString source = tableOf(sourceTemplateId);
     const QString target = tableOf(newTemplateId);
     return !source.isEmpty() && !target.isEmpty() &&
-           execStatements(mainConnection.database(),
+           execStatements(mainDatabase(),
                           {createDataTableStatement(target, columnDefinitions(controls)),
                            copyRenumberedStatement(target, source, columnNames(controls))});
 }
@@ -184,7 +184,7 @@ WIDGET_DATA DataTableDAO::readRecord(const QString &templateId, int recordId,
     const QString table = tableOf(templateId);
     if (table.isEmpty() || controls.isEmpty())
         return WIDGET_DATA();
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
     query.addBindValue(recordId);
     if (!query.exec() || !query.next())

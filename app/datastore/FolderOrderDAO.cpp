@@ -79,7 +79,7 @@ bool FolderOrderDAO::addFolder(const FolderOrder &folder, const QString &databas
 FolderOrder FolderOrderDAO::selectFolder(const QString &statement, const QVariant &value)
 {
     FolderOrder folder;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(statement);
     query.addBindValue(value);
     if (query.exec() && query.next()) {
@@ -106,7 +106,7 @@ FolderOrder FolderOrderDAO::folderByName(const QString &folderName)
 QStringList FolderOrderDAO::folderNames()
 {
     QStringList names;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(QStringLiteral("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder ASC;"));
     if (!query.exec())
         return names;
@@ -117,14 +117,14 @@ QStringList FolderOrderDAO::folderNames()
 
 bool FolderOrderDAO::swapFolderOrder(int a, int b, int c)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(
         db, [&] { return moveOrder(db, b, c) && moveOrder(db, a, b) && moveOrder(db, c, a); });
 }
 
 bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         for (int i = 0; i < folderNames.size(); ++i) {
             QSqlQuery query(db);
@@ -158,7 +158,7 @@ bool renameFolderRow(const QSqlDatabase &db, const FolderOrder &folder, int *ren
 
 bool FolderOrderDAO::renameFolder(const FolderOrder &folder)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     int renamed = 0;
     return runInTransaction(db, [&] { return renameFolderRow(db, folder, &renamed); });
 }
@@ -166,7 +166,7 @@ bool FolderOrderDAO::renameFolder(const FolderOrder &folder)
 bool FolderOrderDAO::renameFolderWithTemplates(const FolderOrder &folder,
                                                const QString &oldFolderName)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         int renamed = 0;
         return renameFolderRow(db, folder, &renamed) && renamed == 1 &&
@@ -177,7 +177,7 @@ bool FolderOrderDAO::renameFolderWithTemplates(const FolderOrder &folder,
 bool FolderOrderDAO::deleteFolderWithTemplates(const QString &folderName,
                                                const QStringList &remainingFolderNames)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         return TicketsTemplateDAO().deleteFolderRows(folderName) &&
                writeFolders(db, remainingFolderNames);
@@ -186,14 +186,14 @@ bool FolderOrderDAO::deleteFolderWithTemplates(const QString &folderName,
 
 bool FolderOrderDAO::clearFolders()
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(
         db, [&] { return execStatement(db, QStringLiteral("DELETE FROM FolderOrder;")); });
 }
 
 bool FolderOrderDAO::replaceFolders(const QStringList &folderNames)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] { return writeFolders(db, folderNames); });
 }
 
@@ -213,7 +213,7 @@ bool FolderOrderDAO::writeFolders(const QSqlDatabase &db, const QStringList &fol
 
 int FolderOrderDAO::folderCount()
 {
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(QStringLiteral("SELECT COUNT(*) FROM FolderOrder;"));
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }

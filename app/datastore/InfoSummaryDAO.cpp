@@ -19,7 +19,7 @@ const char *const insertSql =
 
 QSqlDatabase mainDb()
 {
-    return mainConnection.database();
+    return mainDatabase();
 }
 
 void bindSummary(QSqlQuery &query, const InfoSummary &row)

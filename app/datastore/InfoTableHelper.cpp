@@ -34,7 +34,7 @@ bool addInfoColumn(const QString &table, const QString &column)
 {
     if (!isDataTableName(table))
         return false;
-    return execStatement(mainConnection.database(),
+    return execStatement(mainDatabase(),
                          QStringLiteral("ALTER TABLE ") + quotedName(table) +
                              QStringLiteral(" ADD COLUMN ") + quotedName(column) +
                              QStringLiteral(" VARCHAR(30)"));
@@ -46,7 +46,7 @@ bool keepInfoColumns(const QString &table, const QStringList &columns)
         return false;
     const QStringList kept = columns.mid(1);
     return execStatements(
-        mainConnection.database(),
+        mainDatabase(),
         rebuildRenumberedStatements(table, tempTable, textColumnDefinitions(kept), kept));
 }
 
@@ -58,7 +58,7 @@ bool copyInfoTableData(const QString &source, const QString &target, const QStri
     QString names = quotedName(QStringLiteral("id"));
     for (const QString &column : copied)
         names += QLatin1Char(',') + quotedName(column);
-    return execStatements(mainConnection.database(),
+    return execStatements(mainDatabase(),
                           {createDataTableStatement(target, textColumnDefinitions(copied)),
                            QStringLiteral("INSERT INTO ") + quotedName(target) +
                                QStringLiteral(" (") + names + QStringLiteral(") SELECT ") +
@@ -77,7 +77,7 @@ bool renameInfoColumn(const QString &table, const QStringList &columns, const QS
             column = newName;
     }
     return execStatements(
-        mainConnection.database(),
+        mainDatabase(),
         rebuildByPositionStatements(table, tempTable, textColumnDefinitions(renamed)));
 }
 
@@ -86,7 +86,7 @@ QStringList selectColumnValues(const QString &table, const QString &column)
     QStringList values;
     if (!isDataTableName(table))
         return values;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
                            .arg(qualifiedName(table, column), quotedName(table))) ||
         !query.exec())
@@ -102,7 +102,7 @@ QStringList selectRowValues(const QString &table, const QStringList &columns, in
     // A negative row is "nothing chosen"; SQLite would read it as offset 0.
     if (!isDataTableName(table) || columns.isEmpty() || row < 0)
         return values;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT 1 OFFSET ?;")
                            .arg(qualifiedList(table, columns), quotedName(table))))
         return values;
@@ -118,7 +118,7 @@ int countRows(const QString &table)
 {
     if (!isDataTableName(table))
         return 0;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table))) ||
         !query.exec())
         return 0;

@@ -1,6 +1,7 @@
 #include "MainDatabase.h"
 
 #include "DatabaseConnectionParam.h"
+#include "TaskConnection.h"
 
 QString appDirPath;
 QTConnection mainConnection;
@@ -17,4 +18,11 @@ QString openMainDatabase()
 void closeMainDatabase()
 {
     mainConnection.close();
+}
+
+QSqlDatabase mainDatabase()
+{
+    if (QTConnection *own = TaskConnection::current())
+        return own->database();
+    return mainConnection.database();
 }

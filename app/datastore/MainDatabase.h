@@ -3,6 +3,7 @@
 
 #include "QTConnection.h"
 
+#include <QSqlDatabase>
 #include <QString>
 
 // The application folder without a trailing slash; every file the program
@@ -19,5 +20,11 @@ QString openMainDatabase();
 
 // Closes mainConnection and resets its parameters; harmless when never opened.
 void closeMainDatabase();
+
+// The main database as the calling thread must use it: on a background
+// task's thread the task's own connection (TaskConnection), elsewhere
+// mainConnection's database. Every data-store access to "GGJQ.cr2" goes
+// through here.
+QSqlDatabase mainDatabase();
 
 #endif // MAINDATABASE_H

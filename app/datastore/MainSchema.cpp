@@ -1,6 +1,8 @@
 #include "MainSchema.h"
 
 #include "AccountSettingDAO.h"
+#include "DataStoreHelpers.h"
+#include "DataStoreSettings.h"
 #include "FolderOrderDAO.h"
 #include "InfoSortDAO.h"
 #include "InfoSummaryDAO.h"
@@ -12,6 +14,7 @@
 #include "TicketsTemplateDAO.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStringList>
 #include <functional>
 #include <vector>
@@ -50,11 +53,24 @@ std::vector<FixedTable> fixedTables()
 
 bool ensureMainSchema()
 {
-    const QStringList existing = mainConnection.database().tables();
+    const QStringList existing = mainDatabase().tables();
     bool ok = true;
     for (const FixedTable &table : fixedTables()) {
         if (!existing.contains(table.name, Qt::CaseInsensitive))
             ok = table.create() && ok;
     }
     return ok;
+}
+
+bool ensureDefaultLogin()
+{
+    QSqlQuery query(mainDatabase());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM SystemLogin")) || !query.next())
+        return false;
+    if (query.value(0).toInt() > 0)
+        return true;
+    query.finish();
+    return SystemLoginDAO().insertUser(DataStoreSettings::defaultUserName(),
+                                       hashPassword(DataStoreSettings::defaultUserPassword()),
+                                       mainDb);
 }

@@ -7,4 +7,10 @@
 // database opens. True when every fixed table exists afterwards.
 bool ensureMainSchema();
 
+// Gives an empty SystemLogin table its first user: the default user of the
+// settings with the hash of the default password (never stored in the
+// clear). Run right after ensureMainSchema(). True when the table holds a
+// user afterwards.
+bool ensureDefaultLogin();
+
 #endif // MAINSCHEMA_H

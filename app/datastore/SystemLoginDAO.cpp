@@ -38,7 +38,7 @@ bool SystemLoginDAO::insertUser(const QString &userName, const QString &password
 SystemLogin SystemLoginDAO::checkLogin(const QString &userName, const QString &passwordHash)
 {
     SystemLogin login;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(QStringLiteral("select user_name ,user_password from SystemLogin where "
                                  "user_name=? and user_password=?"));
     query.addBindValue(userName);
@@ -55,7 +55,7 @@ SystemLogin SystemLoginDAO::checkLogin(const QString &userName, const QString &p
 QStringList SystemLoginDAO::userNames()
 {
     QStringList names;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(QStringLiteral("select user_name from SystemLogin"));
     if (!query.exec())
         return names;
@@ -67,7 +67,7 @@ QStringList SystemLoginDAO::userNames()
 QString SystemLoginDAO::findUserName(const QString &userName)
 {
     QString found;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     query.prepare(QStringLiteral("select user_name from SystemLogin where user_name=?"));
     query.addBindValue(userName);
     if (!query.exec())
@@ -79,7 +79,7 @@ QString SystemLoginDAO::findUserName(const QString &userName)
 
 bool SystemLoginDAO::changePassword(const QString &userName, const QString &newPasswordHash)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         QSqlQuery query(db);
         query.prepare(

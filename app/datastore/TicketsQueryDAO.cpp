@@ -18,7 +18,7 @@ bool TicketsQueryDAO::insertRecord(const QString &templateId, const WIDGET_DATA 
     const QString table = tableOf(templateId);
     if (table.isEmpty() || values.isEmpty())
         return false;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!query.prepare(buildRecordStatement(2, table, values, {})))
         return false;
     for (const WidgetDataItem &item : values)
@@ -32,7 +32,7 @@ bool TicketsQueryDAO::updateRecord(const QString &templateId, int recordId,
     const QString table = tableOf(templateId);
     if (table.isEmpty() || values.isEmpty())
         return false;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!query.prepare(buildRecordStatement(4, table, values, {QStringLiteral("id")})))
         return false;
     for (const WidgetDataItem &item : values)

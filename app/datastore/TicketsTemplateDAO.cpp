@@ -201,7 +201,7 @@ QString TicketsTemplateDAO::templateIdByName(const QString &ticketName, const QS
 
 bool TicketsTemplateDAO::templateExists(const QString &ticketName)
 {
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     return execStatement(query,
                          QStringLiteral("SELECT id FROM ticketstemplate WHERE ticketname = ? ;"),
                          {ticketName}) &&
@@ -211,7 +211,7 @@ bool TicketsTemplateDAO::templateExists(const QString &ticketName)
 TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
                                                  const QString &ticketName)
 {
-    return selectOne(mainConnection.database(),
+    return selectOne(mainDatabase(),
                      selectColumns + QStringLiteral("WHERE folderName = ? AND ticketName = ? ;"),
                      {folderName, ticketName});
 }
@@ -219,7 +219,7 @@ TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
 QList<TicketsTemplate> TicketsTemplateDAO::templatesOfFolder(const QString &folderName, bool *ok)
 {
     QList<TicketsTemplate> templates;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     const bool read = execStatement(query, selectColumns + QStringLiteral("WHERE folderName = ? ;"),
                                     {folderName}) &&
                       readRows(query, [&](const QSqlQuery &q) { templates << templateFromRow(q); });
@@ -232,7 +232,7 @@ QList<TicketsTemplate> TicketsTemplateDAO::searchNames(const QString &statement,
                                                        const QVariantList &values)
 {
     QList<TicketsTemplate> found;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!execStatement(query, statement, values))
         return found;
     TicketsTemplate t;
@@ -347,7 +347,7 @@ bool TicketsTemplateDAO::copyTemplate(const TicketsTemplate &ticket, const QStri
 
 bool TicketsTemplateDAO::runUpdate(const QString &statement, const QVariantList &values)
 {
-    const QSqlDatabase db = mainConnection.database();
+    const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         QSqlQuery query(db);
         return execStatement(query, statement, values);
@@ -384,7 +384,7 @@ bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
     const QString id = templateIdByName(ticketName, mainDb);
     if (id.isEmpty())
         return false;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     return execStatement(query,
                          QStringLiteral("DELETE FROM TicketsTemplate WHERE ticketName = ? ;"),
                          {ticketName}) &&
@@ -395,13 +395,13 @@ bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
 
 bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
 {
-    return runInTransaction(mainConnection.database(),
+    return runInTransaction(mainDatabase(),
                             [&] { return deleteRowsAndDataTables(ticketName); });
 }
 
 bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
 {
-    return runInTransaction(mainConnection.database(),
+    return runInTransaction(mainDatabase(),
                             [&] { return deleteFolderRows(folderName); });
 }
 
@@ -411,7 +411,7 @@ bool TicketsTemplateDAO::deleteFolderRows(const QString &folderName)
     const QList<TicketsTemplate> templates = templatesOfFolder(folderName, &read);
     if (!read || (!templates.isEmpty() && !TicketsDetailDAO().deleteTicketDetails(templates)))
         return false;
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     return execStatement(
         query, QStringLiteral("DELETE FROM TicketsTemplate WHERE foldername = ? ;"), {folderName});
 }
@@ -421,7 +421,7 @@ bool TicketsTemplateDAO::deleteFolderRows(const QString &folderName)
 bool TicketsTemplateDAO::renameRows(const QString &oldTicketName, const QString &folderName,
                                     const QString &newTicketName)
 {
-    QSqlQuery query(mainConnection.database());
+    QSqlQuery query(mainDatabase());
     if (!execStatement(
             query,
             QStringLiteral("UPDATE TicketsTemplate SET ticketname = ? WHERE ticketname = ? "
@@ -447,7 +447,7 @@ bool TicketsTemplateDAO::renameRows(const QString &oldTicketName, const QString 
 bool TicketsTemplateDAO::renameTemplate(const QString &oldTicketName, const QString &folderName,
                                         const QString &newTicketName)
 {
-    return runInTransaction(mainConnection.database(),
+    return runInTransaction(mainDatabase(),
                             [&] { return renameRows(oldTicketName, folderName, newTicketName); });
 }
 
@@ -461,7 +461,7 @@ bool TicketsTemplateDAO::moveTemplate(const QString &ticketName, const QString &
 
 bool TicketsTemplateDAO::renameFolder(const QString &oldFolderName, const QString &newFolderName)
 {
-    return runInTransaction(mainConnection.database(),
+    return runInTransaction(mainDatabase(),
                             [&] { return renameFolderRows(oldFolderName, newFolderName); });
 }
 
@@ -469,7 +469,7 @@ bool TicketsTemplateDAO::renameFolderRows(const QString &oldFolderName,
                                           const QString &newFolderName)
 {
     return execStatement(
-        mainConnection.database(),
+        mainDatabase(),
         QStringLiteral("UPDATE TicketsTemplate SET foldername = ? WHERE foldername = ? ;"),
         {newFolderName, oldFolderName});
 }
