@@ -1,6 +1,8 @@
 #include "BaseInteractDlg.h"
+#include "RunnablePrototype.h"
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
+#include "WaitProgressDlg.h"
 #include "WidgetFactories.h"
 
 #include <QComboBox>
@@ -205,6 +207,9 @@ void TestStyleSheets::pinnedSheets_data()
         "0px;image: url(:/common/Images/close_grey.svg);border: none;}QPushButton:hover{image: "
         "url(:/common/Images/close.svg);}QPushButton:pressed{image: "
         "url(:/common/Images/close.svg);}");
+    row(
+        "wait dialog", small, [] { return WaitProgressDlg(new RunnablePrototype).styleSheet(); },
+        "WaitProgressDlg{background-color: white; border: 1px solid black;}");
 }
 
 void TestStyleSheets::pinnedSheets()

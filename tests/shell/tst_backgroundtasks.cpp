@@ -1,0 +1,180 @@
+#include "DAOFactory.h"
+#include "FolderOrderFacade.h"
+#include "MainDatabase.h"
+#include "ModalDriver.h"
+#include "RunnablePrototype.h"
+#include "WaitProgressDlg.h"
+#include "datastore/DataStoreFixture.h"
+
+#include <QProgressBar>
+#include <QSemaphore>
+#include <QSqlDatabase>
+#include <QThreadPool>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A task the test holds: it publishes its total and counter, runs the
+// action on its thread, then waits for the gate when asked to.
+class HeldTask : public RunnablePrototype
+{
+public:
+    int totalSteps = 0;
+    bool withCounter = true;
+    bool fail = false;
+    bool held = false;
+    std::function<void()> action;
+    std::atomic<int> counter{0};
+    QSemaphore gate;
+
+protected:
+    void work() override
+    {
+        m_total = totalSteps;
+        if (withCounter)
+            m_progress = &counter;
+        RunnablePrototype::work();
+        if (action)
+            action();
+        if (held)
+            gate.acquire();
+        m_failed = fail;
+        keepFinalProgress();
+    }
+};
+
+int runBehindDialog(HeldTask *task, QDialog **shown = nullptr)
+{
+    WaitProgressDlg dialog(task);
+    if (shown)
+        *shown = &dialog;
+    QThreadPool::globalInstance()->start(task, 0);
+    return dialog.exec();
+}
+
+} // namespace
+
+class TestBackgroundTasks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsOnFirstTick_data();
+    void endsOnFirstTick();
+    void runningTask_data();
+    void runningTask();
+    void blockingCallToGuiThreadCompletes();
+    void taskUsesItsOwnConnection();
+};
+
+void TestBackgroundTasks::endsOnFirstTick_data()
+{
+    QTest::addColumn<bool>("fail");
+    QTest::addColumn<int>("result");
+    QTest::newRow("done") << false << 1;
+    QTest::newRow("failed") << true << -1;
+}
+
+void TestBackgroundTasks::endsOnFirstTick()
+{
+    QFETCH(bool, fail);
+    auto *task = new HeldTask;
+    task->fail = fail;
+    task->totalSteps = 4;
+    WaitProgressDlg dialog(task);
+    auto *bar = dialog.findChild<QProgressBar *>();
+    QThreadPool::globalInstance()->start(task, 0);
+    QTEST(dialog.exec(), "result");
+    // The bar was never set: the task had finished by the first tick.
+    QCOMPARE(bar->maximum(), 100);
+    QCOMPARE(bar->value(), -1);
+}
+
+void TestBackgroundTasks::runningTask_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("withCounter");
+    QTest::addColumn<int>("count");
+    QTest::newRow("counting") << 7 << true << 3;
+    QTest::newRow("total 0: busy bar") << 0 << true << 0;
+    QTest::newRow("no counter: value 0") << 5 << false << 0;
+}
+
+void TestBackgroundTasks::runningTask()
+{
+    QFETCH(int, total);
+    QFETCH(bool, withCounter);
+    QFETCH(int, count);
+    auto *task = new HeldTask;
+    task->held = true;
+    task->totalSteps = total;
+    task->withCounter = withCounter;
+    task->counter = count;
+
+    bool keptOpen = false;
+    onNextModal([&](QDialog *dialog) {
+        auto *bar = dialog->findChild<QProgressBar *>();
+        QTRY_VERIFY(bar->value() == count && bar->maximum() == total);
+        QCOMPARE(bar->minimum(), 0);
+        typeKey(dialog, Qt::Key_Escape);
+        dialog->close();
+        dialog->reject();
+        QTest::qWait(350);
+        keptOpen = dialog->isVisible();
+        task->gate.release();
+    });
+    WaitProgressDlg dialog(task);
+    QThreadPool::globalInstance()->start(task, 0);
+    const int result = dialog.exec();
+    // Had the dialog closed early, it must still not delete a running task.
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(keptOpen);
+    QCOMPARE(result, 1);
+}
+
+void TestBackgroundTasks::blockingCallToGuiThreadCompletes()
+{
+    auto *task = new HeldTask;
+    bool ranOnGuiThread = false;
+    task->action = [&ranOnGuiThread] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [&ranOnGuiThread] { ranOnGuiThread = QThread::currentThread() == qApp->thread(); },
+            Qt::BlockingQueuedConnection);
+    };
+    QCOMPARE(runBehindDialog(task), 1);
+    QVERIFY(ranOnGuiThread);
+}
+
+void TestBackgroundTasks::taskUsesItsOwnConnection()
+{
+    DataStoreFixture fixture;
+    QVERIFY(fixture.opened);
+    // A transaction left open on the main connection: a task that used that
+    // connection could not open its own transaction on it.
+    QVERIFY(mainConnection.database().transaction());
+
+    auto *task = new HeldTask;
+    QString taskConnectionName;
+    bool written = false;
+    task->action = [&] {
+        taskConnectionName = mainDatabase().connectionName();
+        std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
+        written = facade->replaceFolders({"Bank slips", "Receipts"});
+    };
+    QCOMPARE(runBehindDialog(task), 1);
+    QVERIFY(mainConnection.database().rollback());
+
+    QVERIFY(written);
+    QVERIFY(!taskConnectionName.isEmpty());
+    QVERIFY(taskConnectionName != mainConnection.database().connectionName());
+    QVERIFY(!QSqlDatabase::contains(taskConnectionName));
+    QCOMPARE(mainDatabase().connectionName(), mainConnection.database().connectionName());
+    QCOMPARE(DataStoreFixture::rows("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder"),
+             QStringList({"Bank slips", "Receipts"}));
+}
+
+QTEST_MAIN(TestBackgroundTasks)
+#include "tst_backgroundtasks.moc"
