@@ -31,6 +31,29 @@ QStringList shownTexts(LoginDlg &dialog)
     return texts;
 }
 
+// The status pictures of the User and Passwd rows: "correct", "error" or "".
+QStringList statusPictures(LoginDlg &dialog)
+{
+    QList<QLabel *> tips;
+    for (QLabel *label : dialog.findChildren<QLabel *>())
+        if (label->maximumSize() == QSize(23, 23))
+            tips << label;
+    std::sort(tips.begin(), tips.end(), [&dialog](QLabel *a, QLabel *b) {
+        return a->mapTo(&dialog, QPoint()).y() < b->mapTo(&dialog, QPoint()).y();
+    });
+    const QImage correct = QPixmap(":/Login/Images/correctTips.svg").toImage();
+    const QImage error = QPixmap(":/Login/Images/errTips.svg").toImage();
+    QStringList shown;
+    for (QLabel *label : tips.mid(1)) {
+        const QImage image = label->pixmap() ? label->pixmap()->toImage() : QImage();
+        shown << (image.isNull()     ? ""
+                  : image == correct ? "correct"
+                  : image == error   ? "error"
+                                     : "?");
+    }
+    return shown;
+}
+
 bool redBorder(QLineEdit *edit)
 {
     return edit->styleSheet().startsWith("QLineEdit{border: 1px solid #F62328;");
@@ -93,22 +116,22 @@ void TestLoginDlg::attempts_data()
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<bool>("bordersRed");
     QTest::addColumn<bool>("loggedIn");
+    QTest::addColumn<QStringList>("pictures");
 
+    const QStringList unknown{"User name does not exist", "Wrong password"};
+    const QStringList bothWrong{"error", "error"};
     QTest::newRow("unknown user") << "nobody"
-                                  << "517"
-                                  << QStringList{"User name does not exist", "Wrong password"}
-                                  << true << false;
+                                  << "517" << unknown << true << false << bothWrong;
     QTest::newRow("empty user") << ""
-                                << "" << QStringList{"User name does not exist", "Wrong password"}
-                                << true << false;
+                                << "" << unknown << true << false << bothWrong;
     QTest::newRow("other case") << "ADMIN"
-                                << "517"
-                                << QStringList{"User name does not exist", "Wrong password"} << true
-                                << false;
+                                << "517" << unknown << true << false << bothWrong;
     QTest::newRow("wrong password") << "admin"
-                                    << "518" << QStringList{"Wrong password"} << false << false;
-    QTest::newRow("right password") << "admin"
-                                    << "517" << QStringList{} << false << true;
+                                    << "518" << QStringList{"Wrong password"} << false << false
+                                    << QStringList{"correct", "error"};
+    QTest::newRow("right password")
+        << "admin"
+        << "517" << QStringList{} << false << true << QStringList{"", ""};
 }
 
 void TestLoginDlg::attempts()
@@ -131,6 +154,7 @@ void TestLoginDlg::attempts()
     QTEST(shownTexts(dialog), "messages");
     QTEST(redBorder(editAt(dialog, 1)), "bordersRed");
     QTEST(redBorder(editAt(dialog, 2)), "bordersRed");
+    QTEST(statusPictures(dialog), "pictures");
     QCOMPARE(dialog.isLoggedIn(), loggedIn);
     QCOMPARE(dialog.isVisible(), !loggedIn);
     QCOMPARE(loginUserName, loggedIn ? QString("admin") : QString());
@@ -142,11 +166,16 @@ void TestLoginDlg::showHidePassword()
     QLineEdit *password = editAt(dialog, 2);
     QAction *toggle = password->actions().value(0);
     QVERIFY(toggle && toggle->isCheckable());
+    const QImage show = QIcon(":/Login/Images/showPwd.svg").pixmap(16).toImage();
+    const QImage hide = QIcon(":/Login/Images/hidePwd.svg").pixmap(16).toImage();
     QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(toggle->icon().pixmap(16).toImage(), hide);
     toggle->trigger();
     QCOMPARE(password->echoMode(), QLineEdit::Normal);
+    QCOMPARE(toggle->icon().pixmap(16).toImage(), show);
     toggle->trigger();
     QCOMPARE(password->echoMode(), QLineEdit::Password);
+    QCOMPARE(toggle->icon().pixmap(16).toImage(), hide);
 }
 
 void TestLoginDlg::loginButtonSize_data()
