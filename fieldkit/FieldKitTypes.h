@@ -52,22 +52,24 @@ enum HandleDirect : int
     HANDLE_NONE = 9 // no handle under the point
 };
 
-// The design tool chosen in the design tool bar: the selector, the kind of
-// object to create (same numbers as ObjType 1 to 11), or zoom by dragging.
+// The design tool chosen in the design tool bar: the selector, a kind of
+// object to create, or zoom by dragging. The tool bar's order is not the
+// ObjType order (3 is the label, 4 the edit box ...); the workspace maps
+// tools to kinds.
 enum Tools : int
 {
     TOOL_SELECTOR = 0,
     TOOL_LINE = 1,
     TOOL_RECT = 2,
-    TOOL_EDIT = 3,
-    TOOL_FINANCIAL_EDIT = 4,
-    TOOL_SEPERATE_EDIT = 5,
-    TOOL_CHECKBOX = 6,
-    TOOL_LABEL = 7,
-    TOOL_COMBX = 8,
-    TOOL_DATETIME = 9,
-    TOOL_PICTURE = 10,
-    TOOL_BARCODE = 11,
+    TOOL_LABEL = 3,
+    TOOL_EDIT = 4,
+    TOOL_DATETIME = 5,
+    TOOL_COMBOBOX = 6,
+    TOOL_MONEY = 7,
+    TOOL_SEPERATOR = 8,
+    TOOL_CHECKBOX = 9,
+    TOOL_BARCODE = 10,
+    TOOL_PICTURE = 11,
     TOOL_ZOOM = 12
 };
 

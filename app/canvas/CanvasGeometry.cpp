@@ -18,6 +18,12 @@ QRectF objSceneRect(const QGraphicsItem *item)
     return normalizedRect(r.x(), r.y(), r.width(), r.height());
 }
 
+bool isSameRect(const QRectF &a, const QRectF &b)
+{
+    return qFuzzyCompare(a.x(), b.x()) && qFuzzyCompare(a.y(), b.y()) &&
+           qFuzzyCompare(a.width(), b.width()) && qFuzzyCompare(a.height(), b.height());
+}
+
 bool isTextKind(const ControlObjPrototype *obj)
 {
     if (!obj)

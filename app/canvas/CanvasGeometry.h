@@ -14,6 +14,9 @@ QRectF normalizedRect(double x, double y, double w, double h);
 // The normalised bounding rectangle of the item's shape in scene coordinates.
 QRectF objSceneRect(const QGraphicsItem *item);
 
+// Whether two rectangles agree in x, y, width and height up to rounding.
+bool isSameRect(const QRectF &a, const QRectF &b);
+
 // True for the kinds that have a font (edit, amount box, separated digit box,
 // label, combo box, date and time).
 bool isTextKind(const ControlObjPrototype *obj);

@@ -2,16 +2,29 @@
 
 #include "AddCommand.h"
 #include "CanvasGeometry.h"
+#include "ControlFactory.h"
 #include "ControlObjBarcode.h"
+#include "ControlObjCheckBox.h"
+#include "ControlObjCombx.h"
 #include "ControlObjDatetime.h"
+#include "ControlObjEdit.h"
+#include "ControlObjFinancialEdit.h"
 #include "ControlObjLine.h"
+#include "ControlObjPicture.h"
 #include "ControlObjRect.h"
+#include "ControlObjSeperateEdit.h"
 #include "ControlObjText.h"
 #include "DataStoreHelpers.h"
+#include "DeleteCommand.h"
+#include "DetailConversion.h"
+#include "GeometeryCommand.h"
 #include "GraphicsScene.h"
+#include "InfoTableService.h"
+#include "IsLockedCommand.h"
 #include "PromptLayer.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QGraphicsView>
 #include <QUndoStack>
 #include <algorithm>
@@ -209,8 +222,13 @@ void ControlManage::restoreFromRemoved(ControlObjPrototype *obj)
 
 void ControlManage::purgeRemovedObjs()
 {
-    while (!m_removedObjs.isEmpty())
-        delete m_removedObjs.takeFirst();
+    while (!m_removedObjs.isEmpty()) {
+        ControlObjPrototype *obj = m_removedObjs.takeFirst();
+        m_clipboard.removeAll(obj);
+        if (m_leadingObject == obj)
+            m_leadingObject = nullptr;
+        delete obj;
+    }
 }
 
 void ControlManage::removeAllObjs()
@@ -401,4 +419,631 @@ void ControlManage::clearChangeLists()
     m_renamedIdPairs.clear();
     m_removedIdList.clear();
     m_addedIdList.clear();
+}
+
+// ---- editing the selection ----
+
+QList<ControlObjPrototype *> ControlManage::selectedObjs() const
+{
+    QList<ControlObjPrototype *> result;
+    for (QGraphicsItem *item : m_scene->selectedItems()) {
+        if (ControlObjPrototype *obj = controlObjOf(item))
+            result << obj;
+    }
+    return result;
+}
+
+void ControlManage::clearClipboard()
+{
+    m_clipboard.clear();
+    m_isFreshCopy = true;
+    m_pasteStep = 0;
+}
+
+void ControlManage::onCopyRequested()
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    if (selected.isEmpty())
+        return;
+    clearClipboard();
+    m_clipboard = selected;
+    m_isClipboardCut = false;
+}
+
+void ControlManage::onCutRequested()
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    if (selected.isEmpty())
+        return;
+    clearClipboard();
+    auto *macro = new QUndoCommand;
+    for (ControlObjPrototype *obj : selected) {
+        m_clipboard << obj;
+        unregisterObj(obj);
+        new DeleteCommand(obj, m_scene, macro);
+    }
+    pushUndoCommand(macro);
+    m_isClipboardCut = true;
+    emit objListChanged();
+}
+
+void ControlManage::onPasteRequested()
+{
+    if (m_clipboard.isEmpty())
+        return;
+    clearSelection();
+    if (m_isClipboardCut)
+        pasteCutObjs();
+    else
+        pasteCopiedObjs();
+}
+
+void ControlManage::pasteCutObjs()
+{
+    auto *macro = new QUndoCommand;
+    QList<ControlObjPrototype *> pasted;
+    for (ControlObjPrototype *obj : qAsConst(m_clipboard)) {
+        // A cut whose deletion was undone left its objects registered: they
+        // are on the page already and must not be listed twice.
+        if (m_objects.contains(obj))
+            continue;
+        addObj(obj);
+        syncLineWidthPix(obj);
+        new AddCommand(obj, m_scene, macro);
+        pasted << obj;
+    }
+    m_clipboard.clear();
+    m_isClipboardCut = false;
+    if (pasted.isEmpty()) {
+        delete macro;
+        return;
+    }
+    pushUndoCommand(macro);
+    for (ControlObjPrototype *obj : qAsConst(pasted))
+        obj->setSelected(true);
+}
+
+void ControlManage::pasteCopiedObjs()
+{
+    if (m_isFreshCopy) {
+        m_isFreshCopy = false;
+        m_pasteStep = 1;
+    } else {
+        m_pasteStep += 1;
+    }
+    auto *macro = new QUndoCommand;
+    QList<ControlObjPrototype *> clones;
+    for (const ControlObjPrototype *obj : qAsConst(m_clipboard)) {
+        ControlObjPrototype *clone = cloneObj(obj, m_pasteStep);
+        if (!clone)
+            continue;
+        addObj(clone);
+        syncLineWidthPix(clone);
+        new AddCommand(clone, m_scene, macro);
+        clones << clone;
+    }
+    pushUndoCommand(macro);
+    for (ControlObjPrototype *clone : qAsConst(clones))
+        clone->setSelected(true);
+}
+
+void ControlManage::onDeleteRequested()
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    if (selected.isEmpty())
+        return;
+    auto *macro = new QUndoCommand;
+    for (ControlObjPrototype *obj : selected) {
+        if (obj->isLocked())
+            continue;
+        unregisterObj(obj);
+        new DeleteCommand(obj, m_scene, macro);
+    }
+    pushUndoCommand(macro);
+    emit objListChanged();
+}
+
+void ControlManage::setLockOfSelection(bool locked)
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    if (selected.isEmpty())
+        return;
+    auto *macro = new QUndoCommand;
+    for (ControlObjPrototype *obj : selected)
+        new IsLockedCommand(obj, obj->isLocked(), locked, macro);
+    pushUndoCommand(macro);
+}
+
+void ControlManage::onLockRequested()
+{
+    setLockOfSelection(true);
+}
+
+void ControlManage::onUnlockRequested()
+{
+    setLockOfSelection(false);
+}
+
+void ControlManage::pushGeometryChange(ControlObjPrototype *obj, const QRectF &before,
+                                       QUndoCommand *macro)
+{
+    syncObjPhyRect(obj);
+    auto *command = new GeometeryCommand(obj, before, this, macro);
+    if (!macro)
+        pushUndoCommand(command);
+}
+
+void ControlManage::alignSelected(int kind)
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    if (!m_leadingObject || selected.isEmpty())
+        return;
+    const QRectF lead = objSceneRect(m_leadingObject);
+    auto *macro = new QUndoCommand;
+    for (ControlObjPrototype *obj : selected) {
+        if (obj == m_leadingObject || obj->isLocked())
+            continue;
+        const QRectF r = objSceneRect(obj);
+        const QPointF c = obj->sceneBoundingRect().center();
+        QPointF centre = c;
+        switch (kind) {
+        case 0:
+            centre.setY(lead.top() + (c.y() - r.top()));
+            break;
+        case 1:
+            centre.setY(lead.bottom() - (r.bottom() - c.y()));
+            break;
+        case 2:
+            centre.setX(lead.left() + (c.x() - r.left()));
+            break;
+        case 3:
+            centre.setX(lead.right() - (r.right() - c.x()));
+            break;
+        case 4:
+            centre.setX(lead.center().x());
+            break;
+        case 5:
+            centre.setY(lead.center().y());
+            break;
+        default:
+            break;
+        }
+        const QRectF before = obj->phyRect();
+        obj->setObjCenter(obj->mapFromScene(centre));
+        pushGeometryChange(obj, before, macro);
+    }
+    pushUndoCommand(macro);
+}
+
+void ControlManage::distributeHorizontally()
+{
+    distribute(false);
+}
+
+void ControlManage::distributeVertically()
+{
+    distribute(true);
+}
+
+void ControlManage::distribute(bool vertically)
+{
+    const QList<ControlObjPrototype *> selected = selectedObjs();
+    const int n = selected.size();
+    if (n < 3)
+        return;
+    auto along = [vertically](const QPointF &p) { return vertically ? p.y() : p.x(); };
+    auto outline = [](const ControlObjPrototype *obj) {
+        if (obj->objType() == OBJ_LINE)
+            return objSceneRect(obj);
+        const QRectF b = obj->boundingRect();
+        return obj->mapRectToScene(normalizedRect(b.x(), b.y(), b.width(), b.height()));
+    };
+    auto low = [vertically](const QRectF &r) { return vertically ? r.top() : r.left(); };
+    auto high = [vertically](const QRectF &r) { return vertically ? r.bottom() : r.right(); };
+
+    QList<double> centres;
+    for (const ControlObjPrototype *obj : selected)
+        centres << along(obj->sceneBoundingRect().center());
+    QList<double> sorted = centres;
+    std::sort(sorted.begin(), sorted.end());
+    const double first = sorted.first();
+    const double last = sorted.last();
+
+    const ControlObjPrototype *firstEnd = nullptr;
+    const ControlObjPrototype *lastEnd = nullptr;
+    for (int i = 0; i < n; ++i) {
+        if (centres.at(i) == first && !firstEnd)
+            firstEnd = selected.at(i);
+        else if (centres.at(i) == last && !lastEnd)
+            lastEnd = selected.at(i);
+        else if (firstEnd && lastEnd)
+            break;
+    }
+    if (!firstEnd || !lastEnd)
+        return;
+    const double start = high(outline(firstEnd));
+    const double free = qAbs(low(outline(lastEnd)) - start);
+
+    QVector<double> above(n - 2, 0), below(n - 2, 0);
+    auto isMiddle = [&](int i) { return centres.at(i) != first && centres.at(i) != last; };
+    for (int i = 0; i < n; ++i) {
+        if (selected.at(i)->isLocked() || !isMiddle(i))
+            continue;
+        const int k = sorted.indexOf(centres.at(i));
+        const QRectF r = outline(selected.at(i));
+        above[k - 1] = centres.at(i) - low(r);
+        below[k - 1] = high(r) - centres.at(i);
+    }
+    double taken = 0;
+    for (int i = 0; i < n - 2; ++i)
+        taken += above.at(i) + below.at(i);
+    const double gap = (free - taken) / (n - 1);
+
+    for (int i = 0; i < n; ++i) {
+        ControlObjPrototype *obj = selected.at(i);
+        if (obj->isLocked())
+            continue;
+        const QRectF before = obj->phyRect();
+        if (isMiddle(i)) {
+            const int k = sorted.indexOf(centres.at(i));
+            double target = start + k * gap + above.at(k - 1);
+            for (int j = 0; j < k - 1; ++j)
+                target += above.at(j) + below.at(j);
+            QPointF centre = obj->sceneBoundingRect().center();
+            (vertically ? centre.ry() : centre.rx()) = target;
+            obj->setObjCenter(obj->mapFromScene(centre));
+        }
+        syncObjPhyRect(obj);
+        if (!isSameRect(obj->phyRect(), before))
+            pushUndoCommand(new GeometeryCommand(obj, before, this));
+    }
+}
+
+void ControlManage::makeWidthEqual()
+{
+    if (!m_leadingObject)
+        return;
+    const double w = m_leadingObject->width();
+    for (ControlObjPrototype *obj : selectedObjs()) {
+        if (obj == m_leadingObject || obj->isLocked() || obj->isProportional() ||
+            obj->objType() == OBJ_LINE)
+            continue;
+        const QRectF before = obj->phyRect();
+        obj->setWidth(w);
+        pushGeometryChange(obj, before);
+    }
+}
+
+void ControlManage::makeHeightEqual()
+{
+    if (!m_leadingObject || m_leadingObject->objType() == OBJ_LINE)
+        return;
+    const double h = m_leadingObject->height();
+    for (ControlObjPrototype *obj : selectedObjs()) {
+        if (obj == m_leadingObject || obj->isLocked() || obj->isProportional() ||
+            obj->objType() == OBJ_LINE)
+            continue;
+        const QRectF before = obj->phyRect();
+        obj->setHeight(h);
+        pushGeometryChange(obj, before);
+    }
+}
+
+void ControlManage::moveSelectedBy(const QPointF &step)
+{
+    for (ControlObjPrototype *obj : selectedObjs()) {
+        if (obj->isLocked())
+            continue;
+        const QRectF before = obj->phyRect();
+        obj->moveObjBy(step);
+        pushGeometryChange(obj, before);
+    }
+}
+
+// ---- cloning ----
+
+namespace {
+
+template <typename T> const T *as(const ControlObjPrototype *obj)
+{
+    return static_cast<const T *>(obj);
+}
+
+template <typename T> T *as(ControlObjPrototype *obj)
+{
+    return static_cast<T *>(obj);
+}
+
+void copyFont(const ControlObjText *from, ControlObjText *to)
+{
+    to->setFontFamily(from->fontFamily());
+    to->setFontPtSz(from->fontPtSz());
+    to->setFontColor(from->fontColor());
+}
+
+void copyTextLayout(const ControlObjText *from, ControlObjText *to)
+{
+    to->setTextFillingRule(from->textFillingRule());
+    to->setHorAlign(from->horAlign());
+    to->setVerAlign(from->verAlign());
+}
+
+template <typename LineKind> void copyLine(const LineKind *from, LineKind *to)
+{
+    to->setLineWidthPhy(from->lineWidthPhy());
+    to->setLineColor(from->lineColor());
+    to->setLineStyle(from->lineStyle());
+}
+
+void copyKind(const ControlObjPrototype *from, ControlObjPrototype *to)
+{
+    switch (from->objType()) {
+    case OBJ_LINE:
+        copyLine(as<ControlObjLine>(from), as<ControlObjLine>(to));
+        break;
+    case OBJ_RECT:
+        copyLine(as<ControlObjRect>(from), as<ControlObjRect>(to));
+        break;
+    case OBJ_EDIT: {
+        auto *src = as<ControlObjEdit>(from);
+        auto *dst = as<ControlObjEdit>(to);
+        dst->setFormatType(src->formatType());
+        dst->setIsZeroClear(src->isZeroClear());
+        dst->setUsrRegExpPattern(src->usrRegExpPattern());
+        copyFont(src, dst);
+        copyTextLayout(src, dst);
+        dst->setPrefix(src->prefix());
+        dst->setCustomizedFormat(src->customizedFormat());
+        break;
+    }
+    case OBJ_FINANCIAL_EDIT: {
+        auto *src = as<ControlObjFinancialEdit>(from);
+        auto *dst = as<ControlObjFinancialEdit>(to);
+        copyFont(src, dst);
+        dst->setUnitRange(src->unitRange());
+        dst->setIsDrawMonetaryUnit(src->isDrawMonetaryUnit());
+        dst->setIsShowLimit(src->isShowLimit());
+        dst->setLimitUnit(src->limitUnit());
+        dst->setCurrency(src->currencySign());
+        dst->setUnitRowPhyHeight(src->unitRowPhyHeight());
+        break;
+    }
+    case OBJ_SEPERATE_EDIT: {
+        auto *src = as<ControlObjSeperateEdit>(from);
+        auto *dst = as<ControlObjSeperateEdit>(to);
+        copyFont(src, dst);
+        dst->setSeperateMode(src->seperateMode());
+        dst->setUnitRange(src->unitRange());
+        dst->setNumOfEditable(src->numOfEditable());
+        dst->setPhyWidthOfSeperator(src->phyWidthOfSeperator());
+        dst->setIsDrawMonetaryUnit(src->isDrawMonetaryUnit());
+        dst->setIsPrefixAll(src->isPrefixAll());
+        dst->setPrefixMode(src->prefixMode());
+        break;
+    }
+    case OBJ_CHECKBOX:
+        as<ControlObjCheckBox>(to)->setCheckStyle(as<ControlObjCheckBox>(from)->checkStyle());
+        as<ControlObjCheckBox>(to)->setCheckGroupId(as<ControlObjCheckBox>(from)->checkGroupId());
+        break;
+    case OBJ_LABEL:
+        copyFont(as<ControlObjText>(from), as<ControlObjText>(to));
+        copyTextLayout(as<ControlObjText>(from), as<ControlObjText>(to));
+        as<ControlObjText>(to)->setPrefix(as<ControlObjText>(from)->prefix());
+        break;
+    case OBJ_COMBX: {
+        auto *src = as<ControlObjCombx>(from);
+        auto *dst = as<ControlObjCombx>(to);
+        dst->setOptionList(src->optionList());
+        copyFont(src, dst);
+        copyTextLayout(src, dst);
+        dst->setIsOptionsFromDB(src->isOptionsFromDB());
+        break;
+    }
+    case OBJ_DATETIME: {
+        auto *src = as<ControlObjDatetime>(from);
+        auto *dst = as<ControlObjDatetime>(to);
+        copyFont(src, dst);
+        dst->setIsRealTime(src->isRealTime());
+        dst->setDateTimeFormat(src->dateTimeFormat());
+        dst->setSeperatorType(src->seperatorType());
+        dst->setOrderType(src->orderType());
+        dst->setIsShowSeperator(src->isShowSeperator());
+        dst->setCustomDatetimeFormat(src->customDatetimeFormat());
+        dst->setSplitSizes(src->splitSizes());
+        break;
+    }
+    case OBJ_PICTURE: {
+        auto *src = as<ControlObjPicture>(from);
+        auto *dst = as<ControlObjPicture>(to);
+        dst->setFillMode(src->fillMode());
+        // The picture itself, never the file its path names.
+        restorePicture(dst, src->imgPath(), src->contentData().toByteArray());
+        dst->setAngle(src->angle());
+        dst->setCanQuery(src->canQuery());
+        break;
+    }
+    case OBJ_BARCODE: {
+        auto *src = as<ControlObjBarcode>(from);
+        auto *dst = as<ControlObjBarcode>(to);
+        dst->setSymbology(src->symbology());
+        dst->setHasReadableTxt(src->hasReadableTxt());
+        dst->setQRcodeVersion(src->QRcodeVersion());
+        dst->setQRcodeErrCorrection(src->QRcodeErrCorrection());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void copyCommon(const ControlObjPrototype *from, ControlObjPrototype *to)
+{
+    to->setIsPrint(from->isPrint());
+    to->setIsLocked(from->isLocked());
+    to->setIsRequired(from->isRequired());
+    to->setIsReadOnly(from->isReadOnly());
+    to->setIsResetAtRenew(from->isResetAtRenew());
+    to->setObjEnabled(from->isObjEnabled());
+    to->setObjVisible(from->isObjVisible());
+    to->setHasBorder(from->hasBorder());
+    to->setBorderColor(from->borderColor());
+    to->setPaintMode(from->paintMode());
+    to->setBackgroundStyle(from->backgroundStyle());
+    to->setBackgroundColor(from->backgroundColor());
+    to->setPresetData(from->presetData());
+    to->bindToDB(from->tableColDB());
+}
+
+} // namespace
+
+ControlObjPrototype *ControlManage::cloneObj(const ControlObjPrototype *obj, double offsetMm) const
+{
+    ControlObjPrototype *clone = ControlFactory::factory(obj->objType());
+    if (!clone)
+        return nullptr;
+    copyKind(obj, clone);
+    clone->setPhyRect(obj->phyRect().translated(offsetMm, offsetMm));
+    const_cast<ControlManage *>(this)->syncGeometryFromPhy(clone);
+    copyCommon(obj, clone);
+    return clone;
+}
+
+// ---- filling in and printing ----
+
+void ControlManage::addToCheckGroup(ControlObjCheckBox *box)
+{
+    const QString id = box->checkGroupId();
+    if (id.isEmpty())
+        return;
+    QButtonGroup *group = m_checkGroups.value(id);
+    if (!group) {
+        group = new QButtonGroup;
+        group->setExclusive(true);
+        m_checkGroups.insert(id, group);
+    }
+    group->addButton(box->checkBx(), -1);
+}
+
+void ControlManage::removeCheckGroup(ControlObjCheckBox *box)
+{
+    delete m_checkGroups.take(box->checkGroupId());
+}
+
+void ControlManage::joinCheckGroups()
+{
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        if (obj->objType() == OBJ_CHECKBOX)
+            addToCheckGroup(as<ControlObjCheckBox>(obj));
+    }
+}
+
+void ControlManage::resetCheckStates()
+{
+    for (QButtonGroup *group : qAsConst(m_checkGroups))
+        group->setExclusive(false);
+    for (ControlObjPrototype *obj : qAsConst(m_objects))
+        obj->renew();
+    for (QButtonGroup *group : qAsConst(m_checkGroups))
+        group->setExclusive(true);
+}
+
+void ControlManage::clearCheckGroups()
+{
+    qDeleteAll(m_checkGroups);
+    m_checkGroups.clear();
+}
+
+bool ControlManage::checkRequiredObjs()
+{
+    bool complete = true;
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        const bool missing = obj->isRequired() && obj->contentData().toString().isEmpty();
+        if (missing)
+            complete = false;
+        const QString name = missing ? QStringLiteral("#fe0000") : QStringLiteral("#1ba39c");
+        if (obj->objType() == OBJ_COMBX)
+            as<ControlObjCombx>(obj)->setBorderColor(name);
+        else if (obj->objType() == OBJ_EDIT)
+            as<ControlObjEdit>(obj)->setBorderColor(name);
+        else
+            continue;
+        obj->setBorderColor(QColor(name).rgb());
+    }
+    return complete;
+}
+
+void ControlManage::advanceSerialNums()
+{
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        if ((obj->objType() == OBJ_EDIT || obj->objType() == OBJ_LABEL) &&
+            as<ControlObjEdit>(obj)->formatType() == InputFormatSerialNum)
+            as<ControlObjEdit>(obj)->increaseSerialNum();
+    }
+}
+
+void ControlManage::fillFromTableRow(const QString &tableName, int row)
+{
+    QStringList ids;
+    for (const ControlObjPrototype *obj : qAsConst(m_objects))
+        ids << obj->controlObjID();
+    // One read of the row for the whole page; columns the table lacks, and
+    // a row outside it, give empty texts.
+    const QStringList values = InfoTableService().rowValuesOfTable(tableName, ids, row);
+    for (int i = 0; i < m_objects.size(); ++i) {
+        ControlObjPrototype *obj = m_objects.at(i);
+        if (obj->objType() >= OBJ_EDIT && obj->objType() <= OBJ_BARCODE)
+            obj->setContentData(QVariant(values.value(i)));
+    }
+}
+
+void ControlManage::loadComboOptions(ControlObjCombx *combo)
+{
+    if (!combo->isOptionsFromDB() || !combo->isBindingToDB())
+        return;
+    combo->setOptionList(InfoTableService().columnValues(combo->tableDB(), combo->columnDB()));
+    connect(combo, &ControlObjCombx::currentIndexChanged, this, &ControlManage::fillFromInfoRow);
+}
+
+void ControlManage::fillFromInfoRow(int row, const QString &tableName)
+{
+    if (m_objects.isEmpty())
+        return;
+    QList<ControlObjPrototype *> bound;
+    QStringList columns;
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        if (obj->isBindingToDB() && obj->tableDB() == tableName) {
+            bound << obj;
+            columns << obj->columnDB();
+        }
+    }
+    const QStringList values = InfoTableService().rowValues(tableName, columns, row);
+    if (values.isEmpty())
+        return;
+    const bool wasBlocked = blockSignals(true);
+    for (int i = 0; i < bound.size() && i < values.size(); ++i)
+        bound.at(i)->setContentData(QVariant(values.at(i)));
+    blockSignals(wasBlocked);
+}
+
+void ControlManage::initInputValues()
+{
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        switch (obj->objType()) {
+        case OBJ_DATETIME:
+            if (obj->presetData().toDateTime().toString().isEmpty())
+                obj->setContentData(QVariant(QDateTime::currentDateTime()));
+            else
+                obj->setContentData(obj->presetData());
+            break;
+        case OBJ_PICTURE:
+            break;
+        case OBJ_COMBX:
+            loadComboOptions(as<ControlObjCombx>(obj));
+            obj->setContentData(obj->presetData());
+            break;
+        default:
+            obj->setContentData(obj->presetData());
+            break;
+        }
+    }
 }

@@ -8,8 +8,11 @@
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointF>
 #include <QStringList>
 
+class ControlObjCheckBox;
+class ControlObjCombx;
 class ControlObjPrototype;
 class GraphicsScene;
 class QButtonGroup;
@@ -82,6 +85,44 @@ public:
     void commitAddedIds();
     void clearChangeLists();
 
+    // Editing the selection (the selected control objects in the scene's
+    // order). Every change is undoable; with nothing selected nothing is
+    // pushed.
+    bool isClipboardEmpty() const { return m_clipboard.isEmpty(); }
+    QList<ControlObjPrototype *> clipboard() const { return m_clipboard; }
+    // Empties the clipboard without deleting anything; the next paste of
+    // copies lands 1 mm off again.
+    void clearClipboard();
+    void pasteCutObjs();
+    void pasteCopiedObjs();
+    // A new object with the design properties of obj, moved right and down
+    // by the offset in millimetres; no id, not registered.
+    ControlObjPrototype *cloneObj(const ControlObjPrototype *obj, double offsetMm) const;
+    // 0 top, 1 bottom, 2 left, 3 right, 4 vertical centre line, 5 horizontal
+    // centre line, each lined up with the leading object's outline.
+    void alignSelected(int kind);
+    void distributeHorizontally();
+    void distributeVertically();
+    void makeWidthEqual();
+    void makeHeightEqual();
+    void moveSelectedBy(const QPointF &step);
+    QList<ControlObjPrototype *> selectedObjs() const;
+
+    // Filling in and printing; contents are not design and make no undo
+    // step.
+    void addToCheckGroup(ControlObjCheckBox *box);
+    void removeCheckGroup(ControlObjCheckBox *box);
+    void joinCheckGroups();
+    void resetCheckStates();
+    void clearCheckGroups();
+    bool checkRequiredObjs();
+    void advanceSerialNums();
+    // Every object of the kinds with a value takes the text of its column
+    // in that row of the batch table; a row outside the table gives "".
+    void fillFromTableRow(const QString &tableName, int row);
+    void loadComboOptions(ControlObjCombx *combo);
+    void initInputValues();
+
 signals:
     void objListChanged();
     void selectedObjChanged();
@@ -94,6 +135,14 @@ public slots:
     // The date picker for the date object that asked; the page is dimmed
     // while it is open, and the chosen date is content, not design.
     void onShowCalendar(const QDateTime &value);
+    void onCopyRequested();
+    void onCutRequested();
+    void onPasteRequested();
+    void onDeleteRequested();
+    void onLockRequested();
+    void onUnlockRequested();
+    // Every object bound to the table takes its column's value in that row.
+    void fillFromInfoRow(int row, const QString &tableName);
 
 private:
     // Whether another registered object than `except` carries the id,
@@ -103,11 +152,21 @@ private:
     void takeIdOf(ControlObjPrototype *obj);
     // Gives the object a fresh id when its own is empty or taken.
     void ensureFreeId(ControlObjPrototype *obj);
+    void setLockOfSelection(bool locked);
+    void distribute(bool vertically);
+    // Applies the change to obj, then pushes its geometry step (or adds it
+    // to the macro).
+    void pushGeometryChange(ControlObjPrototype *obj, const QRectF &before,
+                            QUndoCommand *macro = nullptr);
 
     GraphicsScene *m_scene;
     QUndoStack *m_undoStack;
     QList<ControlObjPrototype *> m_objects;
     QList<ControlObjPrototype *> m_removedObjs;
+    QList<ControlObjPrototype *> m_clipboard;
+    bool m_isFreshCopy = false;
+    double m_pasteStep = 0;
+    bool m_isClipboardCut = false;
     QStringList m_idList;
     double m_zCounter = 0;
     ControlObjPrototype *m_leadingObject = nullptr;

@@ -180,6 +180,24 @@ QStringList InfoSummaryDAO::columnValuesOfTable(const QString &table, const QStr
     return selectColumnValues(table, column);
 }
 
+QStringList InfoSummaryDAO::rowValuesOfTable(const QString &table, const QStringList &columns,
+                                             int row)
+{
+    beforeInfoTableAccess();
+    const QStringList known = knownColumns(table);
+    QStringList present;
+    for (const QString &column : columns) {
+        if (known.contains(column) && !present.contains(column))
+            present << column;
+    }
+    const QStringList read =
+        present.isEmpty() ? QStringList() : selectRowValues(table, present, row);
+    QStringList values;
+    for (const QString &column : columns)
+        values << read.value(present.indexOf(column));
+    return values;
+}
+
 int InfoSummaryDAO::rowCountOfTable(const QString &table)
 {
     beforeInfoTableAccess();

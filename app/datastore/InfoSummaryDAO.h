@@ -43,6 +43,11 @@ public:
     QStringList rowValues(const QString &infoName, const QStringList &columns, int row);
     int rowCount(const QString &infoName);
     QStringList columnValuesOfTable(const QString &table, const QString &column);
+    // The listed columns' values in the row at that offset (0 = first, id
+    // order) of a data table named directly: one text per listed column, ""
+    // for a column the table lacks and for every column when there is no such
+    // row.
+    QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
     int rowCountOfTable(const QString &table);
 
     bool createInfoTable(const InfoSummary &summary);

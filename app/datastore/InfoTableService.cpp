@@ -105,6 +105,12 @@ QStringList InfoTableService::columnValuesOfTable(const QString &table, const QS
     return m_dao.columnValuesOfTable(table, column);
 }
 
+QStringList InfoTableService::rowValuesOfTable(const QString &table, const QStringList &columns,
+                                               int row)
+{
+    return m_dao.rowValuesOfTable(table, columns, row);
+}
+
 int InfoTableService::rowCountOfTable(const QString &table)
 {
     return m_dao.rowCountOfTable(table);

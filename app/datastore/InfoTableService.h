@@ -36,6 +36,10 @@ public:
     QStringList columnValues(const QString &infoName, const QString &column);
     QStringList rowValues(const QString &infoName, const QStringList &columns, const int &row);
     QStringList columnValuesOfTable(const QString &table, const QString &column);
+    // One row of a data table named directly (a ticket's "Batch_" table):
+    // one text per listed column, "" where the table lacks the column or the
+    // row.
+    QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
     int rowCountOfTable(const QString &table);
     int rowCount(const QString &infoName);
 
