@@ -1,0 +1,115 @@
+#ifndef WORKSPACE_H
+#define WORKSPACE_H
+
+#include "WidgetData.h"
+
+#include <QSizeF>
+#include <QStringList>
+#include <QWidget>
+
+class ControlManage;
+class GraphicsScene;
+class GraphicsView;
+class QHBoxLayout;
+class QPainter;
+class TicketsTemplate;
+
+// The canvas of one ticket: loads its template and control-object rows,
+// shows them for design (0), filling in (1) or a stored print record (2),
+// saves a changed design and renders the page for printing.
+//
+// The save is derived from a comparison with the names the rows carried at
+// the last load or successful save: an object whose stored name is not among
+// them is added, one carrying a kept name under another id is renamed, a
+// modified one is changed, and a kept name no object carries is removed. So
+// a deletion that was undone, or a cut that was pasted back, drops no row
+// and no data column. Only a save the database accepted moves the kept names
+// on; a failed one keeps every edit for the next try.
+class WorkSpace : public QWidget
+{
+    Q_OBJECT
+
+public:
+    WorkSpace(const QString &folderName, const QString &ticketName, bool design,
+              QWidget *parent = nullptr);
+
+    GraphicsScene *scene() const { return m_scene; }
+    GraphicsView *view() const { return m_view; }
+    ControlManage *controlManage() const { return m_controlManage; }
+    QString folderName() const { return m_folderName; }
+    QString ticketName() const { return m_ticketName; }
+
+    void setWorkMode(int mode);
+    int workMode() const { return m_workMode; }
+    bool save();
+    bool isSaved();
+    void setSaved(bool saved);
+    void clearWorkSpace();
+    void restoreDesign();
+    WIDGET_DATA widgetData() const;
+    void loadWidgetData(const WIDGET_DATA &data);
+    void applyTicketsTemplate(const TicketsTemplate &ticket);
+    // Renders the page in print mode into the target (the scene rectangle
+    // when empty), each object of a batch first taking its value from the
+    // row of the table; serial numbers advance once per call.
+    void paint(QPainter *painter, const QRectF &target, bool fillFromTable,
+               const QString &tableName, int row);
+    // The same on a painter turned by -90 degrees.
+    void paintRotated(QPainter *painter, const QRectF &target, bool fillFromTable,
+                      const QString &tableName, int row);
+    QSizeF phySize() const;
+    QSizeF sceneSize() const;
+    void setPrintOffset(double x, double y);
+    double printOffsetX() const { return m_printOffsetX; }
+    double printOffsetY() const { return m_printOffsetY; }
+    void renewObjs();
+    void repaintAll();
+    void undo();
+    void redo();
+
+public slots:
+    void zoomIn();
+    void zoomOut();
+    void zoomReset();
+    void onToolChanged(int tool);
+    void onObjContentChanged();
+
+signals:
+    void sceneCreateModeExit();
+    void sceneResized();
+    void objContentChanged();
+    // Ctrl+S in a design workspace: the design page saves and reports.
+    void saveRequested();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void installShortcuts();
+    void enterDesignMode();
+    void loadTemplate();
+    void loadObjects(bool freshInvalidIds);
+    void fitSceneToView();
+    void showForEditing(bool editable);
+    void connectContentChanges();
+    void render(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
+                const QString &tableName, int row);
+    QStringList currentIds() const;
+
+    GraphicsScene *m_scene;
+    GraphicsView *m_view;
+    QHBoxLayout *m_layout;
+    int m_workMode = 0;
+    QString m_folderName;
+    QString m_ticketName;
+    ControlManage *m_controlManage;
+    bool m_printBackground = false;
+    bool m_saved = true;
+    double m_printOffsetX = 0;
+    double m_printOffsetY = 0;
+    // The stored names of the rows at the last load or successful save.
+    QStringList m_keptNames;
+};
+
+#endif // WORKSPACE_H
