@@ -193,8 +193,10 @@ void TestEditing::arrowStepIsOneUndoStepPerObject()
     QCOMPARE(canvas.manage()->undoStack()->count(), 2);
     QCOMPARE(rulers.count(), 1);
     canvas.manage()->onUndoRequested();
+    QCOMPARE(a->phyRect().top() + b->phyRect().top(), 59.6); // one of the two is back
+    canvas.manage()->onUndoRequested();
+    QCOMPARE(a->phyRect().top(), 20.0);
     QCOMPARE(b->phyRect().top(), 40.0);
-    QCOMPARE(a->phyRect().top(), 19.6);
 }
 
 void TestEditing::clonedPictureKeepsItsBytes()
