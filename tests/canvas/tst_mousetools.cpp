@@ -152,9 +152,10 @@ void TestMouseTools::resizeKeepsTheMinimumSize()
 void TestMouseTools::movesAreOneStepPerObject()
 {
     WorkSpaceFixture fixture;
-    WorkSpace *ws = showSlip(fixture, {WorkSpaceFixture::row("A", OBJ_EDIT, QRectF(10, 10, 20, 10)),
-                                       WorkSpaceFixture::row("B", OBJ_EDIT, QRectF(50, 10, 20, 10)),
-                                       WorkSpaceFixture::row("C", OBJ_EDIT, QRectF(90, 10, 20, 10))});
+    WorkSpace *ws =
+        showSlip(fixture, {WorkSpaceFixture::row("A", OBJ_EDIT, QRectF(10, 10, 20, 10)),
+                           WorkSpaceFixture::row("B", OBJ_EDIT, QRectF(50, 10, 20, 10)),
+                           WorkSpaceFixture::row("C", OBJ_EDIT, QRectF(90, 10, 20, 10))});
     QVERIFY(ws);
     ControlManage *manage = ws->controlManage();
     manage->onSelectAllRequested();

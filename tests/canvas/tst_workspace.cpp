@@ -61,8 +61,8 @@ void TestWorkSpace::fitsTheSceneToTheWidget()
     QFETCH(QSizeF, sceneSize);
     WorkSpaceFixture fixture;
     QVERIFY(fixture.opened);
-    QVERIFY(fixture.addSlip({WorkSpaceFixture::row("Amount", OBJ_EDIT, QRectF(20, 20, 40, 10))},
-                            page));
+    QVERIFY(
+        fixture.addSlip({WorkSpaceFixture::row("Amount", OBJ_EDIT, QRectF(20, 20, 40, 10))}, page));
     WorkSpace ws("Bank", "Slip", true);
     QSignalSpy resized(&ws, &WorkSpace::sceneResized);
     ws.resize(frameWidth, 700);
@@ -100,8 +100,9 @@ void TestWorkSpace::loadsInStackingOrderAndLeavesUnknownKinds()
     QVERIFY(ws->save());
     QCOMPARE(fixture.storedNames(), (QStringList{"A", "B", "Edit_0", "Later", "Unknown"}));
     QVERIFY(DataStoreFixture::columnNamesOf(fixture.batchTable()).contains("Unknown"));
-    QCOMPARE(DataStoreFixture::rows("SELECT printMarginLeft FROM TicketsDetail WHERE widgetName = 'A'"),
-             QStringList{"15"});
+    QCOMPARE(
+        DataStoreFixture::rows("SELECT printMarginLeft FROM TicketsDetail WHERE widgetName = 'A'"),
+        QStringList{"15"});
     QVERIFY(ws->isSaved());
     QVERIFY(ws->save()); // nothing more to write
 }
@@ -113,7 +114,8 @@ void TestWorkSpace::undoneDeleteAndPastedCutKeepRowsAndValues()
     QVERIFY(fixture.addSlip(amountSlip()));
     for (const QString &table : {fixture.batchTable(), fixture.queryTable()})
         QVERIFY(DataStoreFixture::exec(
-            QStringLiteral("INSERT INTO \"%1\" (Amount, Payee) VALUES ('12.50', 'Wang')").arg(table)));
+            QStringLiteral("INSERT INTO \"%1\" (Amount, Payee) VALUES ('12.50', 'Wang')")
+                .arg(table)));
     const QStringList batchBefore = DataStoreFixture::rowsOf(fixture.batchTable());
     WorkSpace *ws = fixture.open(0);
     ControlManage *manage = ws->controlManage();
@@ -150,14 +152,16 @@ void TestWorkSpace::failedSaveKeepsTheEdits()
     QVERIFY(!ws->isSaved());
     QVERIFY(created->originalID().isEmpty());
     QCOMPARE(fixture.storedNames(), (QStringList{"Amount", "Payee"}));
-    QCOMPARE(DataStoreFixture::rows("SELECT printMarginTop FROM TicketsDetail WHERE widgetName = 'Amount'"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT printMarginTop FROM TicketsDetail WHERE widgetName = 'Amount'"),
              QStringList{"20"});
 
     QVERIFY(DataStoreFixture::exec("DROP TRIGGER refuse"));
     QVERIFY(ws->save());
     QVERIFY(ws->isSaved());
     QCOMPARE(fixture.storedNames(), (QStringList{"Amount", "Label_0", "Payee"}));
-    QCOMPARE(DataStoreFixture::rows("SELECT printMarginTop FROM TicketsDetail WHERE widgetName = 'Amount'"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT printMarginTop FROM TicketsDetail WHERE widgetName = 'Amount'"),
              QStringList{"27"});
     QCOMPARE(created->originalID(), QStringLiteral("Label_0"));
 }
@@ -182,8 +186,9 @@ void TestWorkSpace::renameSavedTwice()
     const QStringList columns = DataStoreFixture::columnNamesOf(fixture.batchTable());
     QVERIFY(columns.contains("Sum"));
     QVERIFY(!columns.contains("Total") && !columns.contains("Amount"));
-    QCOMPARE(DataStoreFixture::rows(QStringLiteral("SELECT Sum FROM \"%1\"").arg(fixture.batchTable())),
-             QStringList{"99"});
+    QCOMPARE(
+        DataStoreFixture::rows(QStringLiteral("SELECT Sum FROM \"%1\"").arg(fixture.batchTable())),
+        QStringList{"99"});
 }
 
 void TestWorkSpace::storedNameAgainstTheRuleIsRenamedInDesign_data()
@@ -235,7 +240,8 @@ void TestWorkSpace::ctrlSAsksThePageToSave()
     moveBy(ws->controlManage(), ws->controlManage()->objById("Amount"), QPointF(1, 0));
     QTest::keyClick(ws, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(requested.count(), 1);
-    QCOMPARE(DataStoreFixture::rows("SELECT printMarginLeft FROM TicketsDetail WHERE widgetName = 'Amount'"),
+    QCOMPARE(DataStoreFixture::rows(
+                 "SELECT printMarginLeft FROM TicketsDetail WHERE widgetName = 'Amount'"),
              QStringList{"20"});
 
     // The arrows move the selection, Delete removes it.
