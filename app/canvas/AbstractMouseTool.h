@@ -1,12 +1,13 @@
 #ifndef ABSTRACTMOUSETOOL_H
 #define ABSTRACTMOUSETOOL_H
 
+#include "ControlObjPrototype.h"
 #include "FieldKitTypes.h"
 
 #include <QObject>
 #include <QPointF>
+#include <QPointer>
 
-class ControlObjPrototype;
 class GraphicsScene;
 class QGraphicsSceneMouseEvent;
 
@@ -23,7 +24,7 @@ public:
     virtual void mouseMove(QGraphicsSceneMouseEvent *event);
     virtual void mouseRelease(QGraphicsSceneMouseEvent *event);
 
-    ControlObjPrototype *target() const { return m_target; }
+    ControlObjPrototype *target() const { return m_target.data(); }
 
     // The point moved so that the edge the handle drags stays at least 10
     // scene units from the opposite edge of the object.
@@ -32,7 +33,8 @@ public:
 
 protected:
     GraphicsScene *m_scene;
-    ControlObjPrototype *m_target = nullptr;
+    // Guarded: emptying the workspace deletes objects a tool may still name.
+    QPointer<ControlObjPrototype> m_target;
 };
 
 #endif // ABSTRACTMOUSETOOL_H

@@ -1,6 +1,7 @@
 #ifndef CONTROLMANAGE_H
 #define CONTROLMANAGE_H
 
+#include "ControlObjPrototype.h"
 #include "FieldKitTypes.h"
 
 #include <QDateTime>
@@ -9,11 +10,11 @@
 #include <QObject>
 #include <QPair>
 #include <QPointF>
+#include <QPointer>
 #include <QStringList>
 
 class ControlObjCheckBox;
 class ControlObjCombx;
-class ControlObjPrototype;
 class GraphicsScene;
 class QButtonGroup;
 class QGraphicsItem;
@@ -67,7 +68,7 @@ public:
     QStringList objIdList() const { return m_idList; }
     QList<ControlObjPrototype *> objList() const { return m_objects; }
     QList<ControlObjPrototype *> removedObjList() const { return m_removedObjs; }
-    ControlObjPrototype *leadingObj() const { return m_leadingObject; }
+    ControlObjPrototype *leadingObj() const { return m_leadingObject.data(); }
     QList<QGraphicsItem *> selectedItems() const;
     void clearSelection();
 
@@ -169,7 +170,7 @@ private:
     bool m_isClipboardCut = false;
     QStringList m_idList;
     double m_zCounter = 0;
-    ControlObjPrototype *m_leadingObject = nullptr;
+    QPointer<ControlObjPrototype> m_leadingObject;
     QList<QGraphicsItem *> m_prevSelection;
     QList<QPair<QString, QString>> m_renamedIdPairs;
     QStringList m_addedIdList;

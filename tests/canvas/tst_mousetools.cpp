@@ -22,6 +22,7 @@ private slots:
     void resizeKeepsTheMinimumSize_data();
     void resizeKeepsTheMinimumSize();
     void movesAreOneStepPerObject();
+    void reloadForgetsTheHoveredHandle();
 
 private:
     WorkSpace *showSlip(WorkSpaceFixture &fixture, const QList<TicketsDetail> &rows);
@@ -164,6 +165,7 @@ void TestMouseTools::movesAreOneStepPerObject()
 
     drag(viewport, onB, onB); // released in place
     QCOMPARE(manage->undoStack()->count(), 0);
+    QVERIFY(ws->isSaved()); // selecting is no edit
 
     manage->onSelectAllRequested();
     drag(viewport, onB, onB + QPoint(50, 25));
@@ -173,6 +175,25 @@ void TestMouseTools::movesAreOneStepPerObject()
         ws->undo();
     QCOMPARE(manage->objById("A")->phyRect(), QRectF(10, 10, 20, 10));
     QCOMPARE(manage->objById("C")->sceneBoundingRect(), QRectF(450, 50, 100, 50));
+}
+
+void TestMouseTools::reloadForgetsTheHoveredHandle()
+{
+    WorkSpaceFixture fixture;
+    WorkSpace *ws =
+        showSlip(fixture, {WorkSpaceFixture::row("A", OBJ_EDIT, QRectF(20, 20, 20, 10))});
+    QVERIFY(ws);
+    ws->controlManage()->objById("A")->setSelected(true);
+    QWidget *viewport = ws->view()->viewport();
+    const QPoint corner = ws->view()->mapFromScene(QPointF(200, 150));
+    send(viewport, QEvent::MouseMove, corner, Qt::NoButton); // over the handle
+
+    ws->restoreDesign(); // the hovered object is deleted and loaded anew
+    send(viewport, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+    send(viewport, QEvent::MouseMove, corner + QPoint(40, 0), Qt::LeftButton);
+    send(viewport, QEvent::MouseButtonRelease, corner + QPoint(40, 0), Qt::NoButton);
+    QCOMPARE(ws->controlManage()->objById("A")->phyRect(), QRectF(20, 20, 20, 10));
+    QCOMPARE(ws->scene()->mode(), 0);
 }
 
 QTEST_MAIN(TestMouseTools)

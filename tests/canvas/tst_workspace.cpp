@@ -5,6 +5,7 @@
 #include "GraphicsScene.h"
 #include "WorkSpaceFixture.h"
 
+#include <QMenu>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -24,6 +25,8 @@ private slots:
     void storedNameAgainstTheRuleIsRenamedInDesign();
     void ctrlSAsksThePageToSave();
     void clearingEmptiesTheClipboard();
+    void contextMenuFollowsSelectionAndClipboard();
+    void storedRecordShowsItsValues();
 
 private:
     QList<TicketsDetail> amountSlip() const
@@ -270,6 +273,59 @@ void TestWorkSpace::clearingEmptiesTheClipboard()
     QCOMPARE(ws->controlManage()->objById("Amount")->phyRect(), QRectF(20, 20, 40, 10));
     QVERIFY(ws->isSaved());
     QCOMPARE(ws->controlManage()->undoStack()->count(), 0);
+}
+
+void TestWorkSpace::contextMenuFollowsSelectionAndClipboard()
+{
+    WorkSpaceFixture fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(fixture.addSlip(amountSlip()));
+    WorkSpace *ws = fixture.open(0);
+    QVERIFY(ws->scene()->isEditable());
+    auto enabled = [ws] {
+        std::unique_ptr<QMenu> menu(ws->scene()->createContextMenu());
+        QStringList on;
+        for (QAction *action : menu->actions()) {
+            if (!action->isSeparator())
+                on << action->text() + (action->isEnabled() ? "+" : "-");
+        }
+        return on;
+    };
+    QCOMPARE(enabled(), (QStringList{"Copy-", "Cut-", "Paste-", "Delete-"}));
+    ws->controlManage()->objById("Amount")->setSelected(true);
+    QCOMPARE(enabled(), (QStringList{"Copy+", "Cut+", "Paste-", "Delete+"}));
+
+    std::unique_ptr<QMenu> menu(ws->scene()->createContextMenu());
+    menu->actions().at(0)->trigger(); // Copy
+    QCOMPARE(enabled(), (QStringList{"Copy+", "Cut+", "Paste+", "Delete+"}));
+    menu->actions().at(4)->trigger(); // Delete
+    QVERIFY(!ws->controlManage()->objById("Amount"));
+
+    QVERIFY(!fixture.open(1, false)->scene()->isEditable());
+}
+
+void TestWorkSpace::storedRecordShowsItsValues()
+{
+    WorkSpaceFixture fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(fixture.addSlip(amountSlip()));
+    WorkSpace *fill = fixture.open(1, false);
+    QSignalSpy changed(fill, &WorkSpace::objContentChanged);
+    fill->controlManage()->objById("Amount")->setContentData(QVariant("12.50"));
+    QCOMPARE(changed.count(), 1);
+    const WIDGET_DATA record = fill->widgetData();
+    QCOMPARE(record.size(), 2);
+
+    fill->clearWorkSpace();
+    QVERIFY(fill->controlManage()->objList().isEmpty());
+    fill->setWorkMode(2);
+    fill->loadWidgetData(record);
+    ControlObjPrototype *amount = fill->controlManage()->objById("Amount");
+    QCOMPARE(amount->contentData().toString(), QStringLiteral("12.50"));
+    QCOMPARE(amount->paintMode(), PAINT_INPUT);
+    QCOMPARE(amount->phyRect(), QRectF(20, 20, 40, 10));
+    amount->setContentData(QVariant("13"));
+    QCOMPARE(changed.count(), 2);
 }
 
 QTEST_MAIN(TestWorkSpace)
