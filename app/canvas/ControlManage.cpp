@@ -896,14 +896,14 @@ void copyCommon(const ControlObjPrototype *from, ControlObjPrototype *to)
 
 } // namespace
 
-ControlObjPrototype *ControlManage::cloneObj(const ControlObjPrototype *obj, double offsetMm) const
+ControlObjPrototype *ControlManage::cloneObj(const ControlObjPrototype *obj, double offsetMm)
 {
     ControlObjPrototype *clone = ControlFactory::factory(obj->objType());
     if (!clone)
         return nullptr;
     copyKind(obj, clone);
     clone->setPhyRect(obj->phyRect().translated(offsetMm, offsetMm));
-    const_cast<ControlManage *>(this)->syncGeometryFromPhy(clone);
+    syncGeometryFromPhy(clone);
     copyCommon(obj, clone);
     return clone;
 }

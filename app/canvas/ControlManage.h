@@ -98,7 +98,7 @@ public:
     void pasteCopiedObjs();
     // A new object with the design properties of obj, moved right and down
     // by the offset in millimetres; no id, not registered.
-    ControlObjPrototype *cloneObj(const ControlObjPrototype *obj, double offsetMm) const;
+    ControlObjPrototype *cloneObj(const ControlObjPrototype *obj, double offsetMm);
     // 0 top, 1 bottom, 2 left, 3 right, 4 vertical centre line, 5 horizontal
     // centre line, each lined up with the leading object's outline.
     void alignSelected(int kind);
