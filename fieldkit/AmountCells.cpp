@@ -82,6 +82,11 @@ QString AmountCells::unitCaption(int unit)
     return plainUnits.value(unit);
 }
 
+bool AmountCells::namesUnits(int start, int end)
+{
+    return start >= 0 && start <= end && end < plainUnits.size();
+}
+
 // The digits of an amount text from the highest place down to 分: the
 // integer digits followed by exactly two decimals.
 bool AmountCells::placesOf(const QString &text, QString *places)

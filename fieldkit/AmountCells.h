@@ -50,6 +50,10 @@ public:
     // "" for a unit outside the table.
     static QString unitCaption(int unit);
 
+    // True when start <= end and both are units with a caption (0 to 11): the only
+    // ranges digit cells can stand for. Ranges come from stored rows and old files.
+    static bool namesUnits(int start, int end);
+
 private:
     static bool placesOf(const QString &text, QString *places);
     static bool placesFit(const QString &places, const _UnitRange &range);

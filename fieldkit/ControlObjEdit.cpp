@@ -5,6 +5,7 @@
 #include "TextEdit.h"
 
 #include <QDebug>
+#include <QFontMetricsF>
 #include <QGraphicsProxyWidget>
 #include <QPainter>
 #include <QRegExp>
@@ -57,6 +58,8 @@ void ControlObjEdit::setBoundingRect(const QRectF &rect)
 {
     ControlObjText::setBoundingRect(rect);
     syncTextEditGeometry();
+    if (!m_hiddenTail.isEmpty())
+        syncTextEditContent();
 }
 
 void ControlObjEdit::setContentData(const QVariant &data)
@@ -68,7 +71,7 @@ void ControlObjEdit::setContentData(const QVariant &data)
 
 void ControlObjEdit::syncContentData()
 {
-    const QString text = m_textEdit->toPlainText();
+    const QString text = m_textEdit->toPlainText() + m_hiddenTail;
     m_contentData = QVariant(text);
     emit contentDataChanged();
     applyContentText(text);
@@ -135,11 +138,14 @@ void ControlObjEdit::setFont(const QFont &font)
 {
     ControlObjText::setFont(font);
     syncTextEditFont();
+    if (!m_hiddenTail.isEmpty())
+        syncTextEditContent();
 }
 
 void ControlObjEdit::adjustTextStyle()
 {
-    adjustTextStyleFor(prefix() + m_formattedText);
+    const QString text = prefix() + m_formattedText;
+    adjustTextStyleFor(text.left(shownLength(text)));
 }
 
 void ControlObjEdit::setFormatType(const Input_Format &format)
@@ -193,8 +199,39 @@ void ControlObjEdit::syncTextEditContent()
     const QVariant data = contentData();
     const QString text = data.type() == QVariant::Double ? QString::number(data.toDouble(), 'f', 2)
                                                          : data.toString();
+    const int shown = shownLength(text);
+    m_hiddenTail = text.mid(shown);
     const QSignalBlocker blocker(m_textEdit);
-    m_textEdit->setPlainText(text);
+    m_textEdit->setPlainText(text.left(shown));
+}
+
+// The editor and the fitting of the font lay out everything they are given,
+// and a long value (an old memo field, a client value) would hold the
+// program up for many seconds. They get what the box can show; the rest of
+// the content stays in m_hiddenTail and is joined to what the user types, so
+// the value is kept whole.
+int ControlObjEdit::shownLength(const QString &text) const
+{
+    int length = qMin(text.size(), shownCharacterBound());
+    if (length > 0 && length < text.size() && text.at(length - 1).isHighSurrogate())
+        --length;
+    return length;
+}
+
+// More characters than the box can show in its own font (before any
+// shrinking to fit), each line at most full of the narrowest glyph. Fitting
+// and painting both use the text cut there, so what is shrunk to fit is what
+// is printed.
+int ControlObjEdit::shownCharacterBound() const
+{
+    const QFontMetricsF metrics(baseStyleFont());
+    qreal narrowest = metrics.horizontalAdvance(QLatin1Char('i'));
+    for (const QChar c : QStringLiteral(" .,:;'|!l"))
+        narrowest = qMin(narrowest, metrics.horizontalAdvance(c));
+    const QRectF box = boundingRect();
+    const qreal lines = box.height() / qMax(metrics.lineSpacing(), 1.0) + 2;
+    const qreal perLine = box.width() / qMax(narrowest / 2, 1.0) + 2;
+    return int(qBound(256.0, lines * perLine, 1024.0 * 1024.0));
 }
 
 void ControlObjEdit::syncTextEditGeometry()
@@ -328,7 +365,8 @@ void ControlObjEdit::drawEditContent(QPainter *painter)
     painter->save();
     painter->setPen(QPen(QColor(QRgb(fontColor())), 1));
     painter->setFont(font());
-    painter->drawText(boundingRect(), prefix() + m_formattedText, textOption());
+    const QString text = prefix() + m_formattedText;
+    painter->drawText(boundingRect(), text.left(shownLength(text)), textOption());
     painter->restore();
 }
 

@@ -82,6 +82,8 @@ protected:
 private:
     // Checks the text and recomputes the display text or reports it invalid.
     void applyContentText(const QString &text);
+    int shownLength(const QString &text) const;
+    int shownCharacterBound() const;
 
     TextEdit *m_textEdit = nullptr;
     QGraphicsProxyWidget *m_widgetPrxy = nullptr;
@@ -92,6 +94,8 @@ private:
     QString m_matchRegExpPattern;
     QString m_formattedText;
     QString m_placeholder;
+    // The part of the content beyond what the box can show, kept out of the editor.
+    QString m_hiddenTail;
 };
 
 #endif // CONTROLOBJEDIT_H

@@ -110,7 +110,7 @@ void ControlObjFinancialEdit::setCurrency(const Currency &currency)
 
 bool ControlObjFinancialEdit::setUnitRange(const int &start, const int &end)
 {
-    if (end < 1 || start > end) {
+    if (end < 1 || !AmountCells::namesUnits(start, end)) {
         setIsModified(true);
         return false;
     }

@@ -14,12 +14,17 @@
 namespace {
 
 // One entry per character, so that a character outside the basic plane
-// (a surrogate pair) keeps to one cell.
-QStringList characters(const QString &text)
+// (a surrogate pair) keeps to one cell; at most limit entries, so that a
+// long content costs no more than the cells look at.
+QStringList characters(const QString &text, int limit)
 {
     QStringList list;
-    for (uint code : text.toUcs4())
-        list.append(QString::fromUcs4(&code, 1));
+    for (int i = 0; i < text.size() && list.size() < limit; ++i) {
+        const bool pair =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        list.append(text.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
     return list;
 }
 
@@ -89,7 +94,7 @@ bool ControlObjSeperateEdit::isValid()
     const QString text = contentData().toString();
     if (m_seperateMode == SeperateMonetary)
         return AmountCells::fitsUnitRange(text, unitRange());
-    return characters(text).size() <= m_numOfEditable;
+    return characters(text, m_numOfEditable + 1).size() <= m_numOfEditable;
 }
 
 void ControlObjSeperateEdit::designPaint(QPainter *painter)
@@ -176,7 +181,7 @@ double ControlObjSeperateEdit::pixWidthOfSeperator() const
 
 bool ControlObjSeperateEdit::setUnitRange(const int &start, const int &end)
 {
-    if (end < 2 || start > end) {
+    if (end < 2 || !AmountCells::namesUnits(start, end)) {
         setIsModified(true);
         return false;
     }
@@ -325,7 +330,7 @@ void ControlObjSeperateEdit::strToList(const QString &text)
         removePrefixZero();
         return;
     }
-    const QStringList chars = characters(text);
+    const QStringList chars = characters(text, m_numOfEditable);
     for (int i = 0; i < m_numOfEditable; ++i)
         m_digitsList.append(chars.value(i));
 }
@@ -513,7 +518,7 @@ bool ControlObjSeperateEdit::isDigitMode() const
 // cell is dropped.
 void ControlObjSeperateEdit::writeFromCursor(const QString &text)
 {
-    const QStringList chars = characters(text);
+    const QStringList chars = characters(text, m_numOfEditable);
     const int from = m_cursor.index();
     for (int i = 0; i < chars.size() && from + i < m_numOfEditable; ++i)
         setCharAt(from + i, chars.at(i));

@@ -1,4 +1,5 @@
 #include "ControlObjFinancialEdit.h"
+#include "ControlObjSeperateEdit.h"
 #include "DigitCellView.h"
 #include "TestFonts.h"
 
@@ -39,6 +40,8 @@ private slots:
     void contentToCells_data();
     void contentToCells();
     void unitRange();
+    void unitRangeBounds_data();
+    void unitRangeBounds();
     void presetAndRenew();
     void currencySign();
     void limitUnit();
@@ -229,6 +232,40 @@ void TestControlObjAmountBox::unitRange()
     QVERIFY(box.setUnitRange(_UnitRange{2, 6}));
     QCOMPARE(box.indxOfYuan(), 4);
     QVERIFY(box.isValid());
+}
+
+void TestControlObjAmountBox::unitRangeBounds_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("分 to 十亿") << 0 << 11 << true;
+    QTest::newRow("十 alone") << 3 << 3 << true;
+    QTest::newRow("below 分") << -5 << 20 << false;
+    QTest::newRow("below 分 only") << -1 << 5 << false;
+    QTest::newRow("above 十亿") << 0 << 12 << false;
+    QTest::newRow("the whole int range") << -2147483647 << 2147483647 << false;
+}
+
+// Ranges come from stored rows and old files: both kinds of digit cells take
+// only the units they can name, and keep their range otherwise.
+template <typename Box> void checkUnitRange(int start, int end, bool accepted)
+{
+    Box box;
+    const _UnitRange before = box.unitRange();
+    const int cells = box.numOfEditable();
+    QCOMPARE(box.setUnitRange(start, end), accepted);
+    QCOMPARE(box.unitRange(), (accepted ? _UnitRange{start, end} : before));
+    QCOMPARE(box.numOfEditable(), accepted ? end - start + 1 : cells);
+}
+
+void TestControlObjAmountBox::unitRangeBounds()
+{
+    QFETCH(int, start);
+    QFETCH(int, end);
+    QFETCH(bool, accepted);
+    checkUnitRange<ControlObjFinancialEdit>(start, end, accepted);
+    checkUnitRange<ControlObjSeperateEdit>(start, end, accepted);
 }
 
 void TestControlObjAmountBox::presetAndRenew()

@@ -54,6 +54,7 @@ private slots:
     void typingInInputMode();
     void editorGeometryAndVisibility();
     void fittingMeasuresDisplayText();
+    void longValueKeptWhole();
     void painting();
 };
 
@@ -401,6 +402,41 @@ void TestControlObjEdit::editorGeometryAndVisibility()
     edit->setIsReadOnly(false);
     edit->readyForEdit();
     QVERIFY(edit->widgetPrxy()->isVisible());
+}
+
+// A value far longer than the box (an old memo field) is kept whole, and
+// the editor and the print take only what the box can show.
+void TestControlObjEdit::longValueKeptWhole()
+{
+    QString value;
+    while (value.size() < 256 * 1024)
+        value += QStringLiteral("0123456789abcdef");
+    ControlObjEdit edit;
+    edit.setBoundingRect(QRectF(0, 0, 300, 60));
+    edit.setContentData(value);
+    QCOMPARE(edit.contentData().toString(), value);
+    QPlainTextEdit *editor = editorOf(edit);
+    QVERIFY(editor->toPlainText().size() < 20000);
+    QVERIFY(value.startsWith(editor->toPlainText()));
+
+    // Typing keeps what the editor does not hold.
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(QStringLiteral("X"));
+    QCOMPARE(edit.contentData().toString(), QStringLiteral("X") + value);
+
+    // Printed as far as the box shows: as its first 20,000 characters print,
+    // and nothing below the box.
+    edit.setContentData(value);
+    edit.setPaintMode(PAINT_PRINT);
+    ControlObjEdit head;
+    head.setBoundingRect(QRectF(0, 0, 300, 60));
+    head.setContentData(value.left(20000));
+    head.setPaintMode(PAINT_PRINT);
+    const QImage printed = renderObject(&edit, QSize(320, 200));
+    QCOMPARE(printed, renderObject(&head, QSize(320, 200)));
+    QVERIFY(darkPixels(printed, QRect(0, 0, 300, 60), 128) > 0);
+    QCOMPARE(darkPixels(printed, QRect(0, 64, 320, 136), 128), 0);
 }
 
 void TestControlObjEdit::fittingMeasuresDisplayText()

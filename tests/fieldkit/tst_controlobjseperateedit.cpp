@@ -210,6 +210,10 @@ void TestControlObjSeperateEdit::contentToCells_data()
                                       << "9,8,7,6,5,4,3,2,1,0,9,8,7,6,5,4,3,X" << false;
     QTest::newRow("short postcode") << 2 << "1000"
                                     << "1,0,0,0,," << true;
+    // Only what the cells need is looked at of a long content.
+    QTest::newRow("ten million characters")
+        << 3 << QStringLiteral("ab\U0001D7D9") + QString(10000000, 'z') << "a,b,\U0001D7D9,z,z,z"
+        << false;
 }
 
 void TestControlObjSeperateEdit::contentToCells()
