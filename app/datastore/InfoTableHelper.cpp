@@ -32,7 +32,7 @@ QString textColumnDefinitions(const QStringList &columns)
 
 bool addInfoColumn(const QString &table, const QString &column)
 {
-    if (!isDataTableName(table))
+    if (!isDataTableName(table) || validatedName(column).isEmpty())
         return false;
     return execStatement(mainDatabase(),
                          QStringLiteral("ALTER TABLE ") + quotedName(table) +
@@ -69,7 +69,7 @@ bool copyInfoTableData(const QString &source, const QString &target, const QStri
 bool renameInfoColumn(const QString &table, const QStringList &columns, const QString &oldName,
                       const QString &newName)
 {
-    if (!isDataTableName(table))
+    if (!isDataTableName(table) || validatedName(newName).isEmpty())
         return false;
     QStringList renamed = columns.mid(1);
     for (QString &column : renamed) {

@@ -11,7 +11,8 @@
 // list or 0 without running any SQL. Table and column names are quoted, so a
 // column named "2024" is a column, not a number.
 
-// Adds the text column (VARCHAR(30)) to the table.
+// Adds the text column (VARCHAR(30)) to the table. The changing operations
+// refuse a new column name that fails validatedName.
 bool addInfoColumn(const QString &table, const QString &column);
 
 // Rebuilds the table with exactly the columns of the list after its first

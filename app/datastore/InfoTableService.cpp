@@ -12,20 +12,33 @@ InfoSummary InfoTableService::infoTableSummary(const QString &infoName)
     return m_dao.infoTableSummary(infoName);
 }
 
+namespace {
+
+// Table and column names are checked here and nowhere else before they are
+// stored: a name against the rule would be quoted safely, but every page that
+// later builds SQL from it would break.
+bool isValidName(const QString &name)
+{
+    return !validatedName(name).isEmpty();
+}
+
+} // namespace
+
 bool InfoTableService::createInfoTable(const InfoSummary &summary)
 {
-    return m_dao.createInfoTable(summary);
+    return isValidName(summary.infoName()) && m_dao.createInfoTable(summary);
 }
 
 bool InfoTableService::renameInfoTable(const QString &oldName, const QString &newName)
 {
-    return m_dao.renameInfoTable(oldName, newName);
+    return isValidName(newName) && m_dao.renameInfoTable(oldName, newName);
 }
 
 bool InfoTableService::copyInfoTable(const QString &source, const QString &newName,
                                      const int &position)
 {
-    return m_dao.copyInfoTable(source, dataTableOf(source), newName, position);
+    return isValidName(newName) &&
+           m_dao.copyInfoTable(source, dataTableOf(source), newName, position);
 }
 
 bool InfoTableService::deleteInfoTable(const QString &infoName)
@@ -65,7 +78,7 @@ bool InfoTableService::isProtected(const QString &infoName)
 
 bool InfoTableService::addColumn(const QString &infoName, const QString &column)
 {
-    return m_dao.addColumn(infoName, column);
+    return isValidName(column) && m_dao.addColumn(infoName, column);
 }
 
 bool InfoTableService::columnExists(const QString &infoName, const QString &column)
@@ -76,7 +89,7 @@ bool InfoTableService::columnExists(const QString &infoName, const QString &colu
 bool InfoTableService::renameColumn(const QString &infoName, const QString &oldName,
                                     const QString &newName)
 {
-    return m_dao.renameColumn(infoName, oldName, newName);
+    return isValidName(newName) && m_dao.renameColumn(infoName, oldName, newName);
 }
 
 bool InfoTableService::deleteColumn(const QString &infoName, const QString &column)

@@ -10,7 +10,8 @@
 // InfoSummaryDAO, with the data table looked up by name where the DAO wants
 // it, and a list of pending rows whose tab positions are written in one
 // batch. Made for one task and then deleted; the pending list is never
-// emptied.
+// emptied. A new table or column name that fails validatedName is refused
+// with false before anything is written.
 class InfoTableService
 {
 public:

@@ -1,5 +1,6 @@
 #include "DataStoreFixture.h"
 #include "InfoSummaryFacade.h"
+#include "InfoTableHelper.h"
 #include "InfoTableService.h"
 #include "MainDatabase.h"
 
@@ -70,6 +71,8 @@ private slots:
     void readsByName();
     void hostileNames_data();
     void hostileNames();
+    void refusesInvalidNames_data();
+    void refusesInvalidNames();
 
 private:
     QScopedPointer<DataStoreFixture> m_store;
@@ -421,6 +424,41 @@ void TestInfoTableService::hostileNames()
     if (table != dataTable("Clients"))
         QCOMPARE(service.rowCountOfTable(table), 0);
     QCOMPARE(DataStoreFixture::rows("SELECT x FROM Keep"), QStringList{"kept"});
+}
+
+// Names against the rule never reach InfoSummary nor a data table, whatever
+// the caller: every changing operation refuses them with false.
+void TestInfoTableService::refusesInvalidNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("empty") << "";
+    QTest::newRow("keyword") << "select";
+    QTest::newRow("blank inside") << "Phone 2";
+    QTest::newRow("statement") << "x\"; DROP TABLE T; --";
+}
+
+void TestInfoTableService::refusesInvalidNames()
+{
+    QFETCH(QString, name);
+    makeTable("Clients", 0, {"Name"}, {{"Ann"}});
+    const QString table = dataTable("Clients");
+    const QStringList summary = DataStoreFixture::rows("SELECT * FROM InfoSummary");
+    const QStringList tables = db().tables();
+    InfoTableService service;
+    InfoSummary own;
+    own.setInfoName(name);
+    own.setColumnName("id");
+    QVERIFY(!service.createInfoTable(own));
+    QVERIFY(!service.renameInfoTable("Clients", name));
+    QVERIFY(!service.copyInfoTable("Clients", name, 1));
+    QVERIFY(!service.addColumn("Clients", name));
+    QVERIFY(!service.renameColumn("Clients", "Name", name));
+    QVERIFY(!renameInfoColumn(table, {"id", "Name"}, "Name", name));
+    QVERIFY(!addInfoColumn(table, name));
+    QCOMPARE(DataStoreFixture::rows("SELECT * FROM InfoSummary"), summary);
+    QCOMPARE(db().tables(), tables);
+    QCOMPARE(DataStoreFixture::columnNamesOf(table), QStringList({"id", "Name"}));
+    QCOMPARE(DataStoreFixture::rowsOf(table), QStringList{"1|Ann"});
 }
 
 QTEST_GUILESS_MAIN(TestInfoTableService)
