@@ -1,5 +1,6 @@
 #include "TicketManagementWidget.h"
 
+#include "Batch_Query_Report.h"
 #include "PickupTicketWidget.h"
 
 #include <QPainter>
@@ -20,7 +21,7 @@ TicketManagementWidget::TicketManagementWidget(QWidget *parent) : QWidget(parent
     m_stack->addWidget(m_fillInPage);
     m_designPage = new QWidget;
     m_stack->addWidget(m_designPage);
-    m_reportPage = new QWidget;
+    m_reportPage = new Batch_Query_Report;
     m_stack->addWidget(m_reportPage);
 }
 
@@ -60,4 +61,9 @@ void TicketManagementWidget::paintEvent(QPaintEvent *event)
     option.initFrom(this);
     QPainter painter(this);
     style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+Batch_Query_Report *TicketManagementWidget::batchQueryReport() const
+{
+    return m_reportPage;
 }

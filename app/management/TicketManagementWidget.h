@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class Batch_Query_Report;
 class PickupTicketWidget;
 class QStackedWidget;
 class QVBoxLayout;
@@ -18,8 +19,9 @@ enum Management_Page
 };
 
 // The ticket area: a stack of the picker (index 0), the fill-in page (1), the
-// design page (2) and the report page (3). Until those pages exist their
-// places hold empty placeholders.
+// design page (2) and the report page (3) of a template's batch rows or print
+// records. Until the fill-in and design pages exist their places hold empty
+// placeholders.
 class TicketManagementWidget : public QWidget
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ public:
     // Codes outside 0 to 4 change nothing; 3 and 4 both show the report page.
     void switchPage(const Management_Page &page);
     PickupTicketWidget *pickupTicketWidget() const;
+    Batch_Query_Report *batchQueryReport() const;
     QStackedWidget *stack() const;
 
 protected:
@@ -41,7 +44,7 @@ private:
     PickupTicketWidget *m_picker = nullptr;
     QWidget *m_fillInPage = nullptr;
     QWidget *m_designPage = nullptr;
-    QWidget *m_reportPage = nullptr;
+    Batch_Query_Report *m_reportPage = nullptr;
 };
 
 #endif // TICKETMANAGEMENTWIDGET_H

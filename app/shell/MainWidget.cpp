@@ -1,5 +1,6 @@
 #include "MainWidget.h"
 
+#include "InfoWidget.h"
 #include "NavigationBar.h"
 #include "TicketManagementWidget.h"
 #include "TopTabBar.h"
@@ -40,10 +41,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 
 void MainWidget::buildPages()
 {
-    // Empty places of the information page and the settings page until those
-    // pages exist.
+    // The settings page's place stays empty until that page exists.
     m_ticketArea = new TicketManagementWidget(this);
-    m_infoPage = new QWidget(this);
+    m_infoPage = new InfoWidget(this);
     m_settingsPage = new QWidget(this);
     m_pageStack->insertWidget(0, m_ticketArea);
     m_pageStack->insertWidget(1, m_infoPage);
@@ -75,4 +75,9 @@ NavigationBar *MainWidget::navigationBar() const
 TopTabBar *MainWidget::tabBar() const
 {
     return m_tabBar;
+}
+
+InfoWidget *MainWidget::infoWidget() const
+{
+    return m_infoPage;
 }

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class InfoWidget;
 class NavigationBar;
 class QHBoxLayout;
 class QStackedWidget;
@@ -29,6 +30,7 @@ public:
 
     NavigationBar *navigationBar() const;
     TopTabBar *tabBar() const;
+    InfoWidget *infoWidget() const;
 
 private:
     void buildPages();
@@ -41,7 +43,7 @@ private:
     QWidget *m_ribbon = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     TicketManagementWidget *m_ticketArea = nullptr;
-    QWidget *m_infoPage = nullptr;
+    InfoWidget *m_infoPage = nullptr;
     QWidget *m_settingsPage = nullptr;
 };
 

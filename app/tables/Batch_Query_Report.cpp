@@ -1,0 +1,217 @@
+#include "Batch_Query_Report.h"
+
+#include "DAOFactory.h"
+#include "DataStoreHelpers.h"
+#include "ErrorMessage.h"
+#include "MessageBoxes.h"
+#include "TicketsDetailFacade.h"
+
+#include <QSqlTableModel>
+#include <QTableView>
+
+#include <memory>
+
+namespace {
+
+const QSize boxSize(416, 188);
+
+} // namespace
+
+Batch_Query_Report::Batch_Query_Report(QWidget *parent) : ReportSpace(parent)
+{
+    setupPage();
+    connect(m_tableView, &QTableView::doubleClicked, this, &Batch_Query_Report::onDoubleClicked);
+}
+
+bool Batch_Query_Report::hasColumn(const QString &)
+{
+    return true;
+}
+
+bool Batch_Query_Report::createColumn(const QString &)
+{
+    return true;
+}
+
+bool Batch_Query_Report::renameCurrentColumn(const QString &)
+{
+    return true;
+}
+
+bool Batch_Query_Report::deleteCurrentColumn()
+{
+    return true;
+}
+
+// Column 0 is the hidden id; the search itself never matches it.
+void Batch_Query_Report::resetSearchCursor()
+{
+    setSearchCursor(0, 0);
+}
+
+void Batch_Query_Report::setupPage()
+{
+    ReportSpace::setupPage();
+    reloadModel();
+    resetSearchCursor();
+}
+
+void Batch_Query_Report::setReportKind(int kind)
+{
+    m_reportKind = kind;
+    if (kind == 1)
+        m_tableView->setEditTriggers(QAbstractItemView::DoubleClicked);
+    else if (kind == 2)
+        m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+int Batch_Query_Report::reportKind() const
+{
+    return m_reportKind;
+}
+
+void Batch_Query_Report::setTicketName(const QString &ticketName)
+{
+    m_ticketName = ticketName;
+    std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
+    m_tableName = tableNameOf(m_reportKind, facade->templateId(ticketName));
+    refresh();
+}
+
+QString Batch_Query_Report::ticketName() const
+{
+    return m_ticketName;
+}
+
+void Batch_Query_Report::setFolderName(const QString &folderName)
+{
+    m_folderName = folderName;
+}
+
+QString Batch_Query_Report::folderName() const
+{
+    return m_folderName;
+}
+
+QString Batch_Query_Report::tableName() const
+{
+    return m_tableName;
+}
+
+bool Batch_Query_Report::insertRecord(const QString &ticketName, const WIDGET_DATA &data)
+{
+    std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
+    return facade->addPrintRecord(ticketName, data);
+}
+
+bool Batch_Query_Report::updateRecord(const QString &ticketName, const WIDGET_DATA &data)
+{
+    std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
+    return facade->modifyPrintRecord(ticketName, data, m_recordId);
+}
+
+bool Batch_Query_Report::isBlankRecordLoaded() const
+{
+    return m_blankRecordLoaded;
+}
+
+void Batch_Query_Report::setRecordId(int recordId)
+{
+    m_recordId = recordId;
+}
+
+int Batch_Query_Report::recordId() const
+{
+    return m_recordId;
+}
+
+WIDGET_DATA Batch_Query_Report::loadedRecord() const
+{
+    return m_loadedRecord;
+}
+
+void Batch_Query_Report::onDoubleClicked(const QModelIndex &index)
+{
+    QModelIndex cell = index;
+    if (isDirty() && showMessageBox(tr("Save modified data before print info?"), QString(), Tips,
+                                    true, boxSize)) {
+        if (saveTable() == ErrorMessage::NoError) {
+            showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+            cell = m_tableView->currentIndex();
+        } else {
+            showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+        }
+    }
+    m_blankRecordLoaded = isRowBlank(cell.row());
+    m_recordId = m_tableModel->index(cell.row(), 0).data().toInt();
+    std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
+    if (m_reportKind == 2)
+        m_loadedRecord = facade->printRecord(m_ticketName, m_recordId);
+    else if (m_reportKind == 1)
+        m_loadedRecord = facade->batchRecord(m_ticketName, m_recordId);
+    emit doubleClickedRec(m_loadedRecord, m_recordId);
+}
+
+bool Batch_Query_Report::isRowBlank(int row) const
+{
+    const int columns = m_tableModel->columnCount();
+    if (columns < 2)
+        return false;
+    for (int column = 1; column < columns; ++column) {
+        if (!m_tableModel->index(row, column).data(Qt::DisplayRole).toString().isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void Batch_Query_Report::confirmClearTable()
+{
+    if (showMessageBox(tr("Clear Table ?"), QString(), Tips, true, boxSize))
+        clearTable();
+}
+
+void Batch_Query_Report::confirmSaveBeforeBack()
+{
+    if (!isDirty())
+        return;
+    if (!showMessageBox(tr("Save modified data before back?"), QString(), Tips, true, boxSize))
+        return;
+    if (saveTable() == ErrorMessage::NoError)
+        showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+    else
+        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+}
+
+void Batch_Query_Report::setCellByColumnName(int row, const QString &columnName,
+                                             const QString &text)
+{
+    const int column = columnIndexOf(importedColumnName(columnName));
+    if (column != 0)
+        m_tableModel->setData(m_tableModel->index(row, column), text, Qt::EditRole);
+}
+
+void Batch_Query_Report::exportToExcel() {}
+
+void Batch_Query_Report::showImportBatchDialog() {}
+
+bool Batch_Query_Report::openExcelExport(const QString &)
+{
+    return false;
+}
+
+void Batch_Query_Report::closeExcelExport() {}
+
+QSqlDatabase Batch_Query_Report::excelExportDatabase()
+{
+    return m_exportConnection.database();
+}
+
+bool Batch_Query_Report::createExcelSheet(const QString &, const QStringList &)
+{
+    return false;
+}
+
+bool Batch_Query_Report::insertExcelRow(const QString &, const QStringList &, const QStringList &)
+{
+    return false;
+}

@@ -1,0 +1,20 @@
+#ifndef ERRORMESSAGE_H
+#define ERRORMESSAGE_H
+
+// The numeric results of the table pages' commands and of the Excel tasks;
+// 0 is success.
+namespace ErrorMessage {
+enum ErrMessage
+{
+    NoError = 0,
+    ExportOpenFailed = 10,    // a workbook did not open for export
+    ImportInvalidName = 11,   // a sheet or column name of a workbook fails the name rule
+    ImportOpenFailed = 12,    // a workbook did not open, or lists no sheets
+    NothingCopied = 17,       // no cell was selected to copy
+    NoCurrentTable = 18,      // no table, cancelled, or a row or column command failed
+    SaveOrCommandFailed = 20, // a save, a tab move, a rename or a lock failed
+    DeleteFailed = 21         // a deletion was cancelled or failed
+};
+}
+
+#endif // ERRORMESSAGE_H
