@@ -45,13 +45,17 @@ bool isProgramFile(const QString &path)
 }
 
 // An empty file beside target that the export fills before it takes the
-// target's place; empty when none can be made.
+// target's place; empty when none can be made. It gets the permissions of the
+// file it replaces, or those of a new file a user may share.
 QString createTemporaryFileBeside(const QString &target)
 {
     QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
     file.setAutoRemove(false);
     if (!file.open())
         return QString();
+    file.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target)
+                                                  : QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadGroup | QFile::ReadOther);
     file.close();
     return file.fileName();
 }
@@ -104,8 +108,6 @@ bool TicketFileDatabase::openFile(const QString &path, bool readOnly)
 // the old format's password: a given file may accept either.
 bool TicketFileDatabase::openOldFile()
 {
-    if (!QFileInfo(m_filePath).isFile())
-        return false;
     for (const QString &password : {QString(), DataStoreSettings::oldFilePassword()}) {
         DatabaseConnectionParam param;
         param.databaseName = m_filePath;

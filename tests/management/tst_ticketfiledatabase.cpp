@@ -37,6 +37,7 @@ private:
     // The main database of a second installation, the first one gone.
     void freshInstallation()
     {
+        m_store.reset();
         m_store = std::make_unique<DataStoreFixture>();
         QVERIFY(m_store->opened);
     }
@@ -86,7 +87,6 @@ private slots:
             QCOMPARE(file.rows("SELECT * FROM TicketsDetail ORDER BY id"), sourceControls);
         }
 
-        m_store.reset();
         freshInstallation();
         QVERIFY(import(path, "Theirs", QString()));
         QCOMPARE(mainRows("SELECT id, folderName FROM TicketsTemplate"), QStringList({"1|Theirs"}));
