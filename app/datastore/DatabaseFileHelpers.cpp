@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "QTConnection.h"
+#include "SqlTransaction.h"
 
 #include <QFile>
 #include <QSqlQuery>
@@ -46,23 +47,23 @@ QStringList tableNamesOfGroup(int group)
     return QStringList();
 }
 
+// A list that could not be read, or a table that would not go, fails the
+// whole and leaves every table in place.
 bool dropAllTables(QTConnection &connection)
 {
     QSqlDatabase database = connection.database();
-    if (!database.transaction())
-        return false;
-    QStringList names;
-    QSqlQuery query(database);
-    if (query.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type ='table' AND name != "
-                                  "'sqlite_sequence'"))) {
-        while (query.next())
-            names << query.value(0).toString();
-    }
-    query.finish();
-    for (const QString &name : names)
-        QSqlQuery(database).exec(QStringLiteral("DROP TABLE ") + quotedName(name));
-    if (database.commit())
+    return runInTransaction(database, [&] {
+        QStringList names;
+        QSqlQuery query(database);
+        if (!execStatement(query, QStringLiteral("SELECT name FROM sqlite_master WHERE type "
+                                                 "='table' AND name != 'sqlite_sequence'")) ||
+            !readRows(query, [&](const QSqlQuery &q) { names << q.value(0).toString(); }))
+            return false;
+        query.finish();
+        for (const QString &name : names) {
+            if (!execStatement(database, QStringLiteral("DROP TABLE ") + quotedName(name)))
+                return false;
+        }
         return true;
-    database.rollback();
-    return false;
+    });
 }

@@ -1,4 +1,5 @@
 #include "DataStoreFixture.h"
+#include "DatabaseFileHelpers.h"
 #include "InfoSummaryDAO.h"
 #include "TicketsDetailDAO.h"
 #include "TicketsTemplateDAO.h"
@@ -133,6 +134,9 @@ void TestFailedReads::failedReadFailsTheWrite_data()
         << QByteArray("TicketsTemplate") << QByteArray("ticketVersion")
         << Operation(
                [](const QString &) { return TicketsTemplateDAO().deleteFolderTemplates("F"); });
+    QTest::newRow("drop every table")
+        << QByteArray("sqlite_master") << QByteArray("name")
+        << Operation([](const QString &) { return dropAllTables(mainConnection); });
     QTest::newRow("create a table under a taken name")
         << QByteArray("InfoSummary") << QByteArray("id") << Operation([](const QString &) {
                InfoSummary clients;
