@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <filesystem>
 #include <system_error>
+#include <unistd.h>
 
 void beforeDatabaseFileAccess() {}
 
@@ -36,6 +37,12 @@ bool replaceFile(const QString &path, const QString &target)
     std::filesystem::rename(QFile::encodeName(path).toStdString(),
                             QFile::encodeName(target).toStdString(), error);
     return !error;
+}
+
+bool syncFileToDisk(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ::fsync(file.handle()) == 0;
 }
 
 QStringList tableNamesOfGroup(int group)

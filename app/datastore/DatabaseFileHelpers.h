@@ -22,6 +22,10 @@ bool renameFileIfExists(const QString &path, const QString &newPath);
 // until the new file is there, and any failure leaves both files as they were.
 bool replaceFile(const QString &path, const QString &target);
 
+// Writes what the system still holds of the file to the disk; false when the
+// file cannot be opened or the write fails.
+bool syncFileToDisk(const QString &path);
+
 // Group 1: the template tables, group 2: the information-table tables; any
 // other group gives an empty list.
 QStringList tableNamesOfGroup(int group);

@@ -11,6 +11,7 @@
 #include "MainDatabase.h"
 #include "OLEDBConnection.h"
 #include "QTConnection.h"
+#include "SqlTransaction.h"
 #include "SystemLoginDAO.h"
 #include "SystemVersionDAO.h"
 #include "TicketsDetailDAO.h"
@@ -114,7 +115,11 @@ bool OldDatabaseImporter::open(const QString &oldFilePath)
         return false;
     }
     m_destination->open();
-    if (!m_destination->isOpen())
+    // The new file only counts once it is complete and written to the disk
+    // (replaceMainDatabase), so its many commits need not each wait for the
+    // disk, which would set the pace of the whole import.
+    if (!m_destination->isOpen() ||
+        !execStatement(m_destination->database(), QStringLiteral("PRAGMA synchronous = OFF")))
         return false;
 
     DatabaseConnectionParam source;
@@ -204,7 +209,7 @@ bool OldDatabaseImporter::replaceMainDatabase()
     beforeDatabaseFileAccess();
     const QString newPath = appFile(tempDb);
     const QString mainPath = appFile(QStringLiteral("GGJQ.cr2"));
-    if (!isCompleteDatabase(newPath))
+    if (!isCompleteDatabase(newPath) || !syncFileToDisk(newPath))
         return false;
     bool replaced = false;
     onMainConnectionThread([&] {
