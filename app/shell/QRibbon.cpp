@@ -1,0 +1,113 @@
+#include "QRibbon.h"
+
+#include "ShellGlobals.h"
+#include "TabPageClientsInfoEdit.h"
+#include "TabPageTicketDesignEdit.h"
+#include "TabPageTicketManagementSW.h"
+#include "TabPageTicketManagementStart.h"
+#include "TabPageTicketPrint.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+QRibbon::QRibbon(QWidget *parent) : QWidget(parent)
+{
+    m_systemPage = new TabPageTicketManagementSW;
+    m_startPage = new TabPageTicketManagementStart;
+    m_clientsInfoPage = new TabPageClientsInfoEdit;
+    m_designPage = new TabPageTicketDesignEdit;
+    m_printPage = new TabPageTicketPrint;
+    setupRibbon();
+    // Each chooser refills the other one; refilling emits nothing, so no loop.
+    connect(m_startPage, &TabPageTicketManagementStart::printSolutionChanged, m_printPage,
+            &TabPageTicketPrint::updatePrintSolutions);
+    connect(m_printPage, &TabPageTicketPrint::printSolutionChanged, m_startPage,
+            &TabPageTicketManagementStart::updatePrintSolutions);
+}
+
+QRibbon::~QRibbon()
+{
+    delete m_startPage;
+    delete m_systemPage;
+    delete m_clientsInfoPage;
+    delete m_designPage;
+    delete m_printPage;
+}
+
+void QRibbon::switchPage(int kind)
+{
+    switch (kind) {
+    case 0:
+        m_stackedWidget->setCurrentWidget(m_startPage);
+        break;
+    case 1:
+        m_stackedWidget->setCurrentWidget(m_printPage);
+        break;
+    case 2:
+        m_stackedWidget->setCurrentWidget(m_designPage);
+        break;
+    case 3:
+        m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
+        m_clientsInfoPage->showBatchTableLayout();
+        break;
+    case 4:
+        m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
+        m_clientsInfoPage->showPrintRecordTableLayout();
+        break;
+    case 5:
+        m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
+        m_clientsInfoPage->showInfoTableLayout();
+        break;
+    case 6:
+        m_stackedWidget->setCurrentWidget(m_systemPage);
+        break;
+    default:
+        break;
+    }
+}
+
+void QRibbon::updatePrintSolutionCmbx()
+{
+    m_startPage->updatePrintSolutions();
+    m_printPage->updatePrintSolutions();
+}
+
+void QRibbon::paintEvent(QPaintEvent *event)
+{
+    paintStyledBackground(this);
+    QWidget::paintEvent(event);
+}
+
+int QRibbon::minimumRibbonWidth() const
+{
+    // The available width of the default screen less the navigation bar,
+    // scaledPx(282) wide, that stands beside the ribbon.
+    return QGuiApplication::primaryScreen()->availableGeometry().width() - scaledPx(282);
+}
+
+void QRibbon::setupRibbon()
+{
+    setFixedHeight(scaledPx(163));
+    setMinimumWidth(minimumRibbonWidth());
+
+    m_mainLayout = new QVBoxLayout;
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+    setLayout(m_mainLayout);
+
+    m_stackedWidget = new QStackedWidget;
+    m_mainLayout->addWidget(m_stackedWidget, 32);
+    m_stackedWidget->addWidget(m_startPage);
+    m_stackedWidget->addWidget(m_systemPage);
+    m_stackedWidget->addWidget(m_clientsInfoPage);
+    m_stackedWidget->addWidget(m_designPage);
+    m_stackedWidget->addWidget(m_printPage);
+
+    QSizePolicy policy = sizePolicy();
+    policy.setVerticalPolicy(QSizePolicy::Minimum);
+    setSizePolicy(policy);
+    setStyleSheet(styleSheet() +
+                  "QRibbon{background-color: #FFFFFF; border-bottom: 1px solid #ECECEC;}");
+}
