@@ -2,6 +2,7 @@
 
 #include "InfoWidget.h"
 #include "NavigationBar.h"
+#include "QRibbon.h"
 #include "TicketManagementWidget.h"
 #include "TopTabBar.h"
 
@@ -25,8 +26,7 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
     m_rootLayout->addLayout(m_rightLayout);
 
     m_tabBar = new TopTabBar;
-    // The ribbon's place; the ribbon itself takes it when it exists.
-    m_ribbon = new QWidget(this);
+    m_ribbon = new QRibbon(this);
     m_pageStack = new QStackedWidget;
     m_rightLayout->addWidget(m_tabBar);
     m_rightLayout->addWidget(m_ribbon);

@@ -6,6 +6,7 @@
 class InfoWidget;
 class NavigationBar;
 class QHBoxLayout;
+class QRibbon;
 class QStackedWidget;
 class QVBoxLayout;
 class TicketManagementWidget;
@@ -40,7 +41,7 @@ private:
     QVBoxLayout *m_rightLayout = nullptr;
     NavigationBar *m_navigationBar = nullptr;
     TopTabBar *m_tabBar = nullptr;
-    QWidget *m_ribbon = nullptr;
+    QRibbon *m_ribbon = nullptr;
     QStackedWidget *m_pageStack = nullptr;
     TicketManagementWidget *m_ticketArea = nullptr;
     InfoWidget *m_infoPage = nullptr;
