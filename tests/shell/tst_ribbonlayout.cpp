@@ -148,7 +148,7 @@ void TestRibbonLayout::designHeaderKeepsItsSize()
             logo = label;
     QVERIFY(logo);
     QCOMPARE(logo->size(), QSize(58, 46));
-    QVERIFY(!logo->pixmap()->isNull());
+    QVERIFY(!logo->pixmap(Qt::ReturnByValue).isNull());
 }
 
 void TestRibbonLayout::iconSizeFollowsButtonSize_data()
