@@ -1,3 +1,5 @@
+#include "ApplicationInfo.h"
+#include "ApplicationSettings.h"
 #include "LenConverter.h"
 #include "MainDatabase.h"
 #include "MainWindow.h"
@@ -10,6 +12,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     LenConverter::initRem();
+    // Before any translator: the identifier keeps the untranslated name.
+    ApplicationInfo::init();
 
     appDirPath = QCoreApplication::applicationDirPath();
     setupScaleFactor();
@@ -24,6 +28,11 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
+        ApplicationSettings settings;
+        setupLanguage(settings);
+        readPrintSolutions(settings);
+        readUpdateFlag(settings);
+
         auto *splash = new SplashScreen(nullptr);
         splash->show();
         QCoreApplication::processEvents(QEventLoop::AllEvents);

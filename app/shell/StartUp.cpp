@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "ApplicationSettings.h"
 #include "DAOFactory.h"
 #include "FontSubstitutions.h"
 #include "Launcher.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 #include <QTranslator>
 #include <cstdio>
 
@@ -103,6 +105,28 @@ void installTranslators(const QString &language)
     }
 }
 
+void setupLanguage(ApplicationSettings &settings)
+{
+    languageOption = settings.language();
+    if (languageOption == 0)
+        installTranslators(QStringLiteral("Chinese"));
+    else if (languageOption == 2)
+        installTranslators(QStringLiteral("Japanese"));
+}
+
+void readPrintSolutions(ApplicationSettings &settings)
+{
+    printSolutionNameList = settings.printSolutionNames();
+    const QString name = settings.defaultPrintSolution();
+    if (!name.isEmpty())
+        currentPrintSolution = settings.printSolution(name);
+}
+
+void readUpdateFlag(ApplicationSettings &settings)
+{
+    dontShowUpdateInfo = settings.isDontShowUpdateInfo();
+}
+
 QString mainWindowTitle()
 {
     return QObject::tr("Slipwright") + QStringLiteral(" ") + programVersion;
@@ -120,6 +144,8 @@ QString prepareMainDatabase()
         return probe.lastError().text();
     if (!ensureMainSchema())
         return QObject::tr("The fixed tables cannot be created.");
+    if (!ensureDefaultLogin())
+        return QObject::tr("The default login cannot be stored.");
     return QString();
 }
 
@@ -146,7 +172,11 @@ void storeVersionRow()
 void requestRestart()
 {
     restartRequested = true;
-    QCoreApplication::exit(0);
+    // Ends every running loop, the main one included. Where none runs (a
+    // dialog driven without exec), exiting would only make the next loop
+    // return at once.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(0);
 }
 
 bool isRestartRequested()

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class ApplicationSettings;
+
 // The steps of the program's start-up that main() runs in order; each is a
 // function of its own so that tests can run it in-process.
 
@@ -14,6 +16,13 @@ void setupScaleFactor();
 void setupAppearance();
 // The application style sheet that setupAppearance installs.
 QString applicationStyleSheet();
+// languageOption from the settings; 0 installs the "Chinese", 2 the
+// "Japanese" translators, any other option none.
+void setupLanguage(ApplicationSettings &settings);
+// printSolutionNameList, and currentPrintSolution when a default is named.
+void readPrintSolutions(ApplicationSettings &settings);
+// dontShowUpdateInfo from the settings.
+void readUpdateFlag(ApplicationSettings &settings);
 // Loads and installs the three translators of a language ("Chinese",
 // "Japanese") from the "translations" folder; a missing file leaves its
 // translator empty.

@@ -1,4 +1,6 @@
+#include "ApplicationSettings.h"
 #include "MainDatabase.h"
+#include "ShellGlobals.h"
 #include "StartUp.h"
 #include "TranslationFixture.h"
 
@@ -6,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QPalette>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -80,15 +83,71 @@ private slots:
     }
 
     // Translators cannot be taken back out: the untranslated cases run first.
-    void missingTranslationFilesKeepEnglish()
+    void languagesWithoutTranslation_data()
     {
-        installTranslators(QStringLiteral("Japanese"));
+        QTest::addColumn<int>("option");
+        QTest::newRow("English: none installed") << 1;
+        QTest::newRow("Japanese: files missing") << 2;
+    }
+
+    void languagesWithoutTranslation()
+    {
+        QFETCH(int, option);
+        writeChineseFiles();
+        setLanguageOption(option);
+        ApplicationSettings settings;
+        setupLanguage(settings);
+        QCOMPARE(languageOption, option);
+        QCOMPARE(probe("Shared"), QStringLiteral("Shared"));
         QCOMPARE(mainWindowTitle(), QStringLiteral("Slipwright 02.03.01.05"));
     }
 
     void lastInstalledFileWins()
     {
+        writeChineseFiles();
+        setLanguageOption(0);
+        ApplicationSettings settings;
+        setupLanguage(settings);
+        QCOMPARE(languageOption, 0);
+        QCOMPARE(probe("Shared"), QStringLiteral("from TextControl"));
+        QCOMPARE(probe("Basic only"), QStringLiteral("basic"));
+        QCOMPARE(probe("Lang only"), QStringLiteral("lang"));
+        QCOMPARE(probe("Control only"), QStringLiteral("control"));
+        QCOMPARE(mainWindowTitle(), QStringLiteral("票据 02.03.01.05"));
+    }
+
+    void settingsIntoGlobals()
+    {
+        {
+            ApplicationSettings settings;
+            settings.addPrintSolution({QStringLiteral("Printer A"), 12.5, -3});
+            settings.addPrintSolution({QStringLiteral("Printer B"), 1, 2});
+            settings.setDefaultPrintSolution(QStringLiteral("Printer B"));
+            settings.setDontShowUpdateInfo(true);
+        }
+        ApplicationSettings settings;
+        readPrintSolutions(settings);
+        readUpdateFlag(settings);
+        QCOMPARE(printSolutionNameList,
+                 (QStringList{QStringLiteral("Printer A"), QStringLiteral("Printer B")}));
+        QCOMPARE(currentPrintSolution.printerName, QStringLiteral("Printer B"));
+        QCOMPARE(currentPrintSolution.leftMm, 1.0);
+        QCOMPARE(currentPrintSolution.topMm, 2.0);
+        QVERIFY(dontShowUpdateInfo);
+    }
+
+private:
+    void setLanguageOption(int option)
+    {
+        QSettings settings(m_dir.filePath(QStringLiteral("Settings.ini")), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Language/languageOption"), option);
+    }
+
+    void writeChineseFiles()
+    {
         const QString folder = m_dir.filePath(QStringLiteral("translations"));
+        if (QFile::exists(folder + QStringLiteral("/Chinese_TextControl.qm")))
+            return;
         QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_basic"),
                                  {{"Probe", {{"Shared", "from basic"}, {"Basic only", "basic"}}}}));
         QVERIFY(writeTranslation(folder, QStringLiteral("Chinese_LANG"),
@@ -97,12 +156,6 @@ private slots:
         QVERIFY(writeTranslation(
             folder, QStringLiteral("Chinese_TextControl"),
             {{"Probe", {{"Shared", "from TextControl"}, {"Control only", "control"}}}}));
-        installTranslators(QStringLiteral("Chinese"));
-        QCOMPARE(probe("Shared"), QStringLiteral("from TextControl"));
-        QCOMPARE(probe("Basic only"), QStringLiteral("basic"));
-        QCOMPARE(probe("Lang only"), QStringLiteral("lang"));
-        QCOMPARE(probe("Control only"), QStringLiteral("control"));
-        QCOMPARE(mainWindowTitle(), QStringLiteral("票据 02.03.01.05"));
     }
 };
 

@@ -153,6 +153,8 @@ private slots:
             QCOMPARE(tables, fixedTables);
             QCOMPARE(rowsOf(database, QStringLiteral("SELECT * FROM SystemVersion")),
                      QStringList{QStringLiteral("1|02|03|01|1")});
+            QCOMPARE(rowsOf(database, QStringLiteral("SELECT COUNT(*) FROM SystemLogin")),
+                     QStringList{QStringLiteral("1")});
         }
     }
 
