@@ -3,6 +3,7 @@
 #include "InfoWidget.h"
 #include "NavigationBar.h"
 #include "QRibbon.h"
+#include "SettingsWidget.h"
 #include "TicketManagementWidget.h"
 #include "TopTabBar.h"
 
@@ -41,10 +42,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 
 void MainWidget::buildPages()
 {
-    // The settings page's place stays empty until that page exists.
     m_ticketArea = new TicketManagementWidget(this);
     m_infoPage = new InfoWidget(this);
-    m_settingsPage = new QWidget(this);
+    m_settingsPage = new SettingsWidget(this);
     m_pageStack->insertWidget(0, m_ticketArea);
     m_pageStack->insertWidget(1, m_infoPage);
     m_pageStack->insertWidget(2, m_settingsPage);
@@ -65,7 +65,10 @@ bool MainWidget::canClose()
     return true;
 }
 
-void MainWidget::showUpdateAvailable() {}
+void MainWidget::showUpdateAvailable()
+{
+    m_settingsPage->showUpdateAvailable();
+}
 
 NavigationBar *MainWidget::navigationBar() const
 {

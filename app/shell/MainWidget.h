@@ -9,6 +9,7 @@ class QHBoxLayout;
 class QRibbon;
 class QStackedWidget;
 class QVBoxLayout;
+class SettingsWidget;
 class TicketManagementWidget;
 class TopTabBar;
 
@@ -45,7 +46,7 @@ private:
     QStackedWidget *m_pageStack = nullptr;
     TicketManagementWidget *m_ticketArea = nullptr;
     InfoWidget *m_infoPage = nullptr;
-    QWidget *m_settingsPage = nullptr;
+    SettingsWidget *m_settingsPage = nullptr;
 };
 
 #endif // MAINWIDGET_H

@@ -1,6 +1,11 @@
 #include "MainWindow.h"
 
+#include "ApplicationInfo.h"
 #include "MainWidget.h"
+#include "NewVersionChecker.h"
+#include "PromptLayer.h"
+#include "ShellGlobals.h"
+#include "UpdateDialog.h"
 
 #include <QCloseEvent>
 
@@ -36,4 +41,19 @@ void MainWindow::showEvent(QShowEvent *event)
     }
 }
 
-void MainWindow::startVersionCheck() {}
+void MainWindow::startVersionCheck()
+{
+    auto *checker = new NewVersionChecker(this);
+    connect(checker, &NewVersionChecker::newVersionFound, this, &MainWindow::onNewVersionFound);
+    connect(checker, &NewVersionChecker::finished, this, [checker] { checker->deleteLater(); });
+    checker->checkNewVersion(ApplicationInfo::identifier());
+}
+
+void MainWindow::onNewVersionFound()
+{
+    m_mainWidget->showUpdateAvailable();
+    if (dontShowUpdateInfo)
+        return;
+    UpdateDialog dialog(nullptr);
+    PromptLayer::execDialog(&dialog);
+}

@@ -24,6 +24,7 @@ protected:
 
 private:
     void startVersionCheck();
+    void onNewVersionFound();
 
     MainWidget *m_mainWidget = nullptr;
     bool m_firstShow = true;

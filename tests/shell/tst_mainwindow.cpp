@@ -1,13 +1,23 @@
+#include "ApplicationInfo.h"
+#include "LenConverter.h"
+#include "LocalHttpServer.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
 #include "NavigationBar.h"
 #include "NavigationButton.h"
+#include "NewVersionChecker.h"
+#include "PromptLayer.h"
+#include "SettingsWidget.h"
+#include "ShellGlobals.h"
 #include "TicketManagementWidget.h"
 #include "TopTabBar.h"
 #include "datastore/DataStoreFixture.h"
 
 #include <QBoxLayout>
+#include <QCryptographicHash>
+#include <QSettings>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QtTest>
 
 class TestMainWindow : public QObject
@@ -18,7 +28,15 @@ class TestMainWindow : public QObject
     // history file: a temporary one.
     DataStoreFixture m_db;
 
+    static QImage iconImage(const QIcon &icon) { return icon.pixmap(64, 64).toImage(); }
+
 private slots:
+    void initTestCase()
+    {
+        LenConverter::initRem();
+        ApplicationInfo::init();
+    }
+
     void layout()
     {
         MainWindow window;
@@ -61,6 +79,54 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(window.close());
         QVERIFY(!window.isVisible());
+    }
+
+    void startUpVersionCheck_data()
+    {
+        QTest::addColumn<bool>("dontShow");
+        QTest::newRow("dialog runs") << false;
+        QTest::newRow("do not remind") << true;
+    }
+
+    void startUpVersionCheck()
+    {
+        QFETCH(bool, dontShow);
+        const QByteArray package("package");
+        LocalHttpServer server;
+        server.setAnswer(
+            QStringLiteral("/manifest.json"),
+            {200, "{\"version\":\"9.0\",\"fileName\":\"Slipwright-9.0\",\"size\":7,\"url\":"
+                  "\"p\",\"sha256\":\"" +
+                      QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex() +
+                      "\"}"});
+        const QString settingsFile = appDirPath + QStringLiteral("/Settings.ini");
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("AppUpdate/manifestUrl"),
+                              server.url(QStringLiteral("/manifest.json")).toString());
+        }
+        dontShowUpdateInfo = dontShow;
+        PromptAnswerer answers;
+        if (!dontShow)
+            answers.enqueue(QVariant(0));
+
+        MainWindow window;
+        // The checker goes once it has finished.
+        QTRY_VERIFY_WITH_TIMEOUT(server.requestCount() == 1 &&
+                                     window.findChildren<NewVersionChecker *>().isEmpty(),
+                                 10000);
+        QCOMPARE(answers.requests().size(), dontShow ? 0 : 1);
+        if (!dontShow)
+            QCOMPARE(answers.requests()[0].headline, QStringLiteral("UpdateDialog"));
+        QToolButton *update = nullptr;
+        for (QToolButton *b : window.findChild<SettingsWidget *>()->findChildren<QToolButton *>()) {
+            if (b->text() == QLatin1String("Update"))
+                update = b;
+        }
+        QCOMPARE(iconImage(update->icon()),
+                 iconImage(QIcon(QStringLiteral(":/Settings/Images/update_enable.svg"))));
+        QFile::remove(settingsFile);
+        dontShowUpdateInfo = false;
     }
 };
 
