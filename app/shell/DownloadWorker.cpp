@@ -74,6 +74,7 @@ void DownloadWorker::startPackage()
     }
     m_hash.reset();
     m_received = 0;
+    m_writeFailed = false;
     m_reply = m_network->get(QNetworkRequest(m_manifest.packageUrl));
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadWorker::onPackageData);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadWorker::onPackageFinished);
@@ -89,6 +90,7 @@ void DownloadWorker::onPackageData()
     }
     m_hash.addData(bytes);
     if (m_file->write(bytes) != bytes.size()) {
+        m_writeFailed = true;
         m_reply->abort();
         return;
     }
@@ -102,6 +104,10 @@ void DownloadWorker::onPackageFinished()
     reply->deleteLater();
     if (m_received > m_manifest.size) {
         fail(tr("The update package is larger than announced."));
+        return;
+    }
+    if (m_writeFailed) {
+        fail(tr("The update package cannot be written: %1").arg(m_file->errorString()));
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {

@@ -51,6 +51,7 @@ private:
     QSaveFile *m_file = nullptr;
     QCryptographicHash m_hash;
     qint64 m_received = 0;
+    bool m_writeFailed = false;
 };
 
 #endif // DOWNLOADWORKER_H
