@@ -1,6 +1,7 @@
 #include "TicketManagementWidget.h"
 
 #include "Batch_Query_Report.h"
+#include "DesignWorkSpace.h"
 #include "PickupTicketWidget.h"
 
 #include <QPainter>
@@ -19,7 +20,7 @@ TicketManagementWidget::TicketManagementWidget(QWidget *parent) : QWidget(parent
     m_stack->addWidget(m_picker);
     m_fillInPage = new QWidget(this);
     m_stack->addWidget(m_fillInPage);
-    m_designPage = new QWidget;
+    m_designPage = new DesignWorkSpace;
     m_stack->addWidget(m_designPage);
     m_reportPage = new Batch_Query_Report;
     m_stack->addWidget(m_reportPage);
@@ -47,6 +48,11 @@ void TicketManagementWidget::switchPage(const Management_Page &page)
 PickupTicketWidget *TicketManagementWidget::pickupTicketWidget() const
 {
     return m_picker;
+}
+
+DesignWorkSpace *TicketManagementWidget::designWorkSpace() const
+{
+    return m_designPage;
 }
 
 QStackedWidget *TicketManagementWidget::stack() const

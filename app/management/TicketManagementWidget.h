@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class Batch_Query_Report;
+class DesignWorkSpace;
 class PickupTicketWidget;
 class QStackedWidget;
 class QVBoxLayout;
@@ -20,8 +21,7 @@ enum Management_Page
 
 // The ticket area: a stack of the picker (index 0), the fill-in page (1), the
 // design page (2) and the report page (3) of a template's batch rows or print
-// records. Until the fill-in and design pages exist their places hold empty
-// placeholders.
+// records. Until the fill-in page exists its place holds an empty placeholder.
 class TicketManagementWidget : public QWidget
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ public:
     void switchPage(const Management_Page &page);
     PickupTicketWidget *pickupTicketWidget() const;
     Batch_Query_Report *batchQueryReport() const;
+    DesignWorkSpace *designWorkSpace() const;
     QStackedWidget *stack() const;
 
 protected:
@@ -43,7 +44,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     PickupTicketWidget *m_picker = nullptr;
     QWidget *m_fillInPage = nullptr;
-    QWidget *m_designPage = nullptr;
+    DesignWorkSpace *m_designPage = nullptr;
     Batch_Query_Report *m_reportPage = nullptr;
 };
 

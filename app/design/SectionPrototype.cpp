@@ -1,0 +1,162 @@
+#include "SectionPrototype.h"
+
+#include "ColorButton.h"
+#include "ControlObjPrototype.h"
+#include "StyleHelpers.h"
+#include "WidgetFactories.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStyleOption>
+#include <QVBoxLayout>
+
+SectionPrototype::SectionPrototype(const QString &title, QWidget *parent) : QWidget(parent)
+{
+    m_layout = new QVBoxLayout(this);
+    m_expandBtn = createPushButton(25, 25, QStringLiteral("-"));
+    m_titleLabel = new QLabel(title);
+    setFontHinting(m_titleLabel);
+    m_titleLabel->setStyleSheet(QStringLiteral("QLabel{border: none; background-color: #EEEEEE;}"));
+    auto *titleLine = new QHBoxLayout;
+    titleLine->setSpacing(1);
+    titleLine->addWidget(m_expandBtn);
+    titleLine->addWidget(m_titleLabel);
+    m_layout->addLayout(titleLine);
+    m_body = new QWidget;
+    m_formLayout = new QFormLayout(m_body);
+    m_layout->addWidget(m_body);
+    m_layout->addStretch(0);
+    setContentsMargins(0, 0, 0, 0);
+    auto *shadow = new QGraphicsDropShadowEffect(this);
+    shadow->setColor(Qt::gray);
+    shadow->setOffset(3, 3);
+    shadow->setBlurRadius(8);
+    setGraphicsEffect(shadow);
+    setStyleSheet(
+        QStringLiteral("SectionPrototype{border: 1px solid black; background-color: white;}"));
+    connect(m_expandBtn, &QPushButton::clicked, this, &SectionPrototype::onExpandToggled);
+}
+
+void SectionPrototype::setObj(ControlObjPrototype *obj)
+{
+    m_obj = obj;
+}
+
+void SectionPrototype::blockEditorSignals(bool block)
+{
+    Q_UNUSED(block)
+}
+
+QString SectionPrototype::title() const
+{
+    return m_titleLabel->text();
+}
+
+QLabel *SectionPrototype::rowLabel(int row) const
+{
+    QLayoutItem *item = m_formLayout->itemAt(row, QFormLayout::LabelRole);
+    return item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+}
+
+void SectionPrototype::setRowVisible(int row, bool visible)
+{
+    for (auto role : {QFormLayout::LabelRole, QFormLayout::FieldRole}) {
+        if (QLayoutItem *item = m_formLayout->itemAt(row, role)) {
+            if (item->widget())
+                item->widget()->setVisible(visible);
+        }
+    }
+}
+
+void SectionPrototype::onExpandToggled()
+{
+    const bool wasExpanded = m_isExpanded;
+    m_isExpanded = !wasExpanded;
+    m_body->setHidden(wasExpanded);
+    m_expandBtn->setText(m_isExpanded ? QStringLiteral("-") : QStringLiteral("+"));
+}
+
+void SectionPrototype::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    emit focusOut();
+}
+
+void SectionPrototype::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+}
+
+void SectionPrototype::appendRow(const QString &text, QWidget *editor)
+{
+    auto *label = new QLabel(text);
+    setFontHinting(label);
+    m_formLayout->addRow(label, editor);
+}
+
+void SectionPrototype::addLineEditRow(const QString &text, QLineEdit *&edit)
+{
+    edit = createLineEdit(95, 24, 0, QString(), nullptr);
+    appendRow(text, edit);
+}
+
+void SectionPrototype::addSpinBoxRow(const QString &text, QSpinBox *&spinBox)
+{
+    spinBox = new QSpinBox;
+    appendRow(text, spinBox);
+}
+
+void SectionPrototype::addDoubleSpinBoxRow(const QString &text, QDoubleSpinBox *&spinBox)
+{
+    spinBox = createDoubleSpinBox(95, 24, 0.0, 1000.0);
+    appendRow(text, spinBox);
+}
+
+void SectionPrototype::addComboBoxRow(const QString &text, QComboBox *&comboBox)
+{
+    comboBox = createComboBox(95, 24, false, nullptr);
+    comboBox->setStyleSheet(
+        QStringLiteral("QComboBox{background-color: white; border: 1px solid gray;}"));
+    comboBox->setMinimumContentsLength(20);
+    // AdjustToMinimumContentsLength, whose name Qt marks deprecated.
+    comboBox->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(2));
+    appendRow(text, comboBox);
+}
+
+void SectionPrototype::addCheckBoxRow(const QString &text, QCheckBox *&checkBox)
+{
+    checkBox = new QCheckBox;
+    setFontHinting(checkBox);
+    appendRow(text, checkBox);
+}
+
+void SectionPrototype::addColorButtonRow(const QString &text, ColorButton *&button)
+{
+    button = new ColorButton;
+    button->setFixedSize(95, 24);
+    appendRow(text, button);
+}
+
+void SectionPrototype::addPushButtonRow(const QString &text, QPushButton *&button)
+{
+    button = createPushButton(95, 24, QString());
+    appendRow(text, button);
+}
+
+void SectionPrototype::addLayoutRow(const QString &text, QLayout *layout)
+{
+    m_formLayout->addRow(text, layout);
+}

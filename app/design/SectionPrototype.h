@@ -1,0 +1,83 @@
+#ifndef SECTIONPROTOTYPE_H
+#define SECTIONPROTOTYPE_H
+
+#include "ControlObjPrototype.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class ColorButton;
+class ControlManage;
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QLayout;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QVBoxLayout;
+
+// The base of every property-bar section: a white, titled panel that folds
+// up with the button in its title line, over a two-column form (label,
+// editor). It holds the object the section shows and the ticket's registry,
+// through whose undo stack every edit goes.
+//
+// The object is held weakly: a section never keeps an object that died (a
+// deleted or closed ticket), and a subclass drops it whenever it is handed
+// none or a kind it does not serve. Filling the editors from the object runs
+// with their signals blocked, so filling never pushes a command.
+class SectionPrototype : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SectionPrototype(const QString &title, QWidget *parent = nullptr);
+
+    virtual void setObj(ControlObjPrototype *obj);
+    ControlObjPrototype *obj() const { return m_obj; }
+    void setControlManage(ControlManage *manage) { m_controlManage = manage; }
+    ControlManage *controlManage() const { return m_controlManage; }
+    virtual void blockEditorSignals(bool block);
+
+    bool isExpanded() const { return m_isExpanded; }
+    QPushButton *expandButton() const { return m_expandBtn; }
+    QString title() const;
+    QLabel *rowLabel(int row) const;
+
+signals:
+    void focusOut();
+
+public slots:
+    void onExpandToggled();
+    void focusOutEvent(QFocusEvent *event) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+    void addLineEditRow(const QString &text, QLineEdit *&edit);
+    void addSpinBoxRow(const QString &text, QSpinBox *&spinBox);
+    void addDoubleSpinBoxRow(const QString &text, QDoubleSpinBox *&spinBox);
+    void addComboBoxRow(const QString &text, QComboBox *&comboBox);
+    void addCheckBoxRow(const QString &text, QCheckBox *&checkBox);
+    void addColorButtonRow(const QString &text, ColorButton *&button);
+    void addPushButtonRow(const QString &text, QPushButton *&button);
+    void addLayoutRow(const QString &text, QLayout *layout);
+    // Shows or hides a form row: its label and its editor.
+    void setRowVisible(int row, bool visible);
+
+private:
+    void appendRow(const QString &text, QWidget *editor);
+
+    QLabel *m_titleLabel;
+    QPushButton *m_expandBtn;
+    QVBoxLayout *m_layout;
+    QWidget *m_body;
+    QFormLayout *m_formLayout;
+    bool m_isExpanded = true;
+    ControlManage *m_controlManage = nullptr;
+    QPointer<ControlObjPrototype> m_obj;
+};
+
+#endif // SECTIONPROTOTYPE_H

@@ -1,0 +1,287 @@
+#include "ControlObjText.h"
+#include "DesignFixture.h"
+#include "EmptyWidget.h"
+#include "FontSection.h"
+#include "GraphicsScene.h"
+#include "IdSection.h"
+#include "LinePositionSection.h"
+#include "MultiObjSection.h"
+#include "OptionalSection.h"
+#include "PositionSection.h"
+#include "SectionPrototype.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGraphicsRectItem>
+#include <QLineEdit>
+
+class TestPropertyBar : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sectionsPerSelection_data();
+    void sectionsPerSelection();
+    void choosingAnIdSelectsExactlyThatObject();
+    void oneItemThatIsNoObjectCountsAsNone();
+    void renameRefusals_data();
+    void renameRefusals();
+    void renameReachesTheDataTablesOnSave();
+    void positionFollowsMouseMovesAndResizes();
+    void positionEditIsOneStep();
+    void lineKeepsNegativeWidth();
+    void proportionalObjectKeepsHeightEqualToWidth();
+};
+
+namespace {
+
+QStringList shownSections(PropertyBar *bar)
+{
+    QStringList shown;
+    for (SectionPrototype *section : bar->sections()) {
+        if (section->isVisibleTo(bar))
+            shown << section->metaObject()->className();
+    }
+    return shown;
+}
+
+} // namespace
+
+void TestPropertyBar::sectionsPerSelection_data()
+{
+    QTest::addColumn<QStringList>("selection");
+    QTest::addColumn<QStringList>("sections");
+    const QString id = "IdSection", pos = "PositionSection", db = "DataBaseSection",
+                  font = "FontSection", opt = "OptionalSection", line = "OutLineSection";
+    QTest::newRow("line") << QStringList{"Line_0"}
+                          << QStringList{id, "LinePositionSection", line, opt};
+    QTest::newRow("rectangle") << QStringList{"Rect_0"} << QStringList{id, pos, line, opt};
+    QTest::newRow("edit") << QStringList{"Edit_0"}
+                          << QStringList{id, pos, "EditSection", db, font, opt};
+    QTest::newRow("amount") << QStringList{"Money_0"}
+                            << QStringList{id, pos, "FinancialEditSection", db, font, opt};
+    QTest::newRow("check box") << QStringList{"Check_0"}
+                               << QStringList{id, pos, "CheckBoxSection", db, opt};
+    QTest::newRow("table") << QStringList{"Table_0"} << QStringList{id};
+    QTest::newRow("two") << QStringList{"Edit_0", "Rect_0"} << QStringList{"MultiObjSection"};
+    QTest::newRow("none") << QStringList{} << QStringList{};
+}
+
+// Shown sections hold the object; every other section holds none, so no
+// hidden section can change an object of a kind it does not serve.
+void TestPropertyBar::sectionsPerSelection()
+{
+    QFETCH(QStringList, selection);
+    QFETCH(QStringList, sections);
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    PropertyBar *bar = fixture.bar();
+    fixture.select("Line_0"); // sections first filled for another kind
+    fixture.manage()->clearSelection();
+    for (const QString &id : selection)
+        fixture.obj(id)->setSelected(true);
+
+    QCOMPARE(shownSections(bar), sections);
+    QCOMPARE(bar->emptyWidget()->isVisibleTo(bar), selection.isEmpty());
+    ControlObjPrototype *current = selection.size() == 1 ? fixture.obj(selection.first()) : nullptr;
+    QCOMPARE(bar->currentObj(), current);
+    QCOMPARE(bar->idComboBox()->currentText(), current ? current->controlObjID() : QString());
+    // Shown sections hold the object. Hidden ones keep only the kinds they
+    // serve: the font section no table, which is no text object.
+    for (SectionPrototype *section : bar->sections()) {
+        if (section->isVisibleTo(bar) && section != bar->multiObjSection())
+            QCOMPARE(section->obj(), current);
+        if (!current)
+            QVERIFY(!section->obj());
+    }
+    QCOMPARE(bar->fontSection()->obj(),
+             qobject_cast<ControlObjText *>(current) ? current : nullptr);
+    QCOMPARE(fixture.undoStack()->count(), 0);
+}
+
+void TestPropertyBar::choosingAnIdSelectsExactlyThatObject()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    QComboBox *ids = fixture.bar()->idComboBox();
+    QCOMPARE(ids->count(), fixture.manage()->objIdList().size());
+    fixture.obj("Edit_0")->setSelected(true);
+    fixture.obj("Rect_0")->setSelected(true);
+
+    ids->setCurrentIndex(ids->findText("Check_0"));
+    const QList<QGraphicsItem *> selected = fixture.manage()->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first(), static_cast<QGraphicsItem *>(fixture.obj("Check_0")));
+    QCOMPARE(fixture.bar()->currentObj(), fixture.obj("Check_0"));
+    QCOMPARE(ids->currentText(), QStringLiteral("Check_0"));
+}
+
+void TestPropertyBar::oneItemThatIsNoObjectCountsAsNone()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    fixture.select("Edit_0");
+    auto *foreign = new QGraphicsRectItem(0, 0, 10, 10);
+    foreign->setFlag(QGraphicsItem::ItemIsSelectable);
+    fixture.page->workSpace()->scene()->addItem(foreign);
+
+    fixture.manage()->clearSelection();
+    foreign->setSelected(true);
+    QVERIFY(!fixture.bar()->currentObj());
+    QVERIFY(fixture.bar()->emptyWidget()->isVisibleTo(fixture.bar()));
+    QVERIFY(!fixture.bar()->positionSection()->obj());
+}
+
+void TestPropertyBar::renameRefusals_data()
+{
+    QTest::addColumn<QString>("newId");
+    QTest::addColumn<QString>("message");
+    const QString taken = "The ID is already exist!";
+    const QString rule =
+        "ID should contain Chinese characters, \nEnglish letters, Digits, and underline only !";
+    QTest::newRow("another's id") << "Rect_0" << taken;
+    QTest::newRow("case twin") << "RECT_0" << taken;
+    QTest::newRow("id") << "id" << taken;
+    QTest::newRow("ID") << "ID" << taken;
+    QTest::newRow("blank") << "Edit 1" << rule;
+    QTest::newRow("hyphen") << "Edit-1" << rule;
+    QTest::newRow("full stop") << "Edit.1" << rule;
+    QTest::newRow("empty") << "" << rule;
+    QTest::newRow("keyword") << "Select" << rule;
+}
+
+void TestPropertyBar::renameRefusals()
+{
+    QFETCH(QString, newId);
+    QFETCH(QString, message);
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *edit = fixture.select("Edit_0");
+    QLineEdit *idEdit = fixture.bar()->idSection()->idEdit();
+    fixture.answers.enqueue(true);
+
+    idEdit->setText(newId);
+    QTest::keyClick(idEdit, Qt::Key_Return);
+    QCOMPARE(fixture.answers.requests().size(), 1);
+    QCOMPARE(fixture.answers.requests().first().headline, message);
+    QCOMPARE(edit->controlObjID(), QStringLiteral("Edit_0"));
+    QCOMPARE(idEdit->text(), QStringLiteral("Edit_0"));
+    // Return without a change asks nothing.
+    QTest::keyClick(idEdit, Qt::Key_Return);
+    QCOMPARE(fixture.answers.requests().size(), 1);
+}
+
+void TestPropertyBar::renameReachesTheDataTablesOnSave()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *edit = fixture.select("Edit_0");
+    QLineEdit *idEdit = fixture.bar()->idSection()->idEdit();
+    idEdit->setText("Payee");
+    QTest::keyClick(idEdit, Qt::Key_Return);
+    QCOMPARE(edit->controlObjID(), QStringLiteral("Payee"));
+    QVERIFY(fixture.bar()->idComboBox()->findText("Payee") >= 0);
+    QCOMPARE(fixture.bar()->idComboBox()->currentText(), QStringLiteral("Payee"));
+    // Recasing an object's own id is no clash.
+    fixture.select("Rect_0");
+    idEdit->setText("RECT_0");
+    QTest::keyClick(idEdit, Qt::Key_Return);
+    QVERIFY(fixture.obj("RECT_0"));
+    QCOMPARE(fixture.undoStack()->count(), 0);
+    fixture.page->onUndoRequested();
+    QCOMPARE(edit->controlObjID(), QStringLiteral("Payee"));
+
+    QVERIFY(fixture.save());
+    QVERIFY(fixture.columnNamesOf(fixture.queryTable()).contains("Payee"));
+    QVERIFY(!fixture.columnNamesOf(fixture.queryTable()).contains("Edit_0"));
+    QVERIFY(fixture.columnNamesOf(fixture.batchTable()).contains("Payee"));
+    QCOMPARE(fixture.stored("widgetType", "Payee"), QStringLiteral("3"));
+    QCOMPARE(fixture.answers.requests().size(), 1); // only the save's outcome
+}
+
+void TestPropertyBar::positionFollowsMouseMovesAndResizes()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *edit = fixture.select("Edit_0");
+    PositionSection *position = fixture.bar()->positionSection();
+    const QRectF scene = edit->sceneBoundingRect();
+    const double unitsPerMm = scene.width() / 40;
+
+    fixture.drag(scene.center(), scene.center() + QPointF(10 * unitsPerMm, 5 * unitsPerMm));
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    QCOMPARE(position->xSpin()->value(), 70.0);
+    QCOMPARE(position->ySpin()->value(), 25.0);
+
+    const QRectF moved = edit->sceneBoundingRect();
+    fixture.drag(moved.bottomRight(), moved.bottomRight() + QPointF(10 * unitsPerMm, 0));
+    QCOMPARE(fixture.undoStack()->count(), 2);
+    QCOMPARE(position->widthSpin()->value(), 50.0);
+
+    fixture.page->onUndoRequested();
+    fixture.page->onUndoRequested();
+    QCOMPARE(position->xSpin()->value(), 60.0);
+    QCOMPARE(position->widthSpin()->value(), 40.0);
+
+    // Once another object is selected, the edit box no longer refills.
+    fixture.select("Rect_0");
+    fixture.page->onRedoRequested();
+    QCOMPARE(edit->phyRect().x(), 70.0);
+    QCOMPARE(position->xSpin()->value(), 10.0);
+}
+
+void TestPropertyBar::positionEditIsOneStep()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *rect = fixture.select("Rect_0");
+    QDoubleSpinBox *x = fixture.bar()->positionSection()->xSpin();
+
+    // The arrow steps the value; it does not move the object on the canvas.
+    DesignFixture::typeKey(x, Qt::Key_Up);
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    QCOMPARE(rect->phyRect(), QRectF(10.1, 20, 40, 20));
+    fixture.page->onUndoRequested();
+    QCOMPARE(rect->phyRect(), QRectF(10, 20, 40, 20));
+    QCOMPARE(x->value(), 10.0);
+    fixture.page->onRedoRequested();
+    QCOMPARE(x->value(), 10.1);
+    QVERIFY(fixture.save());
+    QCOMPARE(fixture.stored("printMarginLeft", "Rect_0").toDouble(), 10.1);
+}
+
+void TestPropertyBar::lineKeepsNegativeWidth()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *line = fixture.select("Line_0");
+    LinePositionSection *position = fixture.bar()->linePositionSection();
+
+    position->x2Spin()->setValue(4);
+    QCOMPARE(line->phyRect(), QRectF(10, 10, -6, 0));
+    fixture.select("Rect_0");
+    fixture.select("Line_0");
+    QCOMPARE(position->x1Spin()->value(), 10.0);
+    QCOMPARE(position->x2Spin()->value(), 4.0);
+    QVERIFY(fixture.save());
+    QCOMPARE(fixture.stored("printWidth", "Line_0").toDouble(), -6.0);
+}
+
+void TestPropertyBar::proportionalObjectKeepsHeightEqualToWidth()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *rect = fixture.obj("Rect_0");
+    rect->setProportional(true);
+    fixture.select("Rect_0");
+    PositionSection *position = fixture.bar()->positionSection();
+    QVERIFY(!position->heightSpin()->isEnabled());
+
+    position->widthSpin()->setValue(30);
+    QCOMPARE(rect->phyRect().size(), QSizeF(30, 30));
+    fixture.select("Edit_0");
+    QVERIFY(position->heightSpin()->isEnabled());
+}
+
+QTEST_MAIN(TestPropertyBar)
+#include "tst_propertybar.moc"
