@@ -48,6 +48,8 @@ private slots:
     void colorButtonReportsEverySet();
     void colorButtonRgbHasFullAlpha();
     void colorDialogAnswers();
+    void picturesLoad_data();
+    void picturesLoad();
 };
 
 void TestSectionFrame::foldingSurvivesHideAndShow()
@@ -134,6 +136,29 @@ void TestSectionFrame::colorDialogAnswers()
     // The dialog starts at white, not at the button's colour.
     QCOMPARE(answers.requests().first().kind, PromptRequest::Color);
     QCOMPARE(answers.requests().first().value.value<QColor>(), QColor(Qt::white));
+}
+
+void TestSectionFrame::picturesLoad_data()
+{
+    QTest::addColumn<QString>("path");
+    // The separator tool's path lacks the slash after the colon, as it is
+    // used.
+    for (const char *name : {"selector", "cmbx", "rect", "line", "checkbx", "money", "datetime",
+                             "edit", "label", "picture", "barcode"})
+        QTest::newRow(name) << QString(":/Tools/Images/tool_%1.svg").arg(name);
+    QTest::newRow("seperator") << ":Tools/Images/tool_seperator.svg";
+    for (const char *name : {"align_left", "align_right", "align_top", "align_bottom",
+                             "align_hcenter", "align_vcenter", "h_distribution", "v_distribution",
+                             "width_equal", "height_equal", "h_w_equal", "emptyBarTop"})
+        QTest::newRow(name) << QString(":/WorkSpace/Images/%1.png").arg(name);
+}
+
+void TestSectionFrame::picturesLoad()
+{
+    QFETCH(QString, path);
+    const QImage image(path);
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() >= 184);
 }
 
 QTEST_MAIN(TestSectionFrame)
