@@ -15,6 +15,8 @@ private slots:
     void optionRowsPerKind();
     void toggleIsOneStepAndRoundTrips();
     void alignLeftIsOneStepAndSkipsLocked();
+    void centresLineUpAsTheButtonsSay_data();
+    void centresLineUpAsTheButtonsSay();
 };
 
 void TestOptionSections::optionRowsPerKind_data()
@@ -104,6 +106,36 @@ void TestOptionSections::alignLeftIsOneStepAndSkipsLocked()
     QVERIFY(multi->isVisible());
     fixture.page->onUndoRequested();
     QCOMPARE(label->phyRect().x(), 130.0);
+}
+
+void TestOptionSections::centresLineUpAsTheButtonsSay_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("horizontalLine");
+    QTest::newRow("Align HCenter") << 4 << true;
+    QTest::newRow("Align VCenter") << 5 << false;
+}
+
+void TestOptionSections::centresLineUpAsTheButtonsSay()
+{
+    QFETCH(int, button);
+    QFETCH(bool, horizontalLine);
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    ControlObjPrototype *label = fixture.obj("Label_0");
+    ControlObjPrototype *edit = fixture.obj("Edit_0");
+    fixture.manage()->clearSelection();
+    label->setSelected(true);
+    edit->setSelected(true);
+    const QPointF before = label->phyRect().center();
+
+    QTest::mouseClick(fixture.bar()->multiObjSection()->button(button), Qt::LeftButton);
+    const QPointF lead = edit->phyRect().center();
+    const QPointF after = label->phyRect().center();
+    // A horizontal line of centres: equal y, x kept; a vertical one the other
+    // way round.
+    QCOMPARE(after.y(), horizontalLine ? lead.y() : before.y());
+    QCOMPARE(after.x(), horizontalLine ? before.x() : lead.x());
 }
 
 QTEST_MAIN(TestOptionSections)
