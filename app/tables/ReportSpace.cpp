@@ -171,11 +171,10 @@ bool ReportSpace::pasteRows()
 QString ReportSpace::currentColumnName() const
 {
     const QModelIndex current = m_tableView->currentIndex();
-    int column = current.isValid() ? current.column()
-                                   : m_tableView->horizontalHeader()->sortIndicatorSection();
-    if (column == 0)
-        column = -1;
-    if (!m_tableModel)
+    const int column = current.isValid() ? current.column()
+                                         : m_tableView->horizontalHeader()->sortIndicatorSection();
+    // The hidden id column, and no column at all, have no name.
+    if (column <= 0 || !m_tableModel)
         return QString();
     return m_tableModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
 }
