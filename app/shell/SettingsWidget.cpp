@@ -2,6 +2,7 @@
 
 #include "ContactInfoDialog.h"
 #include "ImportFromOldDbDialog.h"
+#include "PrintSolution.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
@@ -27,9 +28,6 @@ SettingsWidget::SettingsWidget(QWidget *parent) : QWidget(parent)
         makeButton(tr("Update"), QStringLiteral(":/Settings/Images/update_disable.svg"));
     buildLayout();
 
-    // The print-solution dialog belongs to the fill-in page; until it exists
-    // the button offers nothing.
-    m_printSolutionButton->setEnabled(false);
     connect(m_printSolutionButton, &QToolButton::clicked, this,
             &SettingsWidget::onClickedPrintSolution);
     connect(m_importButton, &QToolButton::clicked, this, &SettingsWidget::onClickedImportFromOldDB);
@@ -73,7 +71,12 @@ void SettingsWidget::showUpdateAvailable()
     m_updateButton->setIcon(QIcon(QStringLiteral(":/Settings/Images/update_enable.svg")));
 }
 
-void SettingsWidget::onClickedPrintSolution() {}
+void SettingsWidget::onClickedPrintSolution()
+{
+    PrintSolution dialog(nullptr);
+    PromptLayer::execDialog(&dialog);
+    emit printSolutionChanged();
+}
 
 void SettingsWidget::onClickedImportFromOldDB()
 {

@@ -54,6 +54,8 @@ private slots:
     {
         QTest::addColumn<QString>("buttonText");
         QTest::addColumn<QString>("dialogClass");
+        QTest::newRow("print solutions") << "Print Solutions"
+                                         << "PrintSolution";
         QTest::newRow("import") << "Import From Old DB"
                                 << "ImportFromOldDbDialog";
         QTest::newRow("contact") << "Contact Info"
@@ -74,6 +76,16 @@ private slots:
         QCOMPARE(answers.requests().size(), 1);
         QCOMPARE(answers.requests()[0].kind, PromptRequest::Dialog);
         QCOMPARE(answers.requests()[0].headline, dialogClass);
+    }
+
+    void printSolutionsMayHaveChangedAfterTheDialog()
+    {
+        PromptAnswerer answers;
+        answers.enqueue(QVariant(0));
+        SettingsWidget page;
+        QSignalSpy changed(&page, &SettingsWidget::printSolutionChanged);
+        QTest::mouseClick(button(page, QStringLiteral("Print Solutions")), Qt::LeftButton);
+        QCOMPARE(changed.count(), 1);
     }
 
     void updateAvailableStays()
