@@ -6,8 +6,12 @@
 #include "DAOFactory.h"
 #include "DataStoreHelpers.h"
 #include "DetailConversion.h"
+#include "FxController.h"
+#include "FxEditDialog.h"
 #include "GraphicsScene.h"
 #include "GraphicsView.h"
+#include "MessageBoxes.h"
+#include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "TicketsDetailFacade.h"
 #include "TicketsTemplate.h"
@@ -90,7 +94,8 @@ WorkSpace::WorkSpace(const QString &folderName, const QString &ticketName, bool 
                      QWidget *parent)
     : QWidget(parent), m_scene(new GraphicsScene(this)), m_view(new GraphicsView(m_scene)),
       m_layout(new QHBoxLayout(this)), m_folderName(folderName), m_ticketName(ticketName),
-      m_controlManage(m_scene->controlManage())
+      m_controlManage(m_scene->controlManage()),
+      m_fx(new FxController(folderName, ticketName, m_controlManage))
 {
     m_layout->setMargin(0);
     m_layout->setSpacing(0);
@@ -104,6 +109,8 @@ WorkSpace::WorkSpace(const QString &folderName, const QString &ticketName, bool 
     connect(m_scene, &GraphicsScene::switchViewCursor, m_view, &GraphicsView::switchCursorTo);
     connect(m_scene, &GraphicsScene::createModeExit, this, &WorkSpace::sceneCreateModeExit);
 }
+
+WorkSpace::~WorkSpace() = default;
 
 void WorkSpace::installShortcuts()
 {
@@ -143,6 +150,7 @@ void WorkSpace::setWorkMode(int mode)
         m_controlManage->setObjsPaintMode(PAINT_INPUT);
         m_controlManage->joinCheckGroups();
         showForEditing(false);
+        m_fx->load();
         connectContentChanges();
         break;
     case 2:
@@ -355,9 +363,19 @@ void WorkSpace::loadWidgetData(const WIDGET_DATA &data)
 
 void WorkSpace::onObjContentChanged()
 {
-    if (!qobject_cast<ControlObjPrototype *>(sender()))
+    auto *obj = qobject_cast<ControlObjPrototype *>(sender());
+    if (!obj)
         return;
+    const QString id = obj->controlObjID();
+    if (m_fx->isReferenced(id) && !m_fx->onContentChanged(id))
+        showMessageBox(m_fx->errorString(), QString(), Warning, false, QSize(416, 188));
     emit objContentChanged();
+}
+
+void WorkSpace::showFormulaEdit()
+{
+    FxEditDialog dialog(m_fx.get());
+    PromptLayer::execDialog(&dialog);
 }
 
 void WorkSpace::renewObjs()

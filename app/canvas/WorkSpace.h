@@ -6,8 +6,10 @@
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
+#include <memory>
 
 class ControlManage;
+class FxController;
 class GraphicsScene;
 class GraphicsView;
 class QHBoxLayout;
@@ -32,12 +34,14 @@ class WorkSpace : public QWidget
 public:
     WorkSpace(const QString &folderName, const QString &ticketName, bool design,
               QWidget *parent = nullptr);
+    ~WorkSpace() override;
 
     GraphicsScene *scene() const { return m_scene; }
     GraphicsView *view() const { return m_view; }
     ControlManage *controlManage() const { return m_controlManage; }
     QString folderName() const { return m_folderName; }
     QString ticketName() const { return m_ticketName; }
+    FxController *fx() const { return m_fx.get(); }
 
     void setWorkMode(int mode);
     int workMode() const { return m_workMode; }
@@ -66,6 +70,8 @@ public:
     void repaintAll();
     void undo();
     void redo();
+    // The formula editor on this ticket's formulas, modal.
+    void showFormulaEdit();
 
 public slots:
     void zoomIn();
@@ -110,6 +116,8 @@ private:
     double m_printOffsetY = 0;
     // The stored names of the rows at the last load or successful save.
     QStringList m_keptNames;
+    // The ticket's formulas; loaded on entering fill-in mode.
+    std::unique_ptr<FxController> m_fx;
 };
 
 #endif // WORKSPACE_H
