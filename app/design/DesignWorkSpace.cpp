@@ -141,8 +141,8 @@ void DesignWorkSpace::onRestoreDesignWorkSpace()
 
 void DesignWorkSpace::onShowFormulaEditRequested()
 {
-    // The formula editor belongs to the workspace; until the workspace
-    // offers one there is nothing to open.
+    if (m_workSpace)
+        m_workSpace->showFormulaEdit();
 }
 
 void DesignWorkSpace::onUndoRequested()

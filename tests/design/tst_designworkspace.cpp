@@ -28,6 +28,7 @@ private slots:
     void quitDontSaveDropsEdits();
     void quitSaveFailingKeepsEdits();
     void saveShortcutReportsTheOutcome();
+    void formulaCommandOpensTheEditor();
     void ctrlWheelZooms();
     void ticketAreaHoldsThePage();
 };
@@ -228,6 +229,17 @@ void TestDesignWorkSpace::saveShortcutReportsTheOutcome()
     QCOMPARE(fixture.answers.requests().first().headline, QStringLiteral("Saved!"));
     QCOMPARE(fixture.answers.requests().first().icon, int(Tips));
     QVERIFY(fixture.page->workSpace()->isSaved());
+}
+
+void TestDesignWorkSpace::formulaCommandOpensTheEditor()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    fixture.answers.enqueue(QVariant(0));
+    fixture.page->onShowFormulaEditRequested();
+    QCOMPARE(fixture.answers.requests().size(), 1);
+    QCOMPARE(fixture.answers.requests().first().kind, PromptRequest::Dialog);
+    QCOMPARE(fixture.answers.requests().first().headline, QStringLiteral("FxEditDialog"));
 }
 
 void TestDesignWorkSpace::ctrlWheelZooms()
