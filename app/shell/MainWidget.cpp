@@ -62,6 +62,9 @@ int MainWidget::currentPage() const
 
 bool MainWidget::canClose()
 {
+    // Unsaved information tables are saved or reverted, never just dropped.
+    if (currentPage() == 1)
+        m_infoPage->confirmSaveModifiedTables();
     return true;
 }
 

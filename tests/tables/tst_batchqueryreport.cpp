@@ -1,8 +1,10 @@
 #include "Batch_Query_Report.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
+#include "TicketManagementWidget.h"
 
 #include <QSqlTableModel>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QtTest>
 
@@ -22,6 +24,7 @@ private slots:
     void cellByColumnName();
     void unknownTemplateShowsNothing();
     void clearAndLeaveQuestions();
+    void heldByTicketArea();
 
 private:
     QScopedPointer<TablesFixture> m_store;
@@ -169,6 +172,14 @@ void TestBatchQueryReport::clearAndLeaveQuestions()
              QStringList({"Save modified data before back?", "Save modified data Success!",
                           "Clear Table ?", "Clear Table ?"}));
     QCOMPARE(TablesFixture::rows("SELECT COUNT(*) FROM Batch_" + m_id), QStringList{"0"});
+}
+
+void TestBatchQueryReport::heldByTicketArea()
+{
+    TicketManagementWidget area;
+    QCOMPARE(area.stack()->widget(3), area.batchQueryReport());
+    area.switchPage(PrintRecordReportPage);
+    QCOMPARE(area.stack()->currentWidget(), area.batchQueryReport());
 }
 
 QTEST_MAIN(TestBatchQueryReport)

@@ -3,10 +3,12 @@
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
 #include "InfoWidget.h"
+#include "MainWidget.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 
 #include <QSqlTableModel>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTableView>
 #include <QtTest>
@@ -31,6 +33,7 @@ private slots:
     void rowsAndColumns();
     void searchAndReplace();
     void saveQuestionPerTable();
+    void pageOneOfMainWidget();
 
 private:
     static QStringList headlines(const PromptAnswerer &answerer);
@@ -325,6 +328,29 @@ void TestInfoWidget::saveQuestionPerTable()
     QCOMPARE(TablesFixture::rowsOf(first), QStringList{"1|a"});
     QCOMPARE(TablesFixture::rowsOf(second), QStringList{"1|new"});
     QVERIFY(!tabs->pageAt(0)->tableModel()->isDirty());
+}
+
+void TestInfoWidget::pageOneOfMainWidget()
+{
+    QVERIFY(!TablesFixture::addInfoTable("Clients", 0, {"Name"}).isEmpty());
+    MainWidget main;
+    auto *stack = qobject_cast<QStackedWidget *>(main.infoWidget()->parentWidget());
+    QVERIFY(stack);
+    QCOMPARE(stack->indexOf(main.infoWidget()), 1);
+    QCOMPARE(main.infoWidget()->currentInfoName(), QString("Clients"));
+
+    // Closing while the page is shown asks about its unsaved tables.
+    InfoTabPage *page = main.infoWidget()->currentInfoTabPage();
+    QVERIFY(page->appendRow());
+    main.setCurrentPage(1);
+    PromptAnswerer answerer;
+    answerer.enqueue(true);
+    answerer.enqueue(true);
+    QVERIFY(main.canClose());
+    QCOMPARE(headlines(answerer), QStringList({"Save Clients modified data before level ?",
+                                               "Save modified data Success!"}));
+    QCOMPARE(TablesFixture::rows("SELECT COUNT(*) FROM " + page->tableModel()->tableName()),
+             QStringList{"1"});
 }
 
 QTEST_MAIN(TestInfoWidget)
