@@ -74,7 +74,10 @@ void Batch_Query_Report::setTicketName(const QString &ticketName)
 {
     m_ticketName = ticketName;
     std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
-    m_tableName = tableNameOf(m_reportKind, facade->templateId(ticketName));
+    // Only the two kinds of this page name a table; kind 0 would name the
+    // information table whose number happens to equal the template's id.
+    const bool ownKind = m_reportKind == 1 || m_reportKind == 2;
+    m_tableName = ownKind ? tableNameOf(m_reportKind, facade->templateId(ticketName)) : QString();
     refresh();
 }
 

@@ -147,6 +147,15 @@ void TestBatchQueryReport::unknownTemplateShowsNothing()
     QCOMPARE(report.tableName(), QString("Batch_-1"));
     QCOMPARE(report.tableModel()->rowCount(), 0);
     QCOMPARE(report.tableModel()->columnCount(), 0);
+
+    // Without its kind the page shows no table, not the information table
+    // that has the template's number.
+    QVERIFY(!TablesFixture::addInfoTable("Clients", 0, {"Name"}).isEmpty());
+    QCOMPARE(InfoSummaryFacade().dataTableName("Clients"), "Info_" + m_id);
+    Batch_Query_Report unset;
+    unset.setTicketName("T");
+    QVERIFY(unset.tableName().isEmpty());
+    QCOMPARE(unset.tableModel()->columnCount(), 0);
 }
 
 void TestBatchQueryReport::clearAndLeaveQuestions()
