@@ -3,7 +3,9 @@
 #include "DAOFactory.h"
 #include "DataStoreHelpers.h"
 #include "ErrorMessage.h"
+#include "ImportBatchDialog.h"
 #include "MessageBoxes.h"
+#include "PromptLayer.h"
 #include "TicketsDetailFacade.h"
 
 #include <QSqlTableModel>
@@ -195,7 +197,13 @@ void Batch_Query_Report::setCellByColumnName(int row, const QString &columnName,
 
 void Batch_Query_Report::exportToExcel() {}
 
-void Batch_Query_Report::showImportBatchDialog() {}
+// The result is not used: the wizard reports its own failures, and the page
+// shows whatever it stored or left pending.
+void Batch_Query_Report::showImportBatchDialog()
+{
+    ImportBatchDialog dialog(this, nullptr);
+    PromptLayer::execDialog(&dialog);
+}
 
 bool Batch_Query_Report::openExcelExport(const QString &)
 {

@@ -44,10 +44,11 @@ public:
     void confirmSaveBeforeBack();
     void setCellByColumnName(int row, const QString &columnName, const QString &text);
 
-    // The Excel export and the batch import are carried out by their own
-    // tasks and wizard; until those exist these do nothing (and give false).
-    void exportToExcel();
+    // Runs the batch import wizard on this page to its end.
     void showImportBatchDialog();
+    // The Excel export is carried out by its own task; until that exists
+    // these do nothing (and give false).
+    void exportToExcel();
     bool openExcelExport(const QString &path);
     void closeExcelExport();
     QSqlDatabase excelExportDatabase();

@@ -1,0 +1,77 @@
+#ifndef IMPORTBATCHDIALOG_H
+#define IMPORTBATCHDIALOG_H
+
+#include "BaseInteractDlg.h"
+
+#include <QStringList>
+
+class Batch_Query_Report;
+class DatabaseConnection;
+class OpenFileWidget;
+class QCloseEvent;
+class QHBoxLayout;
+class QPushButton;
+class QStackedWidget;
+class QTableView;
+class QVBoxLayout;
+class SelectTableWidget;
+class TableSettingsWidget;
+
+// The three-step wizard that fills a template's batch table from one
+// worksheet of a workbook: choose the file, the sheet, then the method, the
+// rows and which sheet column goes into which table column. The rows are
+// written into the batch page's model and stored with the page's own save,
+// all on the GUI thread inside the Ok click. The workbook stays open from the
+// file step until the dialog ends, however it ends.
+class ImportBatchDialog : public BaseInteractDlg
+{
+    Q_OBJECT
+
+public:
+    ImportBatchDialog(Batch_Query_Report *reportPage, QWidget *parent = nullptr);
+    ~ImportBatchDialog() override;
+
+public slots:
+    void onClickedFirstNext(const QString &path);
+    void onClickedSecondNext();
+    void onClickedFirstPrevious();
+    void onClickedSecondPrevious();
+    void onClickedMatchColumn();
+    void onClickedOk();
+    void onClickedCloseFile();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildButtons();
+    void connectSignals();
+    void closeConnection();
+    bool openWorkbook();
+    void showFirstPage();
+    void showSecondPage();
+    void showThirdPage();
+    QStringList tableColumnNames() const;
+    QStringList worksheetColumnNames() const;
+    void warn(const QString &text);
+    void endRejected();
+    bool importedRowRange(int rowCount, int *begin, int *end) const;
+
+    OpenFileWidget *m_fileWidget = nullptr;
+    SelectTableWidget *m_sheetWidget = nullptr;
+    TableSettingsWidget *m_settingsWidget = nullptr;
+    QTableView *m_tableView = nullptr;
+    Batch_Query_Report *m_reportPage = nullptr;
+    QVBoxLayout *m_layout = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    QPushButton *m_firstPreviousButton = nullptr;
+    QPushButton *m_secondPreviousButton = nullptr;
+    QPushButton *m_nextButton = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QPushButton *m_matchColumnButton = nullptr;
+    QHBoxLayout *m_buttonRow = nullptr;
+    DatabaseConnection *m_connection = nullptr;
+};
+
+#endif // IMPORTBATCHDIALOG_H

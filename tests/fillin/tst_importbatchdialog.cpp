@@ -1,0 +1,433 @@
+#include "Batch_Query_Report.h"
+#include "ImportBatchDialog.h"
+#include "ImportBatchFixture.h"
+#include "MessageBoxes.h"
+#include "OpenFileButton.h"
+#include "PromptLayer.h"
+#include "tables/TablesFixture.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QToolButton>
+#include <QtTest>
+
+// The batch import wizard on the batch page of a template whose controls are
+// 姓名, 金额, 日期 and 备注, reading workbooks written by openpyxl and xlwt.
+class TestImportBatchDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void importsWorkbookFromBatchPage_data();
+    void importsWorkbookFromBatchPage();
+    void ranges_data();
+    void ranges();
+    void twoTableColumnsFromOneSheetColumn();
+    void pendingEditsSavedWithImport();
+    void failedClearStopsCover();
+    void failedSaveKeepsRowsPending();
+    void endsWithoutChange_data();
+    void endsWithoutChange();
+    void closeMarkThenSameFileOpensAnew();
+    void fileStepWarnings_data();
+    void fileStepWarnings();
+
+private:
+    void openPage(const QList<QVariantList> &storedNames = {});
+    void chooseFile(ImportBatchDialog &dialog, const QString &path);
+    void toSettings(ImportBatchDialog &dialog, const QString &path, const QString &sheet);
+    static QPushButton *button(QDialog &dialog, const char *name);
+    static void click(QWidget *widget);
+    QStringList names() const;
+
+    ImportWorkbooks m_books;
+    QScopedPointer<TablesFixture> m_store;
+    QScopedPointer<Batch_Query_Report> m_page;
+    QScopedPointer<PromptAnswerer> m_answerer;
+    QString m_table;
+};
+
+namespace {
+
+const QStringList controls({"姓名", "金额", "日期", "备注"});
+
+// Answers the next warning of the wizard, keeping its text.
+std::function<QVariant(const PromptRequest &)> keepWarning(QString *text)
+{
+    return [text](const PromptRequest &request) -> QVariant {
+        auto *box = qobject_cast<QMessageBox *>(request.dialog);
+        if (box && box->icon() == QMessageBox::Warning &&
+            box->windowTitle() == QLatin1String("Tips"))
+            *text = box->text();
+        return int(QMessageBox::Ok);
+    };
+}
+
+} // namespace
+
+void TestImportBatchDialog::initTestCase()
+{
+    QString output;
+    QVERIFY2(m_books.write(&output), qPrintable(output));
+}
+
+void TestImportBatchDialog::init()
+{
+    m_store.reset(new TablesFixture);
+    QVERIFY(m_store->opened);
+    const QString id = TablesFixture::addTicket(
+        "票", {{controls[0], 3}, {controls[1], 3}, {controls[2], 3}, {controls[3], 3}});
+    QVERIFY(!id.isEmpty());
+    m_table = "Batch_" + id;
+    m_answerer.reset(new PromptAnswerer);
+}
+
+void TestImportBatchDialog::cleanup()
+{
+    m_page.reset();
+    m_answerer.reset();
+    m_store.reset();
+}
+
+void TestImportBatchDialog::openPage(const QList<QVariantList> &storedNames)
+{
+    QVERIFY(TablesFixture::addRows(m_table, {controls[0]}, storedNames));
+    m_page.reset(new Batch_Query_Report);
+    m_page->setReportKind(1);
+    m_page->setTicketName("票");
+    QCOMPARE(m_page->tableModel()->rowCount(), storedNames.size());
+}
+
+QPushButton *TestImportBatchDialog::button(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<QPushButton *>(QLatin1String(name));
+}
+
+void TestImportBatchDialog::click(QWidget *widget)
+{
+    QVERIFY(widget);
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void TestImportBatchDialog::chooseFile(ImportBatchDialog &dialog, const QString &path)
+{
+    m_answerer->enqueue(path);
+    click(dialog.findChild<OpenFileButton *>());
+}
+
+void TestImportBatchDialog::toSettings(ImportBatchDialog &dialog, const QString &path,
+                                       const QString &sheet)
+{
+    chooseFile(dialog, path);
+    auto *sheets = dialog.findChild<QComboBox *>(QStringLiteral("sheetCombo"));
+    QVERIFY(sheets->findText(sheet) >= 0);
+    sheets->setCurrentText(sheet);
+    click(button(dialog, "nextButton"));
+    QVERIFY(button(dialog, "okButton")->isVisibleTo(&dialog));
+}
+
+// "id|姓名" of every stored row, in id order.
+QStringList TestImportBatchDialog::names() const
+{
+    return TablesFixture::rows(
+        QStringLiteral("SELECT id, \"姓名\" FROM \"%1\" ORDER BY id").arg(m_table));
+}
+
+void TestImportBatchDialog::importsWorkbookFromBatchPage_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::newRow("openpyxl") << "main.xlsx";
+    QTest::newRow("xlwt") << "main.xls";
+}
+
+// Run as the ribbon command runs it: the default matching pairs the four
+// names, leaves 多余 out, and every cell lands in sheet order.
+void TestImportBatchDialog::importsWorkbookFromBatchPage()
+{
+    QFETCH(QString, workbook);
+    openPage();
+    int result = -1;
+    m_answerer->enqueue([this, &result](const PromptRequest &request) -> QVariant {
+        auto *dialog = qobject_cast<ImportBatchDialog *>(request.dialog);
+        if (!dialog)
+            return int(QDialog::Rejected);
+        click(dialog->findChild<OpenFileButton *>());
+        click(button(*dialog, "nextButton"));
+        click(button(*dialog, "okButton"));
+        result = dialog->result();
+        return result;
+    });
+    m_answerer->enqueue(m_books.path(workbook));
+    m_page->showImportBatchDialog();
+
+    QCOMPARE(m_answerer->requests().first().headline, QStringLiteral("ImportBatchDialog"));
+    QCOMPARE(result, int(QDialog::Accepted));
+    QCOMPARE(m_answerer->requests().size(), 2);
+    QCOMPARE(
+        TablesFixture::rows(QStringLiteral("SELECT \"姓名\", \"金额\", \"日期\", \"备注\" "
+                                           "FROM \"%1\" ORDER BY id")
+                                .arg(m_table)),
+        QStringList({"张三|1234.5|2024-03-15|首行", "李四|100|2024-03-16|", "王五|0.1||末行"}));
+    QCOMPARE(TablesFixture::rows(
+                 QStringLiteral("SELECT count(*) FROM \"%1\" WHERE \"备注\" = ''").arg(m_table)),
+             QStringList({"1"}));
+    QVERIFY(!m_page->isDirty());
+    QCOMPARE(m_page->tableModel()->rowCount(), 3);
+    QCOMPARE(ImportWorkbooks::openHandlesOn(m_books.path(workbook)), 0);
+}
+
+void TestImportBatchDialog::ranges_data()
+{
+    QTest::addColumn<bool>("cover");
+    QTest::addColumn<bool>("part");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("all appended to 5 rows")
+        << false << false << 0 << 0 << "Three$" << 5
+        << QStringList({"1|s", "2|s", "3|s", "4|s", "5|s", "6|r1", "7|r2", "8|r3"});
+    QTest::newRow("part 5 to 2") << false << true << 5 << 2 << "Six$" << 0
+                                 << QStringList({"1|r2", "2|r3", "3|r4", "4|r5"});
+    QTest::newRow("part 2 to 2") << false << true << 2 << 2 << "Six$" << 0 << QStringList({"1|r2"});
+    QTest::newRow("part 0 to 2 starts on row 1")
+        << false << true << 0 << 2 << "Six$" << 0 << QStringList({"1|r1", "2|r2"});
+    QTest::newRow("part beyond the sheet")
+        << false << true << 5 << 9 << "Six$" << 0 << QStringList({"1|r5", "2|r6"});
+    QTest::newRow("all covering with an empty sheet")
+        << true << false << 0 << 0 << "Empty$" << 5 << QStringList();
+    QTest::newRow("part covering 5 rows")
+        << true << true << 1 << 2 << "Three$" << 5 << QStringList({"6|r1", "7|r2"});
+}
+
+void TestImportBatchDialog::ranges()
+{
+    QFETCH(bool, cover);
+    QFETCH(bool, part);
+    QFETCH(int, first);
+    QFETCH(int, to);
+    QFETCH(QString, sheet);
+    QFETCH(int, stored);
+    QFETCH(QStringList, expected);
+    QList<QVariantList> storedNames;
+    for (int row = 0; row < stored; ++row)
+        storedNames << QVariantList({"s"});
+    openPage(storedNames);
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), sheet);
+    if (cover)
+        click(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")));
+    if (part) {
+        click(dialog.findChild<QRadioButton *>(QStringLiteral("partButton")));
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("firstBox"))->setValue(first);
+        dialog.findChild<QDoubleSpinBox *>(QStringLiteral("toBox"))->setValue(to);
+    }
+    click(button(dialog, "okButton"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(names(), expected);
+}
+
+void TestImportBatchDialog::twoTableColumnsFromOneSheetColumn()
+{
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Three$");
+    auto *view = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    QCOMPARE(view->model()->index(3, 0).data().toString(), controls[3]);
+    qobject_cast<QComboBox *>(view->indexWidget(view->model()->index(3, 1)))
+        ->setCurrentText(controls[0]);
+    click(button(dialog, "okButton"));
+    QCOMPARE(TablesFixture::rows(
+                 QStringLiteral("SELECT \"姓名\", \"备注\" FROM \"%1\" ORDER BY id").arg(m_table)),
+             QStringList({"r1|r1", "r2|r2", "r3|r3"}));
+}
+
+void TestImportBatchDialog::pendingEditsSavedWithImport()
+{
+    openPage({{"stored"}});
+    QSqlTableModel *model = m_page->tableModel();
+    QVERIFY(model->setData(model->index(0, model->fieldIndex(controls[0])), "edited"));
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Three$");
+    click(button(dialog, "okButton"));
+    QCOMPARE(names(), QStringList({"1|edited", "2|r1", "3|r2", "4|r3"}));
+    QVERIFY(!m_page->isDirty());
+}
+
+// Covering must not go on into rows whose deletion failed: the table stays
+// as it was and nothing is imported.
+void TestImportBatchDialog::failedClearStopsCover()
+{
+    openPage({{"a"}, {"b"}});
+    QVERIFY(TablesFixture::exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" "
+                                               "BEGIN SELECT RAISE(ABORT, 'kept'); END")
+                                    .arg(m_table)));
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    const QString workbook = m_books.path("ranges.xlsx");
+    toSettings(dialog, workbook, "Three$");
+    click(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")));
+    m_answerer->enqueue(false);
+    click(button(dialog, "okButton"));
+
+    const PromptRequest warning = m_answerer->requests().last();
+    QCOMPARE(warning.kind, PromptRequest::MessageBox);
+    QCOMPARE(warning.headline, QStringLiteral("Save modified data error!"));
+    QCOMPARE(warning.icon, int(Warning));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(names(), QStringList({"1|a", "2|b"}));
+    for (int row = 0; row < m_page->tableModel()->rowCount(); ++row)
+        QVERIFY(!m_page->tableModel()->index(row, 1).data().toString().startsWith('r'));
+    QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 0);
+}
+
+// The refused rows are reported and stay pending on the page, so that a
+// later save still stores them.
+void TestImportBatchDialog::failedSaveKeepsRowsPending()
+{
+    openPage({{"a"}});
+    QVERIFY(TablesFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" "
+                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                    .arg(m_table)));
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Three$");
+    m_answerer->enqueue(true);
+    click(button(dialog, "okButton"));
+
+    const PromptRequest warning = m_answerer->requests().last();
+    QCOMPARE(warning.kind, PromptRequest::MessageBox);
+    QCOMPARE(warning.headline, QStringLiteral("Save modified data error!"));
+    QCOMPARE(warning.icon, int(Warning));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(names(), QStringList({"1|a"}));
+    QVERIFY(m_page->isDirty());
+    QCOMPARE(m_page->tableModel()->rowCount(), 4);
+
+    QVERIFY(TablesFixture::exec(QStringLiteral("DROP TRIGGER refuse")));
+    QCOMPARE(m_page->saveTable(), 0);
+    QCOMPARE(names(), QStringList({"1|a", "2|r1", "3|r2", "4|r3"}));
+}
+
+void TestImportBatchDialog::endsWithoutChange_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("file page cancel after going back") << 2 << "back and cancel";
+    QTest::newRow("cancel on step 2") << 2 << "cancel";
+    QTest::newRow("cancel on step 3") << 3 << "cancel";
+    QTest::newRow("escape on step 2") << 2 << "escape";
+    QTest::newRow("escape on step 3") << 3 << "escape";
+    QTest::newRow("title bar close on step 3") << 3 << "close";
+    QTest::newRow("close event on step 3") << 3 << "close event";
+}
+
+void TestImportBatchDialog::endsWithoutChange()
+{
+    QFETCH(int, step);
+    QFETCH(QString, action);
+    openPage({{"a"}});
+    const QString workbook = m_books.path("main.xlsx");
+    QScopedPointer<ImportBatchDialog> dialog(new ImportBatchDialog(m_page.data()));
+    dialog->show();
+    chooseFile(*dialog, workbook);
+    QVERIFY(button(*dialog, "nextButton")->isVisibleTo(dialog.data()));
+    QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 1);
+    if (step == 3)
+        click(button(*dialog, "nextButton"));
+
+    if (action == "back and cancel") {
+        click(button(*dialog, "firstPreviousButton"));
+        QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 1);
+        click(button(*dialog, "fileCancelButton"));
+    } else if (action == "cancel") {
+        click(button(*dialog, "cancelButton"));
+    } else if (action == "escape") {
+        QTest::keyClick(dialog.data(), Qt::Key_Escape);
+    } else if (action == "close") {
+        click(button(*dialog, "closeButton"));
+    } else {
+        QVERIFY(dialog->close());
+    }
+    QTRY_VERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 0);
+    QCOMPARE(names(), QStringList({"1|a"}));
+    QVERIFY(!m_page->isDirty());
+}
+
+// The close mark releases the workbook; choosing the same path again reads
+// the file as it is now.
+void TestImportBatchDialog::closeMarkThenSameFileOpensAnew()
+{
+    openPage();
+    const QString workbook = m_books.path("work.xlsx");
+    QVERIFY(QFile::copy(m_books.path("main.xlsx"), workbook));
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, workbook, "数据$");
+    click(dialog.findChild<QPushButton *>(QStringLiteral("closeFileButton")));
+    QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
+    QVERIFY(!button(dialog, "cancelButton")->isVisibleTo(&dialog));
+    QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 0);
+
+    QVERIFY(QFile::remove(workbook));
+    QVERIFY(QFile::copy(m_books.path("other.xlsx"), workbook));
+    toSettings(dialog, workbook, "另一$");
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("sheetCombo"))->count(), 1);
+    click(button(dialog, "okButton"));
+    QCOMPARE(names(), QStringList({"1|新"}));
+}
+
+void TestImportBatchDialog::fileStepWarnings_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("empty path") << ""
+                                << "Microsoft Excel file empty";
+    QTest::newRow("missing file") << "missing.xlsx"
+                                  << "File Does Not Exist";
+    QTest::newRow("not a workbook") << "text.xlsx"
+                                    << "Microsoft Excel unable to open";
+}
+
+// Each stays on the file step, with no workbook held.
+void TestImportBatchDialog::fileStepWarnings()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, warning);
+    openPage();
+    const QString path = file.isEmpty() ? QString() : m_books.path(file);
+    QFile text(m_books.path("text.xlsx"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a workbook");
+    text.close();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    QString shown;
+    m_answerer->enqueue(keepWarning(&shown));
+    dialog.onClickedFirstNext(path);
+    QCOMPARE(shown, warning);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
+    QVERIFY(!button(dialog, "nextButton")->isVisibleTo(&dialog));
+    QCOMPARE(ImportWorkbooks::openHandlesOn(m_books.path("text.xlsx")), 0);
+}
+
+QTEST_MAIN(TestImportBatchDialog)
+#include "tst_importbatchdialog.moc"
