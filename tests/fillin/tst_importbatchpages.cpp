@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QIcon>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -105,6 +106,10 @@ void TestImportBatchPages::chooseFile()
 void TestImportBatchPages::sheetsEndingInDollarOnly()
 {
     SelectTableWidget page;
+    bool pictureShown = false;
+    for (const QLabel *label : page.findChildren<QLabel *>())
+        pictureShown = pictureShown || !label->pixmap(Qt::ReturnByValue).isNull();
+    QVERIFY(pictureShown);
     auto *combo = page.findChild<QComboBox *>(QStringLiteral("sheetCombo"));
     page.setSheets({"Sheet1$", "Data$", "Total", "Data$Print_Area"});
     QStringList offered;
