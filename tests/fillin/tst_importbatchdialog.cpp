@@ -38,6 +38,7 @@ private slots:
     void endsWithoutChange_data();
     void endsWithoutChange();
     void closeMarkThenSameFileOpensAnew();
+    void backToAnotherSheetRebuildsMatching();
     void fileStepWarnings_data();
     void fileStepWarnings();
 
@@ -394,6 +395,43 @@ void TestImportBatchDialog::closeMarkThenSameFileOpensAnew()
     QCOMPARE(names(), QStringList({"1|新"}));
 }
 
+// Match Column Name restores the default matches; another sheet chosen on
+// the way back brings its own columns and row count, while the method and
+// First stay as they were.
+void TestImportBatchDialog::backToAnotherSheetRebuildsMatching()
+{
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("main.xlsx"), "数据$");
+    auto *view = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    auto comboAt = [view](int row) {
+        return qobject_cast<QComboBox *>(view->indexWidget(view->model()->index(row, 1)));
+    };
+    QCOMPARE(comboAt(3)->currentText(), controls[3]);
+    comboAt(3)->setCurrentText("多余");
+    click(button(dialog, "matchColumnButton"));
+    QCOMPARE(comboAt(3)->currentText(), controls[3]);
+
+    click(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")));
+    auto *first = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("firstBox"));
+    auto *to = dialog.findChild<QDoubleSpinBox *>(QStringLiteral("toBox"));
+    first->setValue(2);
+    QCOMPARE(int(to->value()), 3);
+    click(button(dialog, "secondPreviousButton"));
+    QVERIFY(button(dialog, "nextButton")->isVisibleTo(&dialog));
+    QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("sheetCombo"))->currentText(),
+             QStringLiteral("数据$"));
+    click(button(dialog, "firstPreviousButton"));
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
+    QCOMPARE(int(to->value()), 6);
+    QCOMPARE(int(first->value()), 2);
+    QVERIFY(dialog.findChild<QToolButton *>(QStringLiteral("coverButton"))->isChecked());
+    QCOMPARE(comboAt(0)->currentText(), controls[0]);
+    QCOMPARE(comboAt(0)->count(), 3);
+    QCOMPARE(comboAt(3)->currentIndex(), -1);
+}
+
 void TestImportBatchDialog::fileStepWarnings_data()
 {
     QTest::addColumn<QString>("file");
@@ -420,8 +458,15 @@ void TestImportBatchDialog::fileStepWarnings()
     ImportBatchDialog dialog(m_page.data());
     dialog.show();
     QString shown;
-    m_answerer->enqueue(keepWarning(&shown));
-    dialog.onClickedFirstNext(path);
+    if (path.isEmpty()) {
+        // The file page never sends an empty path; the slot is called as it would be.
+        m_answerer->enqueue(keepWarning(&shown));
+        dialog.onClickedFirstNext(path);
+    } else {
+        m_answerer->enqueue(path);
+        m_answerer->enqueue(keepWarning(&shown));
+        click(dialog.findChild<OpenFileButton *>());
+    }
     QCOMPARE(shown, warning);
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
