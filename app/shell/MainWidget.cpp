@@ -1,6 +1,8 @@
 #include "MainWidget.h"
 
+#include "Batch_Query_Report.h"
 #include "InfoWidget.h"
+#include "MainWidgetController.h"
 #include "NavigationBar.h"
 #include "QRibbon.h"
 #include "SettingsWidget.h"
@@ -35,9 +37,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 
     buildPages();
 
-    // Until the controller wires the window, the navigation only turns pages.
-    connect(m_navigationBar, &NavigationBar::navigationIndexChanged, this,
-            &MainWidget::setCurrentPage);
+    m_controller =
+        new MainWidgetController(this, m_tabBar, m_ribbon, m_navigationBar, m_ticketArea,
+                                 m_infoPage, m_settingsPage, m_ticketArea->batchQueryReport());
 }
 
 void MainWidget::buildPages()
@@ -62,10 +64,7 @@ int MainWidget::currentPage() const
 
 bool MainWidget::canClose()
 {
-    // Unsaved information tables are saved or reverted, never just dropped.
-    if (currentPage() == 1)
-        m_infoPage->confirmSaveModifiedTables();
-    return true;
+    return m_controller->canClose();
 }
 
 void MainWidget::showUpdateAvailable()
@@ -86,4 +85,24 @@ TopTabBar *MainWidget::tabBar() const
 InfoWidget *MainWidget::infoWidget() const
 {
     return m_infoPage;
+}
+
+QRibbon *MainWidget::ribbon() const
+{
+    return m_ribbon;
+}
+
+TicketManagementWidget *MainWidget::ticketArea() const
+{
+    return m_ticketArea;
+}
+
+SettingsWidget *MainWidget::settingsPage() const
+{
+    return m_settingsPage;
+}
+
+MainWidgetController *MainWidget::controller() const
+{
+    return m_controller;
 }

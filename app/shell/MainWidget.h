@@ -4,6 +4,7 @@
 #include <QWidget>
 
 class InfoWidget;
+class MainWidgetController;
 class NavigationBar;
 class QHBoxLayout;
 class QRibbon;
@@ -33,11 +34,15 @@ public:
     NavigationBar *navigationBar() const;
     TopTabBar *tabBar() const;
     InfoWidget *infoWidget() const;
+    QRibbon *ribbon() const;
+    TicketManagementWidget *ticketArea() const;
+    SettingsWidget *settingsPage() const;
+    MainWidgetController *controller() const;
 
 private:
     void buildPages();
 
-    QObject *m_controller = nullptr;
+    MainWidgetController *m_controller = nullptr;
     QHBoxLayout *m_rootLayout = nullptr;
     QVBoxLayout *m_rightLayout = nullptr;
     NavigationBar *m_navigationBar = nullptr;

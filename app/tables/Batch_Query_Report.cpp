@@ -175,16 +175,18 @@ void Batch_Query_Report::confirmClearTable()
         clearTable();
 }
 
-void Batch_Query_Report::confirmSaveBeforeBack()
+bool Batch_Query_Report::confirmSaveBeforeBack()
 {
     if (!isDirty())
-        return;
+        return true;
     if (!showMessageBox(tr("Save modified data before back?"), QString(), Tips, true, boxSize))
-        return;
-    if (saveTable() == ErrorMessage::NoError)
+        return true;
+    if (saveTable() == ErrorMessage::NoError) {
         showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
-    else
-        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+        return true;
+    }
+    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+    return false;
 }
 
 void Batch_Query_Report::setCellByColumnName(int row, const QString &columnName,

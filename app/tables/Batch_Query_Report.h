@@ -41,7 +41,9 @@ public:
     WIDGET_DATA loadedRecord() const;
 
     void confirmClearTable();
-    void confirmSaveBeforeBack();
+    // False only when the user chose to save and the save failed: the edits
+    // are still in the model.
+    bool confirmSaveBeforeBack();
     void setCellByColumnName(int row, const QString &columnName, const QString &text);
 
     // Runs the batch import wizard on this page to its end.

@@ -1,0 +1,252 @@
+// The ribbon command dispatch of the main widget controller and the commands
+// on the report tables.
+
+#include "MainWidgetController.h"
+
+#include "Batch_Query_Report.h"
+#include "ErrorMessage.h"
+#include "InfoBrowseWidget.h"
+#include "InfoWidget.h"
+#include "MessageBoxes.h"
+#include "ReportSearchDialog.h"
+#include "SearchDialog.h"
+
+// Codes without a command (10, 11, 14, 23 to 27, 36, 41 to 43, 65 to 73 and
+// above 76) are ignored, as are those of pages the window does not hold.
+void MainWidgetController::onRibbonToggled(MENU_SIGNAL_TYPE code)
+{
+    if (!runTicketCode(code) && !runTableCode(code))
+        runInfoMenuCode(code);
+}
+
+bool MainWidgetController::runTicketCode(int code)
+{
+    switch (code) {
+    case MENU_PASTE_TICKET:
+        onPasteTicketRequested();
+        break;
+    case MENU_CUT_TICKET:
+        onCutTicketRequested();
+        break;
+    case MENU_COPY_TICKET:
+        onCopyTicketRequested();
+        break;
+    case MENU_CREATE_FOLDER:
+        onCreateNewFolderRequested();
+        break;
+    case MENU_DELETE_FOLDER:
+        onDeleteCurrentFolderRequested();
+        break;
+    case MENU_RENAME_FOLDER:
+        onRenameCurrentFolderRequested();
+        break;
+    case MENU_CREATE_TICKET:
+        onCreateNewTicketRequested();
+        break;
+    case MENU_DELETE_TICKET:
+        onDeleteTicketRequested();
+        break;
+    case MENU_RENAME_TICKET:
+        onRenameTicketRequested();
+        break;
+    case MENU_SEARCH_TICKETS:
+        m_searchDialog->show();
+        break;
+    case MENU_EXPORT_TICKET:
+        onExportTicketRequested();
+        break;
+    case MENU_IMPORT_TICKET:
+        onImportTicketRequested();
+        break;
+    case MENU_HELP:
+        onOpenInstructionBook();
+        break;
+    case MENU_ABOUT:
+        onShowAboutDialog();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+// A table command goes to the report page while the info page is hidden,
+// else to the info page.
+bool MainWidgetController::runTableCode(int code)
+{
+    const bool onReport = m_infoPage->isHidden();
+    switch (code) {
+    case MENU_SAVE_TABLE:
+        onReport ? onSaveReportRequested() : m_infoPage->onSaveTable();
+        break;
+    case MENU_REFRESH_TABLE:
+        onReport ? onRevertReportRequested() : m_infoPage->onRevertTable();
+        break;
+    case MENU_CLEAR_TABLE:
+        clearReportTable();
+        break;
+    case MENU_IMPORT_BATCH_ROWS:
+        m_reportPage->showImportBatchDialog();
+        break;
+    case MENU_EXPORT_REPORT_TABLE:
+        m_reportPage->exportToExcel();
+        break;
+    case MENU_IMPORT_INFO_TABLE:
+        m_infoPage->infoBrowseWidget()->importFromExcel();
+        break;
+    case MENU_EXPORT_INFO_TABLE:
+        m_infoPage->infoBrowseWidget()->exportToExcel();
+        break;
+    case MENU_CREATE_ROW:
+        onReport ? onCreateRowRequested() : m_infoPage->onMenuCreateRow();
+        break;
+    case MENU_DELETE_ROW:
+        onReport ? onDeleteRowRequested() : m_infoPage->onMenuDeleteRow();
+        break;
+    case MENU_FIND_REPLACE:
+        showReportSearchDialog();
+        break;
+    case MENU_BACK_FROM_TABLE:
+        backFromReport();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+bool MainWidgetController::runInfoMenuCode(int code)
+{
+    switch (code) {
+    case MENU_CREATE_INFO_TABLE:
+        m_infoPage->onCreateNewFolder();
+        break;
+    case MENU_COPY_INFO_TABLE:
+        m_infoPage->onCopyTable();
+        break;
+    case MENU_DELETE_INFO_TABLE:
+        m_infoPage->onMenuDeleteFolder();
+        break;
+    case MENU_RENAME_INFO_TABLE:
+        m_infoPage->onMenuRenameFolder();
+        break;
+    case MENU_LOCK_INFO_TABLE:
+        m_infoPage->onMenuLockFolder();
+        break;
+    case MENU_CREATE_COLUMN:
+        m_infoPage->onMenuCreateColumn();
+        break;
+    case MENU_MODIFY_COLUMN:
+        m_infoPage->onMenuModifyColumnName();
+        break;
+    case MENU_DELETE_COLUMN:
+        m_infoPage->onMenuDeleteColumn();
+        break;
+    case MENU_PASTE_ROW:
+        m_infoPage->onMenuPasteRow();
+        break;
+    case MENU_COPY_ROW:
+        m_infoPage->onMenuCopyRow();
+        break;
+    default:
+        return false;
+    }
+    return true;
+}
+
+void MainWidgetController::clearReportTable()
+{
+    m_reportPage->confirmClearTable();
+}
+
+// The report page offers the columns of the ticket it shows, which after a
+// batch print started from a fill-in tab need not be the picker's selection.
+void MainWidgetController::showReportSearchDialog()
+{
+    m_reportSearchDialog->setTableName(m_infoPage->isHidden() ? m_reportPage->ticketName()
+                                                              : m_infoPage->currentInfoName());
+    m_reportSearchDialog->show();
+}
+
+// A failed save keeps the report with its edits.
+void MainWidgetController::backFromReport()
+{
+    if (m_reportPage->confirmSaveBeforeBack())
+        showHome();
+}
+
+void MainWidgetController::onSaveReportRequested()
+{
+    const int result = m_reportPage->saveTable();
+    if (result == ErrorMessage::NoError)
+        showBox(tr("Save modified data Success!"), QString(), Correct);
+    else if (result == ErrorMessage::SaveOrCommandFailed)
+        showBox(tr("Save modified data error!"), QString(), Warning);
+}
+
+// Cancel discards the edits; a failed save keeps them, unlike a refresh.
+void MainWidgetController::onRevertReportRequested()
+{
+    if (m_reportPage->isDirty() &&
+        askBox(tr("Save modified data before refresh table?"), QString())) {
+        onSaveReportRequested();
+        if (m_reportPage->isDirty())
+            return;
+    }
+    m_reportPage->revertTable();
+}
+
+void MainWidgetController::onCreateRowRequested()
+{
+    if (!m_reportPage->appendRow())
+        showBox(tr("Create record error!"), QString(), Tips);
+}
+
+void MainWidgetController::onDeleteRowRequested()
+{
+    if (!askBox(tr("Delete Rows ?"), QString()))
+        return;
+    if (m_reportPage->deleteSelectedRows())
+        showBox(tr("Delete Rows success!"), QString(), Tips);
+    else
+        showBox(tr("Delete Rows error!"), QString(), Tips);
+}
+
+void MainWidgetController::onSearchInfo(bool isPrecise, const QString &text)
+{
+    if (m_infoPage->isHidden())
+        onSearchReportContentRequested(isPrecise, text);
+    else
+        m_infoPage->onSearchInfoContent(isPrecise, text);
+}
+
+void MainWidgetController::onSearchReportContentRequested(bool isPrecise, const QString &text)
+{
+    if (!text.isEmpty() && m_reportPage->searchContent(isPrecise, text))
+        return;
+    m_reportPage->resetSearchCursor();
+    showBox(tr("Can not find what you are search, \nor at the end of the table!"), QString(), Tips);
+}
+
+void MainWidgetController::onReplaceReportContent(const QString &searchText,
+                                                  const QString &replacement)
+{
+    if (!m_infoPage->isHidden()) {
+        m_infoPage->onReplaceInfoContent(searchText, replacement);
+        return;
+    }
+    if (!m_reportPage->replaceInCurrentCell(searchText, replacement))
+        showBox(tr("Can not find a match record!"), QString(), Tips);
+}
+
+void MainWidgetController::onReplaceReportAllContent(bool allColumns, const QString &columnName,
+                                                     const QString &searchText,
+                                                     const QString &replacement)
+{
+    if (!m_infoPage->isHidden()) {
+        m_infoPage->onReplaceInfoAllContent(allColumns, columnName, searchText, replacement);
+        return;
+    }
+    if (!m_reportPage->replaceAllContent(allColumns, columnName, searchText, replacement))
+        showBox(tr("Can not find a match record!"), QString(), Tips);
+}

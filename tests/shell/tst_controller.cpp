@@ -1,0 +1,471 @@
+#include "Batch_Query_Report.h"
+#include "FileDataStreamHandle.h"
+#include "FolderTabWidget.h"
+#include "InfoWidget.h"
+#include "Launcher.h"
+#include "MainWidget.h"
+#include "MainWidgetController.h"
+#include "MainWindow.h"
+#include "NavigationBar.h"
+#include "NavigationButton.h"
+#include "PickupTicketWidget.h"
+#include "PromptLayer.h"
+#include "QRibbon.h"
+#include "ReportSearchDialog.h"
+#include "SearchDialog.h"
+#include "ShellGlobals.h"
+#include "TabPageClientsInfoEdit.h"
+#include "TabPageTicketDesignEdit.h"
+#include "TabPageTicketManagementSW.h"
+#include "TabPageTicketManagementStart.h"
+#include "TabPageTicketPrint.h"
+#include "TicketManagementWidget.h"
+#include "TicketPropertyDlg.h"
+#include "TopTabBar.h"
+#include "management/ManagementFixture.h"
+#include "tables/TablesFixture.h"
+
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlTableModel>
+#include <QStackedWidget>
+#include <QtTest>
+
+// The real main widget on a temporary application folder: folders "Folder"
+// (tickets T1 with control A and batch rows "a", "b", "ab", and T2) and
+// "Other" (T3). Each data row runs actions as a user would and checks the
+// view, the texts asked or shown, and rows of the database.
+class TestController : public QObject
+{
+    Q_OBJECT
+
+    QScopedPointer<TablesFixture> m_db;
+    QString m_t1;
+
+    static MENU_SIGNAL_TYPE code(int value) { return MENU_SIGNAL_TYPE(value); }
+
+    // "main stack, ticket area, ribbon, tab bar shown, navigation bar shown";
+    // the ticket area is the page code (3 batch, 4 print records), the ribbon
+    // page is its code with "C" for the client-information page.
+    static QString viewOf(MainWidget &widget)
+    {
+        TicketManagementWidget *area = widget.ticketArea();
+        QWidget *areaPage = area->stack()->currentWidget();
+        QString areaCode = QString::number(area->stack()->currentIndex());
+        if (areaPage == area->batchQueryReport())
+            areaCode = QString::number(area->batchQueryReport()->reportKind() == 1 ? 3 : 4);
+        QRibbon *ribbon = widget.ribbon();
+        const QWidget *ribbonPage = ribbon->findChild<QStackedWidget *>()->currentWidget();
+        QString ribbonCode = QStringLiteral("?");
+        if (ribbonPage == ribbon->m_startPage)
+            ribbonCode = QStringLiteral("0");
+        else if (ribbonPage == ribbon->m_printPage)
+            ribbonCode = QStringLiteral("1");
+        else if (ribbonPage == ribbon->m_designPage)
+            ribbonCode = QStringLiteral("2");
+        else if (ribbonPage == ribbon->m_clientsInfoPage)
+            ribbonCode = QStringLiteral("C");
+        else if (ribbonPage == ribbon->m_systemPage)
+            ribbonCode = QStringLiteral("6");
+        return QStringList({QString::number(widget.currentPage()), areaCode, ribbonCode,
+                            QString::number(!widget.tabBar()->isHidden()),
+                            QString::number(!widget.navigationBar()->isHidden())})
+            .join(QLatin1Char(','));
+    }
+
+    static QStringList promptTexts(const PromptAnswerer &answerer)
+    {
+        QStringList texts;
+        for (const PromptRequest &request : answerer.requests())
+            texts << (request.kind == PromptRequest::InputBox ? request.detail : request.headline);
+        return texts;
+    }
+
+    // The properties dialog filled with a colour and a size, then Ok.
+    static QVariant acceptProperties(const PromptRequest &request)
+    {
+        auto *dialog = qobject_cast<TicketPropertyDlg *>(request.dialog);
+        if (!dialog)
+            return QDialog::Rejected;
+        dialog->fillChoice()->click();
+        dialog->widthBox()->setValue(100);
+        dialog->heightBox()->setValue(50);
+        dialog->okButton()->click();
+        return dialog->result();
+    }
+
+    QString ticketFile() const { return appDirPath + QStringLiteral("/T1.sw"); }
+
+    void exportT1()
+    {
+        PromptAnswerer answerer;
+        answerer.enqueue(ticketFile());
+        FileDataStreamHandle handle;
+        QVERIFY(handle.exportTicket(QStringLiteral("Folder"), QStringLiteral("T1")));
+    }
+
+    void clickNavigation(MainWidget &widget, int index)
+    {
+        QList<NavigationButton *> buttons =
+            widget.navigationBar()->findChildren<NavigationButton *>();
+        QTest::mouseClick(buttons.value(index), Qt::LeftButton);
+    }
+
+    void run(MainWidget &widget, const QString &action);
+
+private slots:
+    void init();
+    void cleanup();
+    void commands_data();
+    void commands();
+    void ignoredCodes_data();
+    void ignoredCodes();
+    void helpPath_data();
+    void helpPath();
+    void failedReportSaveKeepsWindowOpen();
+    void searchDialogSelectsTicket();
+};
+
+void TestController::init()
+{
+    m_db.reset(new TablesFixture);
+    QVERIFY(m_db->opened);
+    QVERIFY(ManagementFixture::addFolderRow(QStringLiteral("Folder"), 0));
+    QVERIFY(ManagementFixture::addFolderRow(QStringLiteral("Other"), 1));
+    m_t1 = TablesFixture::addTicket(QStringLiteral("T1"), {{QStringLiteral("A"), 3}});
+    QVERIFY(!m_t1.isEmpty());
+    QVERIFY(ManagementFixture::addTicket(QStringLiteral("Folder"), QStringLiteral("T2")));
+    QVERIFY(ManagementFixture::addTicket(QStringLiteral("Other"), QStringLiteral("T3")));
+    QVERIFY(TablesFixture::addRows(QStringLiteral("Batch_") + m_t1, {QStringLiteral("A")},
+                                   {{"a"}, {"b"}, {"ab"}}));
+    languageOption = 0;
+}
+
+void TestController::cleanup()
+{
+    m_db.reset();
+}
+
+// Actions: "code:N" (ribbon), "option:N" (context command on T1),
+// "select:F/T" (picker), "open:T" (a ticket tab), "nav:N" (navigation click),
+// "edit" (first batch cell to "x"), "refuse" (batch updates fail),
+// "folder:F" (current folder tab), "search:text" (search dialog); "export"
+// writes T1 to a ticket file before the widget is built.
+void TestController::run(MainWidget &widget, const QString &action)
+{
+    const QString verb = action.section(QLatin1Char(':'), 0, 0);
+    const QString argument = action.section(QLatin1Char(':'), 1);
+    PickupTicketWidget *picker = widget.ticketArea()->pickupTicketWidget();
+    Batch_Query_Report *report = widget.ticketArea()->batchQueryReport();
+    if (verb == QLatin1String("code")) {
+        emit widget.ribbon()->m_startPage->signalType(code(argument.toInt()));
+    } else if (verb == QLatin1String("option")) {
+        emit picker->ticketRequestedDelegate(QStringLiteral("Folder"), QStringLiteral("T1"),
+                                             argument.toInt());
+    } else if (verb == QLatin1String("select")) {
+        picker->selectTicket(argument.section(QLatin1Char('/'), 0, 0),
+                             argument.section(QLatin1Char('/'), 1));
+    } else if (verb == QLatin1String("folder")) {
+        picker->folderTabWidget()->setCurrentFolder(argument);
+    } else if (verb == QLatin1String("open")) {
+        widget.tabBar()->addTicketTab(QStringLiteral("Folder"), argument);
+        widget.tabBar()->selectHomeTab();
+    } else if (verb == QLatin1String("nav")) {
+        clickNavigation(widget, argument.toInt());
+    } else if (verb == QLatin1String("edit")) {
+        QVERIFY(report->tableModel()->setData(report->tableModel()->index(0, 1), "x"));
+    } else if (verb == QLatin1String("refuse")) {
+        QVERIFY(TablesFixture::refuseUpdates(QStringLiteral("Batch_") + m_t1));
+    } else if (verb == QLatin1String("search")) {
+        emit widget.controller()->reportSearchDialog()->doSearchContent(false, argument);
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown action ") + action));
+    }
+}
+
+void TestController::commands_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString home = QStringLiteral("0,0,0,1,1");
+    const QString batch = QStringLiteral("0,3,C,0,0");
+    const QString folders =
+        QStringLiteral("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder, id");
+    const QString tickets = QStringLiteral("SELECT ticketName || '/' || folderName FROM "
+                                           "TicketsTemplate ORDER BY id");
+    const QString batchRows = QStringLiteral("SELECT A FROM Batch_%1 ORDER BY id");
+    const QStringList allTickets{"T1/Folder", "T2/Folder", "T3/Other"};
+    const QStringList stored{"a", "b", "ab"};
+    const QString notFound =
+        QStringLiteral("Can not find what you are search, \nor at the end of the table!");
+
+    // The views.
+    QTest::newRow("home") << QStringList() << QVariantList() << home << QStringList() << folders
+                          << QStringList{"Folder", "Other"};
+    QTest::newRow("info list") << QStringList{"nav:1"} << QVariantList() << "1,0,C,0,1"
+                               << QStringList() << QString() << QStringList();
+    QTest::newRow("settings") << QStringList{"nav:2"} << QVariantList() << "2,0,6,0,1"
+                              << QStringList() << QString() << QStringList();
+    QTest::newRow("info list, then tickets") << QStringList{"nav:1", "nav:0"} << QVariantList()
+                                             << home << QStringList() << QString() << QStringList();
+    QTest::newRow("batch report") << QStringList{"option:1"} << QVariantList() << batch
+                                  << QStringList() << QString() << QStringList();
+    QTest::newRow("print-record report") << QStringList{"option:3"} << QVariantList() << "0,4,C,0,0"
+                                         << QStringList() << QString() << QStringList();
+    QTest::newRow("back from a report") << QStringList{"option:1", "code:45"} << QVariantList()
+                                        << home << QStringList() << QString() << QStringList();
+
+    // Folders.
+    QTest::newRow("create folder: empty, existing, then 'a b'")
+        << QStringList{"code:3"} << QVariantList{"", true, "Folder", true, "a b"} << home
+        << QStringList{"Create folder", "Folder name must not be empty.", "Create folder",
+                       "Folder name already exist.", "Create folder"}
+        << folders << QStringList{"Folder", "Other", "a b"};
+    QTest::newRow("rename folder: own name, 'a b', then valid")
+        << QStringList{"select:Folder/T1", "code:5"}
+        << QVariantList{"Folder", true, "a b", true, "Renamed"} << home
+        << QStringList{"Rename Folder", "Folder name already exist.", "Rename Folder",
+                       "Failed to rename folder!", "Rename Folder"}
+        << QStringLiteral("SELECT DISTINCT folderName FROM TicketsTemplate ORDER BY folderName")
+        << QStringList{"Other", "Renamed"};
+    QTest::newRow("rename a folder with an open ticket")
+        << QStringList{"open:T2", "select:Folder/T1", "code:5"} << QVariantList{true} << home
+        << QStringList{"Folder contains T2 which is opened!"} << folders
+        << QStringList{"Folder", "Other"};
+    QTest::newRow("delete folder")
+        << QStringList{"select:Other/T3", "code:4"} << QVariantList{true} << home
+        << QStringList{"Delete Other ?"} << tickets << QStringList{"T1/Folder", "T2/Folder"};
+
+    // Tickets.
+    QTest::newRow("create ticket: existing, then 'a b'")
+        << QStringList{"code:6"} << QVariantList{"T1", true, "a b", "@properties"} << home
+        << QStringList{"Create ticket", "T1 already exists.", "Create ticket", "TicketPropertyDlg"}
+        << tickets << QStringList{"T1/Folder", "T2/Folder", "T3/Other", "a b/Folder"};
+    QTest::newRow("rename ticket: same name, 'a b', then valid")
+        << QStringList{"select:Folder/T1", "code:8"} << QVariantList{"T1", true, "a b", true, "T9"}
+        << home
+        << QStringList{"Rename Ticket", "T1 already exists.", "Rename Ticket",
+                       "Failed to rename ticket!", "Rename Ticket"}
+        << tickets << QStringList{"T9/Folder", "T2/Folder", "T3/Other"};
+    QTest::newRow("rename an open ticket")
+        << QStringList{"open:T1", "select:Folder/T1", "option:6"} << QVariantList{true} << home
+        << QStringList{"T1 is opened!"} << tickets << allTickets;
+    QTest::newRow("delete an open ticket")
+        << QStringList{"open:T1", "select:Folder/T1", "code:7"} << QVariantList{true} << home
+        << QStringList{"T1 is opened!"} << tickets << allTickets;
+    QTest::newRow("delete ticket")
+        << QStringList{"select:Folder/T1", "option:7"} << QVariantList{true} << home
+        << QStringList{"Delete T1 ?"} << tickets << QStringList{"T2/Folder", "T3/Other"};
+    QTest::newRow("cut an open ticket")
+        << QStringList{"open:T1", "select:Folder/T1", "code:1", "folder:Other", "code:0"}
+        << QVariantList{true} << home << QStringList{"T1 is opened!"} << tickets << allTickets;
+    QTest::newRow("cut ticket pasted into its own folder")
+        << QStringList{"select:Folder/T1", "code:1", "code:0"} << QVariantList{true} << home
+        << QStringList{"Source template name conflicts with destinate."} << tickets << allTickets;
+    QTest::newRow("cut ticket pasted elsewhere, pasted once")
+        << QStringList{"select:Folder/T1", "code:1", "folder:Other", "code:0", "code:0"}
+        << QVariantList() << home << QStringList() << tickets
+        << QStringList{"T1/Other", "T2/Folder", "T3/Other"};
+    QTest::newRow("copy of an open ticket pasted")
+        << QStringList{"open:T1", "select:Folder/T1", "code:2", "folder:Other", "code:0"}
+        << QVariantList{"T4"} << home << QStringList{"Name:"} << tickets
+        << QStringList{"T1/Folder", "T2/Folder", "T3/Other", "T4/Other"};
+
+    // Ticket files.
+    QTest::newRow("export") << QStringList{"select:Folder/T1", "code:12"}
+                            << QVariantList{"@file", true} << home
+                            << QStringList{"Export Ticket", "Ticket export successed."} << tickets
+                            << allTickets;
+    QTest::newRow("export cancelled")
+        << QStringList{"select:Folder/T1", "code:12"} << QVariantList{"", true} << home
+        << QStringList{"Export Ticket", "Ticket export failed."} << tickets << allTickets;
+    QTest::newRow("import cancelled")
+        << QStringList{"code:13"} << QVariantList{"", true} << home
+        << QStringList{"Import Ticket", "Ticket import failed."} << tickets << allTickets;
+    QTest::newRow("import of a deleted ticket")
+        << QStringList{"export", "select:Folder/T1", "code:7", "folder:Other", "code:13"}
+        << QVariantList{true, "@file", true} << home
+        << QStringList{"Delete T1 ?", "Import Ticket", "Ticket import successed."} << tickets
+        << QStringList{"T2/Folder", "T3/Other", "T1/Other"};
+    QTest::newRow("import replacing, Ok")
+        << QStringList{"export", "folder:Other", "code:13"} << QVariantList{"@file", true, true}
+        << home
+        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import successed."}
+        << QStringLiteral("SELECT ticketName || '/' || folderName FROM TicketsTemplate "
+                          "ORDER BY ticketName")
+        << QStringList{"T1/Other", "T2/Folder", "T3/Other"};
+    QTest::newRow("import replacing, Cancel")
+        << QStringList{"export", "code:13"} << QVariantList{"@file", false, true} << home
+        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import failed."}
+        << tickets << allTickets;
+    QTest::newRow("import replacing an open ticket")
+        << QStringList{"export", "open:T1", "code:13"} << QVariantList{"@file", true} << home
+        << QStringList{"Import Ticket", "T1 is opened!"} << tickets << allTickets;
+
+    // Report tables.
+    QTest::newRow("refresh with edits, Ok")
+        << QStringList{"option:1", "edit", "code:16"} << QVariantList{true, true} << batch
+        << QStringList{"Save modified data before refresh table?", "Save modified data Success!"}
+        << batchRows << QStringList{"x", "b", "ab"};
+    QTest::newRow("refresh with edits, Cancel")
+        << QStringList{"option:1", "edit", "code:16"} << QVariantList{false} << batch
+        << QStringList{"Save modified data before refresh table?"} << batchRows << stored;
+    QTest::newRow("refresh after a failed save keeps the edits")
+        << QStringList{"option:1", "refuse", "edit", "code:16", "code:16"}
+        << QVariantList{true, true, false} << batch
+        << QStringList{"Save modified data before refresh table?", "Save modified data error!",
+                       "Save modified data before refresh table?"}
+        << batchRows << stored;
+    QTest::newRow("back after a failed save keeps the report")
+        << QStringList{"option:1", "refuse", "edit", "code:45"} << QVariantList{true, true} << batch
+        << QStringList{"Save modified data before back?", "Save modified data error!"} << batchRows
+        << stored;
+    QTest::newRow("new row saved")
+        << QStringList{"option:1", "code:37", "code:15"} << QVariantList{true} << batch
+        << QStringList{"Save modified data Success!"}
+        << QStringLiteral("SELECT COUNT(*) FROM Batch_%1") << QStringList{"4"};
+    QTest::newRow("clear declined, then confirmed")
+        << QStringList{"option:1", "code:17", "code:17"} << QVariantList{false, true} << batch
+        << QStringList{"Clear Table ?", "Clear Table ?"}
+        << QStringLiteral("SELECT COUNT(*) FROM Batch_%1") << QStringList{"0"};
+    QTest::newRow("search walks the hits and wraps")
+        << QStringList{"option:1", "search:b", "search:b", "search:b"}
+        << QVariantList{true} << batch << QStringList{notFound} << batchRows << stored;
+    QTest::newRow("empty search") << QStringList{"option:1", "search:"} << QVariantList{true}
+                                  << batch << QStringList{notFound} << batchRows << stored;
+
+    // Help and About.
+    QTest::newRow("about") << QStringList{"code:76"} << QVariantList{0} << home
+                           << QStringList{"AboutDialog"} << QString() << QStringList();
+}
+
+void TestController::commands()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QVariantList, answers);
+    QFETCH(QString, view);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, sql);
+    QFETCH(QStringList, rows);
+
+    // The ticket file is written first, with answers of its own.
+    if (actions.removeAll(QStringLiteral("export")))
+        exportT1();
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers) {
+        const QString marker = answer.type() == QVariant::String ? answer.toString() : QString();
+        if (marker == QLatin1String("@properties"))
+            answerer.enqueue(std::function<QVariant(const PromptRequest &)>(acceptProperties));
+        else if (marker == QLatin1String("@file"))
+            answerer.enqueue(ticketFile());
+        else
+            answerer.enqueue(answer);
+    }
+    for (const QString &action : actions)
+        run(widget, action);
+    QCOMPARE(promptTexts(answerer), prompts);
+    QCOMPARE(answerer.pendingAnswers(), 0);
+    QCOMPARE(viewOf(widget), view);
+    if (!sql.isEmpty())
+        QTRY_COMPARE(TablesFixture::rows(QString(sql).replace(QLatin1String("%1"), m_t1)), rows);
+}
+
+void TestController::ignoredCodes_data()
+{
+    QTest::addColumn<int>("code");
+    for (int value : {10, 11, 14, 23, 24, 25, 26, 27, 36, 41, 42, 43, 65, 70, 73, 77, 200})
+        QTest::newRow(qPrintable(QString::number(value))) << value;
+}
+
+void TestController::ignoredCodes()
+{
+    QFETCH(int, code);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    LaunchRecorder launches;
+    emit widget.ticketArea()->pickupTicketWidget()->ticketRequestedDelegate(
+        QStringLiteral("Folder"), QStringLiteral("T1"), 1);
+    emit widget.ribbon()->m_clientsInfoPage->signalType(MENU_SIGNAL_TYPE(code));
+    QCOMPARE(viewOf(widget), QStringLiteral("0,3,C,0,0"));
+    QVERIFY(answerer.requests().isEmpty());
+    QVERIFY(launches.launches().isEmpty());
+    QCOMPARE(TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM TicketsTemplate")),
+             QStringList{"3"});
+}
+
+void TestController::helpPath_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("Chinese") << 0 << "/SW_Chinese.chm";
+    QTest::newRow("English") << 1 << "/SW_Enlish.chm";
+    QTest::newRow("Japanese") << 2 << "/SW_Japanese.chm";
+    QTest::newRow("other") << 7
+                           << QStringLiteral("/SW_") +
+                                  QLocale::languageToString(QLocale().language()) +
+                                  QStringLiteral(".chm");
+}
+
+// The book goes to the desktop's handler; the two slashes stay.
+void TestController::helpPath()
+{
+    QFETCH(int, language);
+    QFETCH(QString, fileName);
+    languageOption = language;
+    MainWidget widget;
+    LaunchRecorder launches;
+    launches.setResult(false);
+    PromptAnswerer answerer;
+    emit widget.ribbon()->m_systemPage->signalType(MENU_SIGNAL_TYPE(75));
+    QCOMPARE(launches.launches().size(), 1);
+    QCOMPARE(launches.launches()[0].url.toLocalFile(),
+             appDirPath + QStringLiteral("/instructions/") + fileName);
+    QVERIFY(answerer.requests().isEmpty()); // no message on failure
+}
+
+void TestController::failedReportSaveKeepsWindowOpen()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWidget *widget = window.mainWidget();
+    PromptAnswerer answerer;
+    run(*widget, QStringLiteral("option:1"));
+    run(*widget, QStringLiteral("refuse"));
+    run(*widget, QStringLiteral("edit"));
+    answerer.enqueue(true);
+    answerer.enqueue(true);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(widget->ticketArea()->batchQueryReport()->tableModel()->index(0, 1).data(),
+             QVariant("x"));
+    answerer.enqueue(false); // not saved this time: the window may close
+    QVERIFY(window.close());
+    QCOMPARE(promptTexts(answerer),
+             QStringList({"Save modified data before back?", "Save modified data error!",
+                          "Save modified data before back?"}));
+}
+
+void TestController::searchDialogSelectsTicket()
+{
+    MainWidget widget;
+    PromptAnswerer answerer;
+    emit widget.ribbon()->m_startPage->signalType(MENU_SIGNAL_TYPE(9));
+    SearchDialog *dialog = widget.controller()->searchDialog();
+    QVERIFY(dialog->isVisible());
+    emit dialog->searchResultSelected({QStringLiteral("Other"), QStringLiteral("T3")});
+    PickupTicketWidget *picker = widget.ticketArea()->pickupTicketWidget();
+    QCOMPARE(picker->folderTabWidget()->currentFolderName(), QStringLiteral("Other"));
+    QCOMPARE(picker->currentTicketName(), QStringLiteral("T3"));
+    dialog->close();
+}
+
+QTEST_MAIN(TestController)
+#include "tst_controller.moc"
