@@ -252,9 +252,11 @@ void MainWidgetController::onSearchResultTicketClicked(const Search_Result &resu
     m_picker->selectTicket(result.folderName, result.ticketName);
 }
 
+// The information page counts as shown by the main stack, which the
+// navigation bar follows.
 bool MainWidgetController::canClose()
 {
-    if (m_navigationBar->currentIndex() == 1)
+    if (m_mainWidget->currentPage() == 1)
         m_infoPage->confirmSaveModifiedTables();
     // Unsaved report edits get their question too; a failed save keeps the
     // window and the edits.
