@@ -1,11 +1,15 @@
 #include "DatabaseFileHelpers.h"
 
 #include "DataStoreHelpers.h"
+#include "MainDatabase.h"
 #include "QTConnection.h"
 #include "SqlTransaction.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QVariant>
 #include <filesystem>
 #include <system_error>
@@ -25,6 +29,42 @@ bool renameFileIfExists(const QString &path, const QString &newPath)
     if (!QFile::exists(path))
         return true;
     return QFile::rename(path, newPath);
+}
+
+QString resolvedPath(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString existing = info.canonicalFilePath();
+    if (!existing.isEmpty())
+        return existing;
+    const QString folder = info.absoluteDir().canonicalPath();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
+}
+
+bool isProgramFile(const QString &path)
+{
+    const QString appFolder = QDir(appDirPath).canonicalPath();
+    const QString target = resolvedPath(path);
+    if (appFolder.isEmpty() || target.isEmpty())
+        return false;
+    for (const char *name : {"GGJQ.cr2", "SWDB_TMP.ac1", "Settings.ini", "history"}) {
+        if (target == appFolder + QLatin1Char('/') + QLatin1String(name))
+            return true;
+    }
+    return false;
+}
+
+QString createTemporaryFileBeside(const QString &target)
+{
+    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(false);
+    if (!file.open())
+        return QString();
+    file.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target)
+                                                  : QFile::ReadOwner | QFile::WriteOwner |
+                                                        QFile::ReadGroup | QFile::ReadOther);
+    file.close();
+    return file.fileName();
 }
 
 bool replaceFile(const QString &path, const QString &target)

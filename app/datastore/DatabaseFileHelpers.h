@@ -18,6 +18,21 @@ bool removeFileIfExists(const QString &path);
 // was renamed or did not exist.
 bool renameFileIfExists(const QString &path, const QString &newPath);
 
+// Where a write to path would land: the file a link points to, or, for a
+// path that does not exist yet, the name in its resolved folder; empty when
+// the folder does not exist.
+QString resolvedPath(const QString &path);
+
+// The program's own files in the application folder ("GGJQ.cr2",
+// "SWDB_TMP.ac1", "Settings.ini", "history"), which no export may replace,
+// also not through a link.
+bool isProgramFile(const QString &path);
+
+// An empty file beside target that an export fills before it takes the
+// target's place; empty when none can be made. It gets the permissions of the
+// file it replaces, or those of a new file a user may share.
+QString createTemporaryFileBeside(const QString &target);
+
 // Puts path in the place of target in one step: target keeps its old content
 // until the new file is there, and any failure leaves both files as they were.
 bool replaceFile(const QString &path, const QString &target);

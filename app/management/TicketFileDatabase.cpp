@@ -18,48 +18,6 @@ namespace {
 const QString mainDb = QStringLiteral("GGJQ.cr2");
 const QString fileDb = QStringLiteral("sw");
 
-// Where a write to path would land: the file a link points to, or, for a
-// path that does not exist yet, the name in its resolved folder.
-QString resolvedPath(const QString &path)
-{
-    const QFileInfo info(path);
-    const QString existing = info.canonicalFilePath();
-    if (!existing.isEmpty())
-        return existing;
-    const QString folder = info.absoluteDir().canonicalPath();
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + info.fileName();
-}
-
-// The program's own files, which no export may replace.
-bool isProgramFile(const QString &path)
-{
-    const QString appFolder = QDir(appDirPath).canonicalPath();
-    const QString target = resolvedPath(path);
-    if (appFolder.isEmpty() || target.isEmpty())
-        return false;
-    for (const char *name : {"GGJQ.cr2", "SWDB_TMP.ac1", "Settings.ini", "history"}) {
-        if (target == appFolder + QLatin1Char('/') + QLatin1String(name))
-            return true;
-    }
-    return false;
-}
-
-// An empty file beside target that the export fills before it takes the
-// target's place; empty when none can be made. It gets the permissions of the
-// file it replaces, or those of a new file a user may share.
-QString createTemporaryFileBeside(const QString &target)
-{
-    QTemporaryFile file(target + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(false);
-    if (!file.open())
-        return QString();
-    file.setPermissions(QFileInfo::exists(target) ? QFile::permissions(target)
-                                                  : QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ReadGroup | QFile::ReadOther);
-    file.close();
-    return file.fileName();
-}
-
 // Decimal text as a number; anything else counts as 0.
 int versionNumber(const QString &text)
 {

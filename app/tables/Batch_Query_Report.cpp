@@ -3,13 +3,17 @@
 #include "DAOFactory.h"
 #include "DataStoreHelpers.h"
 #include "ErrorMessage.h"
+#include "ExcelExportSteps.h"
+#include "ExportQueryToExcelRunnable.h"
 #include "ImportBatchDialog.h"
 #include "MessageBoxes.h"
 #include "PromptLayer.h"
 #include "TicketsDetailFacade.h"
+#include "WaitProgressDlg.h"
 
 #include <QSqlTableModel>
 #include <QTableView>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -197,7 +201,18 @@ void Batch_Query_Report::setCellByColumnName(int row, const QString &columnName,
         m_tableModel->setData(m_tableModel->index(row, column), text, Qt::EditRole);
 }
 
-void Batch_Query_Report::exportToExcel() {}
+void Batch_Query_Report::exportToExcel()
+{
+    const QString path =
+        ExcelExportSteps::askExportPath(this, m_ticketName + QStringLiteral(".xlsx"));
+    if (path.isEmpty())
+        return;
+    auto *task = new ExportQueryToExcelRunnable(path, this);
+    WaitProgressDlg dialog(task);
+    QThreadPool::globalInstance()->start(task, 0);
+    const bool succeeded = dialog.exec() == 1 && task->errorCode() == ErrorMessage::NoError;
+    ExcelExportSteps::reportExport(succeeded, task->errorText(), path);
+}
 
 // The result is not used: the wizard reports its own failures, and the page
 // shows whatever it stored or left pending.
@@ -207,24 +222,29 @@ void Batch_Query_Report::showImportBatchDialog()
     PromptLayer::execDialog(&dialog);
 }
 
-bool Batch_Query_Report::openExcelExport(const QString &)
+bool Batch_Query_Report::openExcelExport(const QString &path)
 {
-    return false;
+    return m_exportWriter.open(path);
 }
 
-void Batch_Query_Report::closeExcelExport() {}
-
-QSqlDatabase Batch_Query_Report::excelExportDatabase()
+bool Batch_Query_Report::closeExcelExport()
 {
-    return m_exportConnection.database();
+    return m_exportWriter.close();
 }
 
-bool Batch_Query_Report::createExcelSheet(const QString &, const QStringList &)
+QString Batch_Query_Report::excelExportError() const
 {
-    return false;
+    return m_exportWriter.errorText();
 }
 
-bool Batch_Query_Report::insertExcelRow(const QString &, const QStringList &, const QStringList &)
+bool Batch_Query_Report::createExcelSheet(const QString &sheetName, const QStringList &columnNames)
 {
-    return false;
+    return m_exportWriter.addSheet(sheetName, columnNames);
+}
+
+// The row goes to the sheet made last, which is the one named.
+bool Batch_Query_Report::insertExcelRow(const QString &, const QStringList &columnNames,
+                                        const QStringList &values)
+{
+    return values.size() == columnNames.size() && m_exportWriter.addRow(values);
 }

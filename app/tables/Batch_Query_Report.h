@@ -1,11 +1,9 @@
 #ifndef BATCH_QUERY_REPORT_H
 #define BATCH_QUERY_REPORT_H
 
-#include "QTConnection.h"
+#include "ExcelWriter.h"
 #include "ReportSpace.h"
 #include "WidgetData.h"
-
-#include <QSqlDatabase>
 
 // The table page of one template's batch rows (kind 1, "Batch_" + id, edited
 // in place) or print records (kind 2, "Query_" + id, read-only in the view).
@@ -48,12 +46,16 @@ public:
 
     // Runs the batch import wizard on this page to its end.
     void showImportBatchDialog();
-    // The Excel export is carried out by its own task; until that exists
-    // these do nothing (and give false).
+    // Asks for a workbook and writes the page's rows into it behind the wait
+    // dialog.
     void exportToExcel();
+    // The Excel sheet writer of the export task, used from its pool thread
+    // while the wait dialog keeps the GUI thread away. closeExcelExport is
+    // true when the workbook took the target's place; after any failure the
+    // target stays as it was.
     bool openExcelExport(const QString &path);
-    void closeExcelExport();
-    QSqlDatabase excelExportDatabase();
+    bool closeExcelExport();
+    QString excelExportError() const;
     bool createExcelSheet(const QString &sheetName, const QStringList &columnNames);
     bool insertExcelRow(const QString &sheetName, const QStringList &columnNames,
                         const QStringList &values);
@@ -72,7 +74,7 @@ private:
     bool m_blankRecordLoaded = false;
     int m_recordId = -1;
     WIDGET_DATA m_loadedRecord;
-    QTConnection m_exportConnection;
+    ExcelWriter m_exportWriter;
 };
 
 #endif // BATCH_QUERY_REPORT_H

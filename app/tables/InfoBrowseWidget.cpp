@@ -1,14 +1,25 @@
 #include "InfoBrowseWidget.h"
 
+#include "DAOFactory.h"
 #include "ErrorMessage.h"
+#include "ExcelExportSteps.h"
+#include "InfoRecordRunnable.h"
+#include "InfoSummary.h"
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
+#include "InfoTableService.h"
 #include "InputSearchWidget.h"
 #include "MessageBoxes.h"
+#include "PromptLayer.h"
+#include "ShellGlobals.h"
+#include "WaitProgressDlg.h"
 
 #include <QPainter>
 #include <QStyleOption>
+#include <QThreadPool>
 #include <QVBoxLayout>
+
+#include <memory>
 
 InfoBrowseWidget::InfoBrowseWidget(QWidget *parent) : QWidget(parent)
 {
@@ -50,18 +61,135 @@ bool InfoBrowseWidget::askSaveModifiedTables()
     return true;
 }
 
-void InfoBrowseWidget::exportToExcel() {}
-
-void InfoBrowseWidget::importFromExcel() {}
-
-bool InfoBrowseWidget::importSheet(const QString &)
+void InfoBrowseWidget::exportToExcel()
 {
-    return false;
+    const QString path = ExcelExportSteps::askExportPath(this, tr("SW Data sheet.xlsx"));
+    if (path.isEmpty())
+        return;
+    auto *task = new InfoRecordRunnable(1, path, m_tabs);
+    WaitProgressDlg dialog(task);
+    QThreadPool::globalInstance()->start(task, 0);
+    const bool succeeded = dialog.exec() == 1 && task->errorCode() == ErrorMessage::NoError;
+    ExcelExportSteps::reportExport(succeeded, task->errorText(), path);
 }
 
-void InfoBrowseWidget::addImportedColumn(const QString &columnName, InfoTabPage *page)
+void InfoBrowseWidget::importFromExcel()
 {
-    page->createColumn(ReportSpace::importedColumnName(columnName));
+    const QString path =
+        PromptLayer::getOpenFileName(this, QStringLiteral("Select Excel File"), desktopLocation(),
+                                     QStringLiteral("Exel file(*.xls *.xlsx)"));
+    if (path.isEmpty())
+        return;
+    auto *task = new InfoRecordRunnable(0, path, m_tabs);
+    WaitProgressDlg dialog(task);
+    QThreadPool::globalInstance()->start(task, 0);
+    const bool finished = dialog.exec() == 1;
+    const int code = task->errorCode();
+    if (!finished || code != ErrorMessage::NoError) {
+        reportImportFailure(code);
+        return;
+    }
+    const InfoImportResult result = task->importResult();
+    for (int index = m_tabs->count() - 1; index >= 0; --index) {
+        if (InfoTabPage *page = m_tabs->pageAt(index))
+            page->scrollBottomThenTop();
+    }
+    QStringList skipped;
+    for (const QString &sheetName : result.sheetNames) {
+        if (isSheetEntry(sheetName) && !importSheet(result, sheetName))
+            skipped << sheetName.chopped(1);
+    }
+    if (m_tabs->count() > 0)
+        m_tabs->setCurrentIndex(0);
+    if (!skipped.isEmpty())
+        showMessageBox(tr("Failed to import !"),
+                       tr("These sheets could not be made into tables:\n%1")
+                           .arg(skipped.join(QLatin1Char('\n'))),
+                       Warning, false, QSize(416, 188));
+}
+
+void InfoBrowseWidget::reportImportFailure(int code)
+{
+    if (code == ErrorMessage::ImportOpenFailed)
+        showMessageBox(tr("Failed to import !"),
+                       tr("Cannot Open Database File\nPlease Close Database File and Retry,\nor "
+                          "change the database file property to not read-only,\nor save the "
+                          "extension of the Excel file \n'xlsx' as 'xls' format,\nor check if the "
+                          "program is installed correctly."),
+                       Warning, false, QSize(486, 248));
+    else if (code == ErrorMessage::ImportInvalidName)
+        showMessageBox(tr("Failed to import !"),
+                       tr("Column name or Table name should contain \n Chinese characters,English "
+                          "letters, \n Digits, underline only,and not be empty!"),
+                       Warning, false, QSize(416, 188));
+}
+
+// Filter ranges and names without "$" are no sheets.
+bool InfoBrowseWidget::isSheetEntry(const QString &sheetName)
+{
+    return sheetName.endsWith(QLatin1Char('$')) &&
+           !sheetName.contains(QLatin1String("xlnm#_FilterDatabas"));
+}
+
+// The sheet's name with "_" appended until neither a tab nor a stored table
+// has it.
+QString InfoBrowseWidget::freeTableName(const QString &name) const
+{
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    QStringList taken = service->infoTableNames();
+    for (int index = 0; index < m_tabs->count(); ++index)
+        taken << m_tabs->tabText(index);
+    QString tableName = name;
+    while (taken.contains(tableName))
+        tableName += QLatin1Char('_');
+    return tableName;
+}
+
+// A sheet whose table cannot be created is skipped; a table that cannot take
+// its columns or rows stays, and the sheet counts as failed.
+bool InfoBrowseWidget::importSheet(const InfoImportResult &result, const QString &sheetName)
+{
+    if (!isSheetEntry(sheetName))
+        return false;
+    const QString tableName = freeTableName(sheetName.chopped(1));
+    InfoSummary summary;
+    summary.setInfoName(tableName);
+    summary.setColumnName(QStringLiteral("id"));
+    summary.setTableSort(m_tabs->count());
+    std::unique_ptr<InfoTableService> service(createInfoTableService());
+    if (!service->createInfoTable(summary))
+        return false;
+    service.reset();
+    auto *page = new InfoTabPage(tableName);
+    const int index = m_tabs->addPage(page);
+    m_tabs->setCurrentIndex(index);
+    m_tabs->updateLockIcon(index);
+    page->setLocked(page->isLocked());
+
+    InfoImportSheet sheet;
+    for (const InfoImportSheet &candidate : result.sheets) {
+        if (candidate.infoName + QLatin1Char('$') == sheetName)
+            sheet = candidate;
+    }
+    bool filled = true;
+    for (const QString &column : qAsConst(sheet.columns))
+        filled = addImportedColumn(column, page) && filled;
+    for (int row = 0; row < sheet.rowCount; ++row)
+        filled = page->appendRow() && filled;
+    for (const InfoImportColumn &column : result.columns) {
+        if (column.sheetName != sheetName)
+            continue;
+        for (int row = 0; row < column.values.size(); ++row)
+            page->setCellByColumnName(row, column.columnName, column.values.at(row));
+    }
+    filled = m_tabs->saveCurrentPage() == ErrorMessage::NoError && filled;
+    page->scrollBottomThenTop();
+    return filled;
+}
+
+bool InfoBrowseWidget::addImportedColumn(const QString &columnName, InfoTabPage *page)
+{
+    return page->createColumn(ReportSpace::importedColumnName(columnName));
 }
 
 void InfoBrowseWidget::paintEvent(QPaintEvent *event)

@@ -1,6 +1,8 @@
 #ifndef INFOBROWSEWIDGET_H
 #define INFOBROWSEWIDGET_H
 
+#include "InfoImportResult.h"
+
 #include <QWidget>
 
 class InfoTabWidget;
@@ -21,8 +23,9 @@ public:
 
     InfoTabWidget *infoTabWidget() const;
     bool askSaveModifiedTables();
-    // The Excel export and import of all tables are carried out by their own
-    // task; until it exists these do nothing.
+    // Every table into one workbook, one sheet per table; every sheet of a
+    // workbook into a new table. Both read or write the workbook behind the
+    // wait dialog; the new tables are made here afterwards.
     void exportToExcel();
     void importFromExcel();
 
@@ -33,8 +36,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool importSheet(const QString &sheetName);
-    void addImportedColumn(const QString &columnName, InfoTabPage *page);
+    static bool isSheetEntry(const QString &sheetName);
+    void reportImportFailure(int code);
+    QString freeTableName(const QString &name) const;
+    bool importSheet(const InfoImportResult &result, const QString &sheetName);
+    bool addImportedColumn(const QString &columnName, InfoTabPage *page);
 
     QVBoxLayout *m_layout = nullptr;
     InfoTabWidget *m_tabs = nullptr;

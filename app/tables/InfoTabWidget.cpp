@@ -1,7 +1,10 @@
 #include "InfoTabWidget.h"
 
+#include "ConnectionFactory.h"
+#include "DatabaseConnectionParam.h"
 #include "ErrorMessage.h"
 #include "InfoTabPage.h"
+#include "OLEDBConnection.h"
 #include "StyleHelpers.h"
 
 #include <QContextMenuEvent>
@@ -124,29 +127,60 @@ void InfoTabWidget::paintEvent(QPaintEvent *event)
     QTabWidget::paintEvent(event);
 }
 
-bool InfoTabWidget::openExcelExport(const QString &)
+bool InfoTabWidget::openExcelExport(const QString &path)
 {
+    return m_exportWriter.open(path);
+}
+
+bool InfoTabWidget::closeExcelExport()
+{
+    return m_exportWriter.close();
+}
+
+QString InfoTabWidget::excelExportError() const
+{
+    return m_exportWriter.errorText();
+}
+
+bool InfoTabWidget::createExcelSheet(const QString &sheet, const QStringList &columnNames)
+{
+    return m_exportWriter.addSheet(sheet, columnNames);
+}
+
+// The row goes to the sheet made last, which is the one named.
+bool InfoTabWidget::insertExcelRow(const QString &, const QStringList &columnNames,
+                                   const QStringList &values)
+{
+    return values.size() == columnNames.size() && m_exportWriter.addRow(values);
+}
+
+bool InfoTabWidget::openExcelImport(const QString &path, bool flag)
+{
+    closeExcelImport();
+    m_importConnection =
+        static_cast<OLEDBConnection *>(createDatabaseConnection(QStringLiteral("Microsoft Excel")));
+    if (!m_importConnection)
+        return false;
+    DatabaseConnectionParam param;
+    param.databaseName = path;
+    param.type = QStringLiteral("Microsoft Excel");
+    m_importConnection->setParameters(param);
+    m_importConnection->setImex(flag ? QStringLiteral("0") : QStringLiteral("1"));
+    const QString error = m_importConnection->open();
+    if (error.isEmpty())
+        return true;
+    m_lastError = error;
     return false;
 }
 
-void InfoTabWidget::closeExcelExport() {}
-
-bool InfoTabWidget::createExcelSheet(const QString &, const QStringList &)
+void InfoTabWidget::closeExcelImport()
 {
-    return false;
+    if (!m_importConnection)
+        return;
+    m_importConnection->close();
+    delete m_importConnection;
+    m_importConnection = nullptr;
 }
-
-bool InfoTabWidget::insertExcelRow(const QString &, const QStringList &, const QStringList &)
-{
-    return false;
-}
-
-bool InfoTabWidget::openExcelImport(const QString &, bool)
-{
-    return false;
-}
-
-void InfoTabWidget::closeExcelImport() {}
 
 OLEDBConnection *InfoTabWidget::excelImportConnection() const
 {

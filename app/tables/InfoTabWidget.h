@@ -1,7 +1,7 @@
 #ifndef INFOTABWIDGET_H
 #define INFOTABWIDGET_H
 
-#include "QTConnection.h"
+#include "ExcelWriter.h"
 
 #include <QTabWidget>
 
@@ -32,10 +32,13 @@ public:
     QMenu *createTabMenu(int index);
     void showTabMenu(int index, const QPoint &globalPos);
 
-    // The Excel export and import of the tables are carried out by their own
-    // task; until it exists these do nothing (and give false or null).
+    // The Excel sheet writer and the workbook reader of the tables' Excel
+    // task, used from its pool thread while the wait dialog keeps the GUI
+    // thread away. closeExcelExport is true when the workbook took the target's
+    // place; after any failure the target stays as it was.
     bool openExcelExport(const QString &path);
-    void closeExcelExport();
+    bool closeExcelExport();
+    QString excelExportError() const;
     bool createExcelSheet(const QString &sheet, const QStringList &columnNames);
     bool insertExcelRow(const QString &sheet, const QStringList &columnNames,
                         const QStringList &values);
@@ -55,7 +58,7 @@ protected:
 private:
     void applyStyle();
 
-    QTConnection m_exportConnection;
+    ExcelWriter m_exportWriter;
     OLEDBConnection *m_importConnection = nullptr;
     QString m_lastError;
 };

@@ -1,0 +1,131 @@
+#include "InfoRecordRunnable.h"
+
+#include "DataStoreHelpers.h"
+#include "ErrorMessage.h"
+#include "InfoTabPage.h"
+#include "InfoTabWidget.h"
+#include "OLEDBConnection.h"
+
+#include <QSet>
+#include <QTableView>
+
+InfoRecordRunnable::InfoRecordRunnable(const int &mode, const QString &path,
+                                       InfoTabWidget *tabWidget)
+    : m_mode(mode), m_tabWidget(tabWidget), m_path(path)
+{
+    if (mode != 1)
+        return;
+    for (int index = 0; index < tabWidget->count(); ++index) {
+        InfoTabPage *page = tabWidget->pageAt(index);
+        m_tables << ExcelSheetCopy::of(tabWidget->tabText(index),
+                                       page ? page->tableView()->model() : nullptr);
+    }
+}
+
+InfoRecordRunnable::~InfoRecordRunnable() = default;
+
+int InfoRecordRunnable::errorCode() const
+{
+    return m_errorCode;
+}
+
+QString InfoRecordRunnable::errorText() const
+{
+    return m_errorText;
+}
+
+InfoImportResult InfoRecordRunnable::importResult() const
+{
+    return {m_sheetNames, m_sheets, m_columns};
+}
+
+void InfoRecordRunnable::work()
+{
+    if (m_mode == 0)
+        importWorkbook();
+    else if (m_mode == 1)
+        exportTables();
+    else
+        RunnablePrototype::work();
+}
+
+void InfoRecordRunnable::exportTables()
+{
+    m_total = m_tables.size();
+    m_progress.store(&m_counter, std::memory_order_release);
+    RunnablePrototype::work();
+    bool written = m_tabWidget->openExcelExport(m_path) && writeSheets();
+    written = m_tabWidget->closeExcelExport() && written;
+    if (!written) {
+        m_errorCode = ErrorMessage::ExportOpenFailed;
+        m_errorText = m_tabWidget->excelExportError();
+    }
+}
+
+// A table with only its id column has no sheet.
+bool InfoRecordRunnable::writeSheets()
+{
+    for (int index = 0; index < m_tables.size(); ++index) {
+        m_counter.store(index + 1, std::memory_order_release);
+        const ExcelSheetCopy &table = m_tables.at(index);
+        if (table.columnNames.isEmpty())
+            continue;
+        if (!m_tabWidget->createExcelSheet(table.sheetName, table.columnNames))
+            return false;
+        for (const QStringList &values : table.rows) {
+            if (!m_tabWidget->insertExcelRow(table.sheetName, table.columnNames, values))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The total is known once the workbook is open, so the task is marked
+// started only then (the wait dialog reads the total when it sees the start).
+void InfoRecordRunnable::importWorkbook()
+{
+    if (!m_tabWidget->openExcelImport(m_path, false)) {
+        m_errorCode = ErrorMessage::ImportOpenFailed;
+        m_tabWidget->closeExcelImport();
+        RunnablePrototype::work();
+        return;
+    }
+    m_sheetNames = m_tabWidget->excelImportConnection()->tables();
+    m_total = m_sheetNames.size();
+    m_progress.store(&m_counter, std::memory_order_release);
+    RunnablePrototype::work();
+    if (m_sheetNames.isEmpty())
+        m_errorCode = ErrorMessage::ImportOpenFailed;
+    for (int index = 0; index < m_sheetNames.size(); ++index) {
+        m_counter.store(index + 1, std::memory_order_release);
+        readSheet(m_sheetNames.at(index));
+    }
+    m_tabWidget->closeExcelImport();
+}
+
+// Column names must pass the name rule and stay apart from each other as the
+// database compares them (without case, "ID" taken as "ID_"); the first
+// column that does not ends the sheet with code 11.
+void InfoRecordRunnable::readSheet(const QString &name)
+{
+    if (name.contains(QLatin1String("xlnm#_FilterDatabas")) || !name.endsWith(QLatin1Char('$')))
+        return;
+    const QString infoName = name.chopped(1);
+    if (validatedName(infoName).isEmpty()) {
+        m_errorCode = ErrorMessage::ImportInvalidName;
+        return;
+    }
+    OLEDBConnection *connection = m_tabWidget->excelImportConnection();
+    const QStringList columns = connection->columns(name);
+    m_sheets << InfoImportSheet{infoName, columns, connection->rowCount(name)};
+    QSet<QString> kept;
+    for (const QString &column : columns) {
+        const QString key = ReportSpace::importedColumnName(column).toCaseFolded();
+        if (validatedName(column).isEmpty() || kept.contains(key)) {
+            m_errorCode = ErrorMessage::ImportInvalidName;
+            return;
+        }
+        kept.insert(key);
+        m_columns << InfoImportColumn{name, column, connection->columnValues(name, column)};
+    }
+}

@@ -1,0 +1,174 @@
+#include "ExcelWriter.h"
+#include "MainDatabase.h"
+#include "support/Workbooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestExcelWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void writesTextCells();
+    void sheetNames_data();
+    void sheetNames();
+    void refusedTargets_data();
+    void refusedTargets();
+    void failedWriteKeepsTarget_data();
+    void failedWriteKeepsTarget();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QStringList files() const { return QDir(m_dir->path()).entryList(QDir::Files); }
+
+    QScopedPointer<QTemporaryDir> m_dir;
+};
+
+void TestExcelWriter::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    appDirPath = m_dir->path();
+}
+
+// Every value is a text cell, apostrophes and ideographs unchanged; empty
+// values are empty cells.
+void TestExcelWriter::writesTextCells()
+{
+    ExcelWriter writer;
+    QVERIFY(writer.open(path("out.xlsx")));
+    QVERIFY(writer.addSheet("Sheet", {"name", "amount", "note"}));
+    QVERIFY(writer.addRow({"it's", "12.50", ""}));
+    QVERIFY(writer.addRow({"", "中文客户", "0012"}));
+    QVERIFY(writer.close());
+    QCOMPARE(files(), QStringList{"out.xlsx"});
+
+    QString why;
+    const QList<Workbooks::Sheet> sheets = Workbooks::read(path("out.xlsx"), &why);
+    QVERIFY2(!sheets.isEmpty(), qPrintable(why));
+    QCOMPARE(sheets.size(), 1);
+    QCOMPARE(sheets[0].first, QString("Sheet"));
+    const QList<QStringList> rows{
+        {"name", "amount", "note"}, {"it's", "12.50", ""}, {"", "中文客户", "0012"}};
+    QCOMPARE(sheets[0].second, rows);
+}
+
+void TestExcelWriter::sheetNames_data()
+{
+    QTest::addColumn<QStringList>("asked");
+    QTest::addColumn<QStringList>("given");
+    const QString long40 = QString("x").repeated(40);
+    QTest::newRow("same without case")
+        << QStringList{"abc", "ABC", "Abc"} << QStringList{"abc", "ABC_2", "Abc_3"};
+    QTest::newRow("cut to 31") << QStringList{long40, long40}
+                               << QStringList{long40.left(31), long40.left(29) + "_2"};
+    QTest::newRow("ideographs") << QStringList{QString("表").repeated(35)}
+                                << QStringList{QString("表").repeated(31)};
+}
+
+void TestExcelWriter::sheetNames()
+{
+    QFETCH(QStringList, asked);
+    QFETCH(QStringList, given);
+    ExcelWriter writer;
+    QVERIFY(writer.open(path("names.xlsx")));
+    for (const QString &name : asked) {
+        QVERIFY(writer.addSheet(name, {"a"}));
+        QVERIFY(writer.addRow({name}));
+    }
+    QVERIFY(writer.close());
+    QString why;
+    const QList<Workbooks::Sheet> sheets = Workbooks::read(path("names.xlsx"), &why);
+    QVERIFY2(!sheets.isEmpty(), qPrintable(why));
+    QStringList titles;
+    for (int index = 0; index < sheets.size(); ++index) {
+        titles << sheets[index].first;
+        QCOMPARE(sheets[index].second.value(1), QStringList{asked[index]});
+    }
+    QCOMPARE(titles, given);
+}
+
+// Nothing is created in the folder, and the reason is given.
+void TestExcelWriter::refusedTargets_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("linkTo");
+    QTest::newRow("missing folder") << "missing/out.xlsx"
+                                    << "";
+    QTest::newRow(".xls") << "out.xls"
+                          << "";
+    QTest::newRow("no suffix") << "out"
+                               << "";
+    QTest::newRow("link to the settings") << "settings.xlsx"
+                                          << "Settings.ini";
+    QTest::newRow("link to the main database") << "main.xlsx"
+                                               << "GGJQ.cr2";
+}
+
+void TestExcelWriter::refusedTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, linkTo);
+    if (!linkTo.isEmpty()) {
+        QFile program(path(linkTo));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("kept");
+        program.close();
+        QVERIFY(QFile::link(path(linkTo), path(target)));
+    }
+    const QStringList before = files();
+    ExcelWriter writer;
+    QVERIFY(!writer.open(path(target)));
+    QVERIFY(!writer.errorText().isEmpty());
+    QVERIFY(!writer.addSheet("Sheet", {"a"}));
+    QVERIFY(!writer.close());
+    QCOMPARE(files(), before);
+    if (!linkTo.isEmpty()) {
+        QFile program(path(linkTo));
+        QVERIFY(program.open(QIODevice::ReadOnly));
+        QCOMPARE(program.readAll(), QByteArray("kept"));
+    }
+}
+
+// An existing workbook stays byte for byte when the new one fails, and no
+// temporary file is left.
+void TestExcelWriter::failedWriteKeepsTarget_data()
+{
+    QTest::addColumn<QStringList>("columns");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("cell too long")
+        << QStringList{"a"} << QString("y").repeated(ExcelWriter::maxCellLength + 1);
+    QTest::newRow("sheet without columns") << QStringList{} << QString("v");
+}
+
+void TestExcelWriter::failedWriteKeepsTarget()
+{
+    QFETCH(QStringList, columns);
+    QFETCH(QString, value);
+    ExcelWriter first;
+    QVERIFY(first.open(path("book.xlsx")));
+    QVERIFY(first.addSheet("Old", {"a"}));
+    QVERIFY(first.addRow({QString("y").repeated(ExcelWriter::maxCellLength)}));
+    QVERIFY(first.close());
+    QFile file(path("book.xlsx"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray old = file.readAll();
+    file.close();
+
+    ExcelWriter writer;
+    QVERIFY(writer.open(path("book.xlsx")));
+    const bool written = writer.addSheet("New", columns) && writer.addRow({value});
+    QVERIFY(!written);
+    QVERIFY(!writer.close());
+    QVERIFY(!writer.errorText().isEmpty());
+    QCOMPARE(files(), QStringList{"book.xlsx"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), old);
+}
+
+QTEST_GUILESS_MAIN(TestExcelWriter)
+#include "tst_excelwriter.moc"
