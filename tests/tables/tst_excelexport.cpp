@@ -102,7 +102,7 @@ void TestExcelExport::recordPage()
     const QList<Workbooks::Sheet> sheets = readBack(target);
     QCOMPARE(sheets.size(), 1);
     QCOMPARE(sheets[0].first, QString("Print_Record"));
-    QCOMPARE(sheets[0].second, QList<QStringList>{QStringList{"A", "B", "C"}} + expected);
+    QCOMPARE(sheets[0].second, (QList<QStringList>{QStringList{"A", "B", "C"}} + expected));
 }
 
 // Rows changed on the page after the task was made do not reach the file.

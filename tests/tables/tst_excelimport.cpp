@@ -22,6 +22,7 @@ private slots:
     void importsSheets();
     void failures_data();
     void failures();
+    void sheetWithoutTableIsSkipped();
 
 private:
     QString path(const QString &name) const { return m_store->dir.filePath(name); }
@@ -135,6 +136,30 @@ void TestExcelImport::failures()
     QVERIFY2(requests[1].detail.startsWith(detailStart), qPrintable(requests[1].detail));
     QCOMPARE(storedTables(), (QStringList{"Sheet1", "Other"}));
     QCOMPARE(tabTexts(m_browse->infoTabWidget()), (QStringList{"Sheet1", "Other"}));
+}
+
+// A sheet whose table cannot be created is left out; the others are made and
+// the import ends with the failure told.
+void TestExcelImport::sheetWithoutTableIsSkipped()
+{
+    QVERIFY(TablesFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON InfoSummary WHEN "
+                                "NEW.infoName = 'Bad' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    QString why;
+    QVERIFY2(Workbooks::write(path("in.xlsx"), {{"Bad", {{"x"}, {"1"}}}, {"Good", {{"y"}, {"2"}}}},
+                              &why),
+             qPrintable(why));
+    PromptAnswerer answerer;
+    answerer.enqueue(path("in.xlsx"));
+    answerer.enqueue(true);
+    m_browse->importFromExcel();
+
+    const QList<PromptRequest> requests = answerer.requests();
+    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests[1].headline, QString("Failed to import !"));
+    QVERIFY2(requests[1].detail.contains("Bad"), qPrintable(requests[1].detail));
+    QCOMPARE(storedTables(), (QStringList{"Sheet1", "Other", "Good"}));
+    QCOMPARE(tabTexts(m_browse->infoTabWidget()), (QStringList{"Sheet1", "Other", "Good"}));
+    QCOMPARE(TablesFixture::rowsOf(InfoSummaryFacade().dataTableName("Good")), QStringList{"1|2"});
 }
 
 QTEST_MAIN(TestExcelImport)
