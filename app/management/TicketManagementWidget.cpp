@@ -2,6 +2,7 @@
 
 #include "Batch_Query_Report.h"
 #include "DesignWorkSpace.h"
+#include "FillInWorkSpace.h"
 #include "PickupTicketWidget.h"
 
 #include <QPainter>
@@ -18,7 +19,7 @@ TicketManagementWidget::TicketManagementWidget(QWidget *parent) : QWidget(parent
     m_layout->addWidget(m_stack);
     m_picker = new PickupTicketWidget;
     m_stack->addWidget(m_picker);
-    m_fillInPage = new QWidget(this);
+    m_fillInPage = new FillInWorkSpace(this);
     m_stack->addWidget(m_fillInPage);
     m_designPage = new DesignWorkSpace;
     m_stack->addWidget(m_designPage);
@@ -72,4 +73,9 @@ void TicketManagementWidget::paintEvent(QPaintEvent *event)
 Batch_Query_Report *TicketManagementWidget::batchQueryReport() const
 {
     return m_reportPage;
+}
+
+FillInWorkSpace *TicketManagementWidget::fillInWorkSpace() const
+{
+    return m_fillInPage;
 }

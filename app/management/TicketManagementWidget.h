@@ -5,6 +5,7 @@
 
 class Batch_Query_Report;
 class DesignWorkSpace;
+class FillInWorkSpace;
 class PickupTicketWidget;
 class QStackedWidget;
 class QVBoxLayout;
@@ -21,7 +22,7 @@ enum Management_Page
 
 // The ticket area: a stack of the picker (index 0), the fill-in page (1), the
 // design page (2) and the report page (3) of a template's batch rows or print
-// records. Until the fill-in page exists its place holds an empty placeholder.
+// records.
 class TicketManagementWidget : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     PickupTicketWidget *pickupTicketWidget() const;
     Batch_Query_Report *batchQueryReport() const;
     DesignWorkSpace *designWorkSpace() const;
+    FillInWorkSpace *fillInWorkSpace() const;
     QStackedWidget *stack() const;
 
 protected:
@@ -43,7 +45,7 @@ private:
     QVBoxLayout *m_layout = nullptr;
     QStackedWidget *m_stack = nullptr;
     PickupTicketWidget *m_picker = nullptr;
-    QWidget *m_fillInPage = nullptr;
+    FillInWorkSpace *m_fillInPage = nullptr;
     DesignWorkSpace *m_designPage = nullptr;
     Batch_Query_Report *m_reportPage = nullptr;
 };

@@ -1,0 +1,226 @@
+#include "ApplicationSettings.h"
+#include "Batch_Query_Report.h"
+#include "FillInFixture.h"
+#include "MessageBoxes.h"
+#include "PdfProbe.h"
+#include "PrintSolutionWizard.h"
+#include "PromptLayer.h"
+#include "QueryWidget.h"
+#include "TestFonts.h"
+
+#include <QPrinter>
+#include <QtTest>
+
+// Tickets printed by the fill-in area on a 600-dpi PDF printer and read back
+// with poppler: where the values land, per orientation, print solution and
+// dialog offsets, and which jobs count.
+class TestFillInPrint : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void offsetsMoveEveryValue();
+    void portraitTurnsTheTicket();
+    void calibratedSolutionPrintsAtTheDesignPlaces();
+    void batchJobsInRowOrder_data();
+    void batchJobsInRowOrder();
+    void failedJobStoresNothing_data();
+    void failedJobStoresNothing();
+};
+
+namespace {
+
+const double tolerance = 0.2;
+
+// The PDF writer rounds page sizes to whole points.
+bool pageIs(const QSizeF &page, double width, double height)
+{
+    return qAbs(page.width() - width) < 0.4 && qAbs(page.height() - height) < 0.4;
+}
+
+bool near(const QPointF &a, const QPointF &b)
+{
+    return qAbs(a.x() - b.x()) <= tolerance && qAbs(a.y() - b.y()) <= tolerance;
+}
+
+QString text(const QPointF &p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
+// Prints once and keeps the file under another name.
+QString printOnce(FillInFixture &f, const QString &name, bool landscape, double h, double v)
+{
+    f.area->printWithValues(false, landscape, 1, 1, 1, h, v);
+    const QString kept = f.dir.filePath(name);
+    QFile::remove(kept);
+    return QFile::rename(f.output(), kept) ? kept : QString();
+}
+
+} // namespace
+
+void TestFillInPrint::initTestCase()
+{
+    TestSupport::installFontSubstitutions();
+}
+
+void TestFillInPrint::offsetsMoveEveryValue()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    f.setValue("Name", "ALPHA");
+    f.setValue("Amount", "4711");
+    const QString plain = printOnce(f, "plain.pdf", true, 0, 0);
+    currentPrintSolution = PrintSolutionParam{"PDF", 12, 15};
+    const QString moved = printOnce(f, "moved.pdf", true, 1, -2);
+    QVERIFY(!plain.isEmpty() && !moved.isEmpty());
+
+    const QSizeF page = PdfProbe::pageSizeMm(moved);
+    QVERIFY(pageIs(page, 200, 100));
+    const QPointF shift(-1, -7);
+    for (const QString &word : {"ALPHA", "4711"}) {
+        const QPointF before = PdfProbe::word(plain, word).mm.topLeft();
+        const QPointF after = PdfProbe::word(moved, word).mm.topLeft();
+        QVERIFY2(!before.isNull() && near(after, before + shift),
+                 qPrintable(word + text(before) + text(after)));
+    }
+}
+
+void TestFillInPrint::portraitTurnsTheTicket()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    f.setValue("Name", "ALPHA");
+    const QRectF flat = PdfProbe::word(printOnce(f, "plain.pdf", true, 0, 0), "ALPHA").mm;
+    QVERIFY(!flat.isEmpty());
+    currentPrintSolution = PrintSolutionParam{"PDF", 12, 15};
+    const QString first = printOnce(f, "portrait1.pdf", false, 1, -2);
+    QVERIFY(!printOnce(f, "landscape.pdf", true, 1, -2).isEmpty());
+    const QString second = printOnce(f, "portrait2.pdf", false, 1, -2);
+
+    // Ticket point (x, y) lands at (y - 1, 193 - x).
+    const QPointF expectedTopLeft(flat.top() - 1, 193 - flat.right());
+    const QPointF expectedBottomRight(flat.bottom() - 1, 193 - flat.left());
+    for (const QString &pdf : {first, second}) {
+        QVERIFY(pageIs(PdfProbe::pageSizeMm(pdf), 100, 200));
+        const QRectF turned = PdfProbe::word(pdf, "ALPHA").mm;
+        QVERIFY2(near(turned.topLeft(), expectedTopLeft) &&
+                     near(turned.bottomRight(), expectedBottomRight),
+                 qPrintable(text(turned.topLeft()) + text(expectedTopLeft)));
+    }
+}
+
+void TestFillInPrint::calibratedSolutionPrintsAtTheDesignPlaces()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    f.setValue("Name", "ALPHA");
+    f.setValue("Amount", "4711");
+    const QString reference = printOnce(f, "reference.pdf", true, 0, 0);
+
+    // The test page, measured as the user would with a ruler.
+    PrintSolutionWizard wizard(false, {"PDF", 0, 0});
+    wizard.onPrintMarginRequested();
+    const QImage testPage = PdfProbe::raster(f.output());
+    const double top = PdfProbe::inkBox(testPage, QRectF(15, 5, 27, 10), 255).center().y();
+    const double left = PdfProbe::inkBox(testPage, QRectF(5, 15, 10, 25.5), 255).center().x();
+    QVERIFY(top > 5 && left > 5);
+    {
+        ApplicationSettings settings;
+        settings.addPrintSolution({"PDF", left, top});
+    }
+    currentPrintSolution = ApplicationSettings().printSolution("PDF");
+
+    const QString calibrated = printOnce(f, "calibrated.pdf", true, 0, 0);
+    const QList<QPair<QString, QRectF>> values = {{"ALPHA", FillInFixture::nameMm()},
+                                                  {"4711", FillInFixture::amountMm()}};
+    for (const auto &value : values) {
+        const QRectF printed = PdfProbe::word(calibrated, value.first).mm;
+        QVERIFY(value.second.contains(printed));
+        QVERIFY(near(printed.topLeft(), PdfProbe::word(reference, value.first).mm.topLeft()));
+    }
+}
+
+void TestFillInPrint::batchJobsInRowOrder_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QStringList>("printed");
+    QTest::newRow("1..3") << 1 << 3 << QStringList({"Alpha", "Bravo", "Charlie"});
+    QTest::newRow("3..1") << 3 << 1 << QStringList({"Charlie", "Bravo", "Alpha"});
+    QTest::newRow("2..2") << 2 << 2 << QStringList({"Bravo"});
+    QTest::newRow("1..0 reads no row before the first") << 1 << 0 << QStringList({"Alpha"});
+}
+
+void TestFillInPrint::batchJobsInRowOrder()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QStringList, printed);
+    FillInFixture f;
+    QVERIFY(f.ready);
+    for (const QString &name : {"Alpha", "Bravo", "Charlie"})
+        QVERIFY(DataStoreFixture::exec(
+            QStringLiteral("INSERT INTO \"%1\" (Name, Amount) VALUES (?, ?)").arg(f.batchTable()),
+            {name, "7"}));
+    f.area->setBatchSource(f.batchTable(), 3);
+    Batch_Query_Report *records = f.page->queryWidget()->report();
+    QStringList jobs;
+    QList<int> copies;
+    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
+            [&](const QString &ticket, const WIDGET_DATA &data) {
+                const QString job = f.dir.filePath(QStringLiteral("job%1.pdf").arg(jobs.size()));
+                QVERIFY(QFile::rename(f.output(), job));
+                jobs << job;
+                copies << f.area->printer()->copyCount();
+                records->insertRecord(ticket, data);
+            });
+
+    f.area->printWithValues(true, true, from, to, 2, 0, 0);
+    QCOMPARE(jobs.size(), printed.size());
+    for (int i = 0; i < jobs.size(); ++i) {
+        int pages = 0;
+        PdfProbe::pageSizeMm(jobs.at(i), &pages);
+        QCOMPARE(pages, 1);
+        QCOMPARE(PdfProbe::word(jobs.at(i), printed.at(i)).text, printed.at(i));
+        QCOMPARE(copies.at(i), 2);
+    }
+    const QStringList stored = DataStoreFixture::rows(
+        QStringLiteral("SELECT Name FROM \"%1\" ORDER BY id").arg(f.queryTable()));
+    QCOMPARE(stored, printed);
+    QVERIFY(!f.page->isModified());
+}
+
+void TestFillInPrint::failedJobStoresNothing_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::newRow("single") << false;
+    QTest::newRow("batch") << true;
+}
+
+void TestFillInPrint::failedJobStoresNothing()
+{
+    QFETCH(bool, batch);
+    FillInFixture f;
+    QVERIFY(f.ready);
+    f.printers.reset(new PdfPrinterOverride({"PDF"}, f.dir.filePath("missing/out.pdf"), 600));
+    f.area.reset(new FillInWorkSpace);
+    f.area->setCurrentFillInWidget(f.area->openTicket("Bank", "Slip"));
+    FillInWidget *page = f.area->currentFillInWidget();
+    page->onWorkSpaceContentChanged();
+    f.area->setBatchSource(f.batchTable(), 3);
+    QSignalSpy printed(f.area.get(), &FillInWorkSpace::ticketPrinted);
+
+    PromptAnswerer answers;
+    answers.enqueue(true);
+    f.area->printWithValues(batch, true, 1, 3, 1, 0, 0);
+    QCOMPARE(printed.count(), 0);
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().icon, int(Warning));
+    QVERIFY(page->isModified());
+    QVERIFY(!QFileInfo::exists(f.dir.filePath("missing")));
+}
+
+QTEST_MAIN(TestFillInPrint)
+#include "tst_fillinprint.moc"
