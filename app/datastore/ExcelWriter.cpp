@@ -108,7 +108,6 @@ bool ExcelWriter::addSheet(const QString &name, const QStringList &columnNames)
     m_sheet = writerLibrary().addWorksheet(m_workbook, sheetName.toUtf8().constData());
     if (!m_sheet)
         return fail(translated("The sheet name is not accepted: ") + sheetName);
-    m_sheetName = sheetName;
     m_sheetKeys.insert(sheetName.toCaseFolded());
     m_row = 0;
     return addRow(columnNames);
@@ -167,16 +166,6 @@ void ExcelWriter::abandon()
     m_temporary.clear();
     m_target.clear();
     m_sheetKeys.clear();
-}
-
-bool ExcelWriter::isOpen() const
-{
-    return m_workbook != nullptr;
-}
-
-QString ExcelWriter::currentSheetName() const
-{
-    return m_sheetName;
 }
 
 QString ExcelWriter::errorText() const

@@ -39,9 +39,6 @@ public:
     // Drops the workbook being written; the target is not touched.
     void abandon();
 
-    bool isOpen() const;
-    // The name the last addSheet gave its sheet.
-    QString currentSheetName() const;
     // Why the last failure happened; empty when nothing failed.
     QString errorText() const;
 
@@ -53,7 +50,6 @@ private:
     lxw_worksheet *m_sheet = nullptr;
     QString m_target;
     QString m_temporary;
-    QString m_sheetName;
     QSet<QString> m_sheetKeys; // the sheet names so far, folded
     int m_row = 0;
     bool m_failed = false;
