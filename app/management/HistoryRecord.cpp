@@ -343,12 +343,7 @@ Ticket *HistoryRecord::checkedTicket() const
 
 void HistoryRecord::clearTicketSelection()
 {
-    QAbstractButton *checked = m_group->checkedButton();
-    if (!checked)
-        return;
-    m_group->removeButton(checked);
-    checked->setChecked(false);
-    m_group->addButton(checked);
+    Ticket::uncheckAll(m_group);
 }
 
 int HistoryRecord::recordItemCount() const

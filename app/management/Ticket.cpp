@@ -4,6 +4,7 @@
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
 
+#include <QButtonGroup>
 #include <QContextMenuEvent>
 #include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
@@ -139,12 +140,20 @@ QLabel *Ticket::thumbnailLabel() const
     return m_thumbnailLabel;
 }
 
+void Ticket::uncheckAll(QButtonGroup *group)
+{
+    QAbstractButton *checked = group->checkedButton();
+    if (!checked)
+        return;
+    group->removeButton(checked);
+    checked->setChecked(false);
+    group->addButton(checked);
+}
+
 QMenu *Ticket::createContextMenu()
 {
     auto *menu = new QMenu;
-    QFont font = menu->font();
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    menu->setFont(font);
+    setFontHinting(menu);
     const auto add = [menu](const QString &text, Ticket_Context_Option option) {
         menu->addAction(text)->setData(int(option));
     };

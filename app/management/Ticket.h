@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+class QButtonGroup;
 class QGraphicsDropShadowEffect;
 class QGraphicsOpacityEffect;
 class QLabel;
@@ -55,6 +56,10 @@ public:
     QMenu *createContextMenu();
     SelectionMask *selectionMask() const;
     QLabel *thumbnailLabel() const;
+
+    // Leaves no ticket of an exclusive group checked, which the group itself
+    // never allows.
+    static void uncheckAll(QButtonGroup *group);
 
 signals:
     void ticketSignal(const QString &folderName, const QString &ticketName,

@@ -162,12 +162,7 @@ Ticket *TicketFolder::currentTicket() const
 
 void TicketFolder::uncheckCurrentTicket()
 {
-    QAbstractButton *checked = m_group->checkedButton();
-    if (!checked)
-        return;
-    m_group->removeButton(checked);
-    checked->setChecked(false);
-    m_group->addButton(checked);
+    Ticket::uncheckAll(m_group);
 }
 
 void TicketFolder::setPasteEnabled(bool enabled)

@@ -1,13 +1,13 @@
 #include "QRibbonMenu.h"
 
+#include "StyleHelpers.h"
+
 #include <QActionGroup>
 
 QRibbonMenu::QRibbonMenu(const int &kind, QWidget *parent) : QMenu(parent)
 {
     registerMenuSignalType();
-    QFont hinted = font();
-    hinted.setHintingPreference(QFont::PreferVerticalHinting);
-    setFont(hinted);
+    setFontHinting(this);
     buildEntries(kind);
 }
 
