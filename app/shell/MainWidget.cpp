@@ -1,6 +1,7 @@
 #include "MainWidget.h"
 
 #include "Batch_Query_Report.h"
+#include "DesignWorkSpace.h"
 #include "InfoWidget.h"
 #include "MainWidgetController.h"
 #include "NavigationBar.h"
@@ -37,9 +38,9 @@ MainWidget::MainWidget(QWidget *parent) : QWidget(parent)
 
     buildPages();
 
-    m_controller =
-        new MainWidgetController(this, m_tabBar, m_ribbon, m_navigationBar, m_ticketArea,
-                                 m_infoPage, m_settingsPage, m_ticketArea->batchQueryReport());
+    m_controller = new MainWidgetController(
+        this, m_tabBar, m_ribbon, m_navigationBar, m_ticketArea, m_infoPage, m_settingsPage,
+        m_ticketArea->batchQueryReport(), m_ticketArea->designWorkSpace());
 }
 
 void MainWidget::buildPages()

@@ -1,6 +1,7 @@
 #include "MainWidgetController.h"
 
 #include "Batch_Query_Report.h"
+#include "DesignWorkSpace.h"
 #include "FolderTabWidget.h"
 #include "InfoWidget.h"
 #include "MainWidget.h"
@@ -27,6 +28,7 @@ enum RibbonPage
 {
     StartRibbon = 0,
     PrintRibbon = 1,
+    DesignRibbon = 2,
     BatchRibbon = 3,
     PrintRecordRibbon = 4,
     InfoRibbon = 5,
@@ -38,10 +40,11 @@ MainWidgetController::MainWidgetController(MainWidget *parent, TopTabBar *tabBar
                                            NavigationBar *navigationBar,
                                            TicketManagementWidget *ticketArea, InfoWidget *infoPage,
                                            SettingsWidget *settingsPage,
-                                           Batch_Query_Report *reportPage)
+                                           Batch_Query_Report *reportPage,
+                                           DesignWorkSpace *designPage)
     : QObject(parent), m_mainWidget(parent), m_tabBar(tabBar), m_ribbon(ribbon),
       m_navigationBar(navigationBar), m_ticketArea(ticketArea), m_infoPage(infoPage),
-      m_settingsPage(settingsPage), m_reportPage(reportPage)
+      m_settingsPage(settingsPage), m_reportPage(reportPage), m_designPage(designPage)
 {
     m_picker = m_ticketArea->pickupTicketWidget();
     m_folderTabs = m_picker->folderTabWidget();
@@ -142,6 +145,14 @@ void MainWidgetController::showHome()
     m_navigationBar->setVisible(true);
 }
 
+void MainWidgetController::openDesignPage(const QString &folderName, const QString &ticketName)
+{
+    m_ticketArea->switchPage(DesignPage);
+    m_designPage->openTicket(folderName, ticketName);
+    m_ribbon->switchPage(DesignRibbon);
+    setBarsVisible(false, false);
+}
+
 void MainWidgetController::openBatchReport(const QString &folderName, const QString &ticketName)
 {
     openReport(1, folderName, ticketName);
@@ -227,6 +238,9 @@ void MainWidgetController::onTicketRequested(const QString &folderName, const QS
     case 1:
         openBatchReport(folderName, ticketName);
         break;
+    case 2:
+        onAboutToDesign(folderName, ticketName);
+        break;
     case 3:
         openQueryReport(folderName, ticketName);
         break;
@@ -258,6 +272,8 @@ bool MainWidgetController::canClose()
 {
     if (m_mainWidget->currentPage() == 1)
         m_infoPage->confirmSaveModifiedTables();
+    if (!m_designPage->isHidden() && !m_designPage->quitDesign())
+        return false;
     // Unsaved report edits get their question too; a failed save keeps the
     // window and the edits.
     if (isReportShown() && !m_reportPage->confirmSaveBeforeBack())

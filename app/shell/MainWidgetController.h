@@ -7,6 +7,7 @@
 #include <QString>
 
 class Batch_Query_Report;
+class DesignWorkSpace;
 class FolderTabWidget;
 class HistoryRecord;
 class InfoWidget;
@@ -37,7 +38,7 @@ public:
     MainWidgetController(MainWidget *parent, TopTabBar *tabBar, QRibbon *ribbon,
                          NavigationBar *navigationBar, TicketManagementWidget *ticketArea,
                          InfoWidget *infoPage, SettingsWidget *settingsPage,
-                         Batch_Query_Report *reportPage);
+                         Batch_Query_Report *reportPage, DesignWorkSpace *designPage);
     ~MainWidgetController() override;
 
     // Asked before the main window closes; false keeps it open.
@@ -53,10 +54,12 @@ public slots:
     void onReplaceReportAllContent(bool allColumns, const QString &columnName,
                                    const QString &searchText, const QString &replacement);
     void onRibbonToggled(MENU_SIGNAL_TYPE code);
+    void onQuitDesignRequested();
     void onOpenInstructionBook();
     void onShowAboutDialog();
     void onNavigationIndxChanged(int index);
     void onTicketRequested(const QString &folderName, const QString &ticketName, int option);
+    void onAboutToDesign(const QString &folderName, const QString &ticketName);
     void onCreateNewTicketRequested();
     void onDeleteTicketRequested();
     void onRenameTicketRequested();
@@ -65,6 +68,7 @@ public slots:
     void onCutTicketRequested();
     void onImportTicketRequested();
     void onExportTicketRequested();
+    void onUpdateTicketPropertyRequested();
     void onCreateNewFolderRequested();
     void onRenameCurrentFolderRequested();
     void onRenameFolderRequested(int index);
@@ -83,6 +87,7 @@ private:
 
     // The views of the window.
     void showHome();
+    void openDesignPage(const QString &folderName, const QString &ticketName);
     void openBatchReport(const QString &folderName, const QString &ticketName);
     void openQueryReport(const QString &folderName, const QString &ticketName);
     void openReport(int kind, const QString &folderName, const QString &ticketName);
@@ -96,6 +101,7 @@ private:
     bool runTicketCode(int code);
     bool runTableCode(int code);
     bool runInfoMenuCode(int code);
+    bool runDesignCode(int code);
     void clearReportTable();
     void showReportSearchDialog();
     void backFromReport();
@@ -106,6 +112,8 @@ private:
     void renameTicketButtons(const QString &oldName, const QString &folderName,
                              const QString &newName);
     void removeTicketButtons(const QString &ticketName);
+    void showNewThumbnail(const QString &folderName, const QString &ticketName,
+                          const TicketProperty &property);
     static void showBox(const QString &headline, const QString &detail, int icon);
     static bool askBox(const QString &headline, const QString &detail);
 
@@ -117,6 +125,7 @@ private:
     InfoWidget *m_infoPage = nullptr;
     SettingsWidget *m_settingsPage = nullptr;
     Batch_Query_Report *m_reportPage = nullptr;
+    DesignWorkSpace *m_designPage = nullptr;
     PickupTicketWidget *m_picker = nullptr;
     FolderTabWidget *m_folderTabs = nullptr;
     HistoryRecord *m_history = nullptr;

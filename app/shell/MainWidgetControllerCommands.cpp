@@ -4,6 +4,7 @@
 #include "MainWidgetController.h"
 
 #include "Batch_Query_Report.h"
+#include "DesignWorkSpace.h"
 #include "ErrorMessage.h"
 #include "InfoBrowseWidget.h"
 #include "InfoWidget.h"
@@ -11,12 +12,14 @@
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
 
+#include <QHash>
+
 // Codes without a command (10, 11, 14, 23 to 27, 36, 41 to 43, 65 to 73 and
 // above 76) are ignored, as are those of pages the window does not hold.
 void MainWidgetController::onRibbonToggled(MENU_SIGNAL_TYPE code)
 {
-    if (!runTicketCode(code) && !runTableCode(code))
-        runInfoMenuCode(code);
+    if (!runTicketCode(code) && !runTableCode(code) && !runInfoMenuCode(code))
+        runDesignCode(code);
 }
 
 bool MainWidgetController::runTicketCode(int code)
@@ -151,6 +154,33 @@ bool MainWidgetController::runInfoMenuCode(int code)
     default:
         return false;
     }
+    return true;
+}
+
+bool MainWidgetController::runDesignCode(int code)
+{
+    using Slot = void (DesignWorkSpace::*)();
+    static const QHash<int, Slot> designSlots{
+        {MENU_TICKET_FORMULA, &DesignWorkSpace::onShowFormulaEditRequested},
+        {MENU_SAVE_DESIGN, &DesignWorkSpace::onSaveDesignWorkSpace},
+        {MENU_RESTORE_DESIGN, &DesignWorkSpace::onRestoreDesignWorkSpace},
+        {MENU_PASTE_OBJECTS, &DesignWorkSpace::onPasteObjRequested},
+        {MENU_CUT_OBJECTS, &DesignWorkSpace::onCutObjRequested},
+        {MENU_COPY_OBJECTS, &DesignWorkSpace::onCopyObjRequested},
+        {MENU_DELETE_OBJECTS, &DesignWorkSpace::onDeleteObjRequested},
+        {MENU_UNDO, &DesignWorkSpace::onUndoRequested},
+        {MENU_REDO, &DesignWorkSpace::onRedoRequested},
+        {MENU_ZOOM_RESET, &DesignWorkSpace::onZoomResetRequested},
+        {MENU_ZOOM_IN, &DesignWorkSpace::onZoomInRequested},
+        {MENU_ZOOM_OUT, &DesignWorkSpace::onZoomOutRequested}};
+    if (code == MENU_TICKET_PROPERTIES)
+        onUpdateTicketPropertyRequested();
+    else if (code == MENU_QUIT_DESIGN)
+        onQuitDesignRequested();
+    else if (designSlots.contains(code))
+        (m_designPage->*designSlots.value(code))();
+    else
+        return false;
     return true;
 }
 

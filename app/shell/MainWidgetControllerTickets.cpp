@@ -4,6 +4,7 @@
 #include "MainWidgetController.h"
 
 #include "DAOFactory.h"
+#include "DesignWorkSpace.h"
 #include "FolderTabWidget.h"
 #include "HistoryRecord.h"
 #include "MessageBoxes.h"
@@ -192,4 +193,68 @@ void MainWidgetController::onPasteTicketRequested()
     m_picker->clearClipboardTicket();
     m_folderTabs->clearCutMarks();
     m_folderTabs->setPasteEnabled(false);
+}
+
+void MainWidgetController::onAboutToDesign(const QString &folderName, const QString &ticketName)
+{
+    if (!warnIfTicketOpen(ticketName))
+        openDesignPage(folderName, ticketName);
+}
+
+// Cancel, or a save that failed, keeps the design view.
+void MainWidgetController::onQuitDesignRequested()
+{
+    if (m_designPage->quitDesign())
+        showHome();
+}
+
+// A failed update is reported and leaves the buttons and the open design as
+// they were.
+void MainWidgetController::onUpdateTicketPropertyRequested()
+{
+    const QString folder = m_designPage->folderName();
+    const QString ticket = m_designPage->ticketName();
+    std::unique_ptr<TicketsTemplateFacade> facade(createTicketsTemplateFacade());
+    TicketsTemplate record = facade->findTemplate(folder, ticket);
+    TicketProperty property;
+    property.folderName = folder;
+    property.ticketName = ticket;
+    property.isBlankBackground = record.isBlankBackground();
+    property.backgroundPicture = pixmapFromBytes(record.backgroundPicture());
+    property.isPrintBackground = record.isPrintBackground();
+    property.backgroundColor = record.backgroundColor();
+    property.iconPicture = pixmapFromBytes(record.iconPicture());
+    property.ticketWidth = record.ticketWidth();
+    property.ticketHeight = record.ticketHeight();
+    TicketPropertyDlg dialog;
+    dialog.setTicketProperty(property);
+    if (PromptLayer::execDialog(&dialog) != QDialog::Accepted)
+        return;
+    property = dialog.ticketProperty();
+    record.setIsBlankBackground(property.isBlankBackground);
+    record.setBackgroundPicture(pixmapToPngBytes(property.backgroundPicture));
+    record.setIsPrintBackground(property.isPrintBackground);
+    record.setBackgroundColor(property.backgroundColor);
+    record.setIconPicture(pixmapToPngBytes(property.iconPicture));
+    record.setTicketWidth(property.ticketWidth);
+    record.setTicketHeight(property.ticketHeight);
+    if (!facade->updateTemplateProperties(record)) {
+        showBox(tr("Failed to save the ticket properties!"), QString(), Warning);
+        return;
+    }
+    showNewThumbnail(folder, ticket, property);
+    m_designPage->onUpdateDesignWorkSpaceRequest(record);
+}
+
+void MainWidgetController::showNewThumbnail(const QString &folderName, const QString &ticketName,
+                                            const TicketProperty &property)
+{
+    TicketFolder *page = m_folderTabs->folderByName(folderName);
+    Ticket *button = page ? page->findTicket(ticketName) : nullptr;
+    if (!button)
+        return;
+    button->setThumbnail(property.backgroundPicture.isNull() ? property.iconPicture
+                                                             : property.backgroundPicture);
+    if (m_history->containsTicket(ticketName))
+        m_history->setTicketThumbnail(ticketName, button->thumbnail());
 }

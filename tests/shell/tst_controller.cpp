@@ -1,6 +1,8 @@
 #include "Batch_Query_Report.h"
+#include "DesignWorkSpace.h"
 #include "FileDataStreamHandle.h"
 #include "FolderTabWidget.h"
+#include "GraphicsScene.h"
 #include "InfoWidget.h"
 #include "Launcher.h"
 #include "MainWidget.h"
@@ -22,10 +24,12 @@
 #include "TicketManagementWidget.h"
 #include "TicketPropertyDlg.h"
 #include "TopTabBar.h"
+#include "WorkSpace.h"
 #include "management/ManagementFixture.h"
 #include "tables/TablesFixture.h"
 
 #include <QDoubleSpinBox>
+#include <QGraphicsItem>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlTableModel>
@@ -53,7 +57,9 @@ class TestController : public QObject
         TicketManagementWidget *area = widget.ticketArea();
         QWidget *areaPage = area->stack()->currentWidget();
         QString areaCode = QString::number(area->stack()->currentIndex());
-        if (areaPage == area->batchQueryReport())
+        if (areaPage == area->designWorkSpace())
+            areaCode = QStringLiteral("1");
+        else if (areaPage == area->batchQueryReport())
             areaCode = QString::number(area->batchQueryReport()->reportKind() == 1 ? 3 : 4);
         QRibbon *ribbon = widget.ribbon();
         const QWidget *ribbonPage = ribbon->findChild<QStackedWidget *>()->currentWidget();
@@ -124,6 +130,7 @@ private slots:
     void helpPath_data();
     void helpPath();
     void failedReportSaveKeepsWindowOpen();
+    void changedDesignAsksBeforeClosing();
     void searchDialogSelectsTicket();
 };
 
@@ -150,7 +157,9 @@ void TestController::cleanup()
 // Actions: "code:N" (ribbon), "option:N" (context command on T1),
 // "select:F/T" (picker), "open:T" (a ticket tab), "nav:N" (navigation click),
 // "edit" (first batch cell to "x"), "refuse" (batch updates fail),
-// "folder:F" (current folder tab), "search:text" (search dialog); "export"
+// "folder:F" (current folder tab), "search:text" (search dialog),
+// "refuseTemplates" (template updates fail), "selectAll" (every object of the
+// design canvas); "export"
 // writes T1 to a ticket file before the widget is built.
 void TestController::run(MainWidget &widget, const QString &action)
 {
@@ -177,6 +186,12 @@ void TestController::run(MainWidget &widget, const QString &action)
         QVERIFY(report->tableModel()->setData(report->tableModel()->index(0, 1), "x"));
     } else if (verb == QLatin1String("refuse")) {
         QVERIFY(TablesFixture::refuseUpdates(QStringLiteral("Batch_") + m_t1));
+    } else if (verb == QLatin1String("refuseTemplates")) {
+        QVERIFY(TablesFixture::refuseUpdates(QStringLiteral("TicketsTemplate")));
+    } else if (verb == QLatin1String("selectAll")) {
+        for (QGraphicsItem *item :
+             widget.ticketArea()->designWorkSpace()->workSpace()->scene()->items())
+            item->setSelected(true);
     } else if (verb == QLatin1String("search")) {
         emit widget.controller()->reportSearchDialog()->doSearchContent(false, argument);
     } else {
@@ -335,10 +350,42 @@ void TestController::commands_data()
         << QStringList{"Clear Table ?", "Clear Table ?"}
         << QStringLiteral("SELECT COUNT(*) FROM Batch_%1") << QStringList{"0"};
     QTest::newRow("search walks the hits and wraps")
-        << QStringList{"option:1", "search:b", "search:b", "search:b"}
-        << QVariantList{true} << batch << QStringList{notFound} << batchRows << stored;
+        << QStringList{"option:1", "search:b", "search:b", "search:b"} << QVariantList{true}
+        << batch << QStringList{notFound} << batchRows << stored;
     QTest::newRow("empty search") << QStringList{"option:1", "search:"} << QVariantList{true}
                                   << batch << QStringList{notFound} << batchRows << stored;
+
+    // Design.
+    const QString design = QStringLiteral("0,1,2,0,0");
+    const QString size =
+        QStringLiteral("SELECT ticketWidth || 'x' || ticketHeight FROM TicketsTemplate WHERE "
+                       "ticketName = 'T1'");
+    const QString controls =
+        QStringLiteral("SELECT COUNT(*) FROM TicketsDetail WHERE ticketName = 'T1'");
+    QTest::newRow("design view") << QStringList{"option:2"} << QVariantList() << design
+                                 << QStringList() << controls << QStringList{"1"};
+    QTest::newRow("design an open ticket")
+        << QStringList{"open:T1", "option:2"} << QVariantList{true} << home
+        << QStringList{"T1 is opened!"} << QString() << QStringList();
+    QTest::newRow("quit design") << QStringList{"option:2", "code:59"} << QVariantList() << home
+                                 << QStringList() << QString() << QStringList();
+    QTest::newRow("quit a changed design, Cancel")
+        << QStringList{"option:2", "selectAll", "code:53", "code:59"} << QVariantList{2} << design
+        << QStringList{"Do you want to save modification ?"} << controls << QStringList{"1"};
+    QTest::newRow("deleted objects saved")
+        << QStringList{"option:2", "selectAll", "code:53", "code:48"} << QVariantList{true}
+        << design << QStringList{"Saved!"} << controls << QStringList{"0"};
+    QTest::newRow("ticket properties")
+        << QStringList{"option:2", "code:46"} << QVariantList{"@properties"} << design
+        << QStringList{"TicketPropertyDlg"} << size << QStringList{"100x50"};
+    QTest::newRow("ticket properties not stored")
+        << QStringList{"option:2", "refuseTemplates", "code:46"}
+        << QVariantList{"@properties", true} << design
+        << QStringList{"TicketPropertyDlg", "Failed to save the ticket properties!"} << size
+        << QStringList{"-1x-1"};
+    QTest::newRow("formula editor")
+        << QStringList{"option:2", "code:47"} << QVariantList{0} << design
+        << QStringList{"FxEditDialog"} << QString() << QStringList();
 
     // Help and About.
     QTest::newRow("about") << QStringList{"code:76"} << QVariantList{0} << home
@@ -451,6 +498,27 @@ void TestController::failedReportSaveKeepsWindowOpen()
     QCOMPARE(promptTexts(answerer),
              QStringList({"Save modified data before back?", "Save modified data error!",
                           "Save modified data before back?"}));
+}
+
+// Cancel on the design's question keeps the window; Don't Save lets it go.
+void TestController::changedDesignAsksBeforeClosing()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MainWidget *widget = window.mainWidget();
+    PromptAnswerer answerer;
+    for (const QString &action : {"option:2", "selectAll", "code:53"})
+        run(*widget, action);
+    answerer.enqueue(2);
+    QVERIFY(!window.close());
+    QVERIFY(window.isVisible());
+    QCOMPARE(viewOf(*widget), QStringLiteral("0,1,2,0,0"));
+    answerer.enqueue(1);
+    QVERIFY(window.close());
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM TicketsDetail")),
+             QStringList{"1"});
 }
 
 void TestController::searchDialogSelectsTicket()
