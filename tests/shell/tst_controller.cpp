@@ -15,6 +15,7 @@
 #include "QRibbon.h"
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
+#include "SettingsWidget.h"
 #include "ShellGlobals.h"
 #include "TabPageClientsInfoEdit.h"
 #include "TabPageTicketDesignEdit.h"
@@ -28,6 +29,7 @@
 #include "management/ManagementFixture.h"
 #include "tables/TablesFixture.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
 #include <QPushButton>
@@ -131,6 +133,7 @@ private slots:
     void helpPath();
     void failedReportSaveKeepsWindowOpen();
     void changedDesignAsksBeforeClosing();
+    void settingsRefreshRibbonSolutions();
     void searchDialogSelectsTicket();
 };
 
@@ -519,6 +522,23 @@ void TestController::changedDesignAsksBeforeClosing()
     QCOMPARE(answerer.requests().size(), 2);
     QCOMPARE(TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM TicketsDetail")),
              QStringList{"1"});
+}
+
+// Both print-solution choosers of the ribbon follow a change on the settings page.
+void TestController::settingsRefreshRibbonSolutions()
+{
+    MainWidget widget;
+    const QStringList saved = printSolutionNameList;
+    printSolutionNameList = QStringList{"Printer A", "Printer B"};
+    emit widget.settingsPage()->printSolutionChanged();
+    printSolutionNameList = saved;
+    for (QWidget *page : {static_cast<QWidget *>(widget.ribbon()->m_startPage),
+                          static_cast<QWidget *>(widget.ribbon()->m_printPage)}) {
+        auto *chooser = page->findChild<QComboBox *>();
+        QVERIFY(chooser);
+        QCOMPARE(chooser->count(), 2);
+        QCOMPARE(chooser->itemText(1), QStringLiteral("Printer B"));
+    }
 }
 
 void TestController::searchDialogSelectsTicket()
