@@ -9,6 +9,8 @@ packages=(
   # Qt 5 and its plug-ins
   qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5 libqt5sql5-sqlite
   qtscript5-dev qttools5-dev-tools libsqlite3-dev
+  # translations: lupdate and lrelease for CMake, Qt's own texts translated
+  qttools5-dev qttranslations5-l10n
   # barcodes
   libzint-dev
   # outside sources: Access databases, Excel workbooks (read and write)

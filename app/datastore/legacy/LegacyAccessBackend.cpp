@@ -19,10 +19,8 @@ namespace {
 // program stored in one field.
 constexpr size_t bindSize = 256 * 1024;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("LegacySource", text);
-}
+// The texts below are translated in the context of LegacySource, which
+// reports them; spelled out so that lupdate files them there too.
 
 // A table definition with its columns, freed on every way out.
 class TableDef
@@ -33,7 +31,9 @@ public:
         QByteArray utf8 = name.toUtf8();
         m_table = mdb_read_table_by_name(mdb, utf8.data(), MDB_TABLE);
         if (!m_table || !mdb_read_columns(m_table)) {
-            throw LegacyError::fault(tr("The table '%1' cannot be read.").arg(name));
+            throw LegacyError::fault(
+                QCoreApplication::translate("LegacySource", "The table '%1' cannot be read.")
+                    .arg(name));
         }
     }
     ~TableDef()
@@ -158,13 +158,17 @@ LegacyAccessBackend::LegacyAccessBackend(const QString &path) : d(std::make_uniq
 {
     if (!opensInChild(QFile::encodeName(path))) {
         throw LegacyError::fault(
-            tr("The Access database '%1' is damaged and cannot be read.").arg(path));
+            QCoreApplication::translate("LegacySource",
+                                        "The Access database '%1' is damaged and cannot be read.")
+                .arg(path));
     }
     d->mdb = mdb_open(QFile::encodeName(path).constData(), MDB_NOFLAGS);
     if (!d->mdb) {
-        throw LegacyError::error(tr("The Access database '%1' cannot be read on this system "
-                                    "(damaged, or a newer or encrypted format).")
-                                     .arg(path));
+        throw LegacyError::error(
+            QCoreApplication::translate("LegacySource",
+                                        "The Access database '%1' cannot be read on this system "
+                                        "(damaged, or a newer or encrypted format).")
+                .arg(path));
     }
     // Jet 3 files carry no code page; the older version's files are Chinese. GB18030 leaves
     // plain ASCII as it is. An explicit MDB_JET3_CHARSET still wins.
@@ -180,7 +184,8 @@ LegacyAccessBackend::LegacyAccessBackend(const QString &path) : d(std::make_uniq
     if (!mdb_read_catalog(d->mdb, MDB_TABLE)) {
         mdb_close(d->mdb);
         d->mdb = nullptr;
-        throw LegacyError::fault(tr("The catalogue of the Access database cannot be read."));
+        throw LegacyError::fault(QCoreApplication::translate(
+            "LegacySource", "The catalogue of the Access database cannot be read."));
     }
 }
 

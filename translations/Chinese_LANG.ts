@@ -1,0 +1,1622 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version Info</source>
+        <translation>版本信息</translation>
+    </message>
+</context>
+<context>
+    <name>Batch_Query_Report</name>
+    <message>
+        <source>Save modified data before print info?</source>
+        <translation>打印前是否保存已修改的数据？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>已成功保存修改的数据！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>Clear Table ?</source>
+        <translation>清空表格？</translation>
+    </message>
+    <message>
+        <source>Save modified data before back?</source>
+        <translation>返回前是否保存已修改的数据？</translation>
+    </message>
+</context>
+<context>
+    <name>ContactInfoDialog</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Tel:</source>
+        <translation>电话：</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ControlManage</name>
+    <message>
+        <source>Line_</source>
+        <translation>直线_</translation>
+    </message>
+    <message>
+        <source>Rect_</source>
+        <translation>矩形_</translation>
+    </message>
+    <message>
+        <source>Edit_</source>
+        <translation>编辑框_</translation>
+    </message>
+    <message>
+        <source>FinancialEdit_</source>
+        <translation>金额框_</translation>
+    </message>
+    <message>
+        <source>SeperateEdit_</source>
+        <translation>分格框_</translation>
+    </message>
+    <message>
+        <source>CheckBox_</source>
+        <translation>复选框_</translation>
+    </message>
+    <message>
+        <source>Label_</source>
+        <translation>标签_</translation>
+    </message>
+    <message>
+        <source>ComboBox_</source>
+        <translation>下拉框_</translation>
+    </message>
+    <message>
+        <source>Datetime_</source>
+        <translation>日期时间_</translation>
+    </message>
+    <message>
+        <source>Picture_</source>
+        <translation>图片_</translation>
+    </message>
+    <message>
+        <source>Barcode_</source>
+        <translation>条形码_</translation>
+    </message>
+    <message>
+        <source>Table_</source>
+        <translation>表格_</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWorker</name>
+    <message>
+        <source>The update address must use a secure connection (https).</source>
+        <translation>更新地址必须使用安全连接（https）。</translation>
+    </message>
+    <message>
+        <source>The update package cannot be written: %1</source>
+        <translation>无法写入更新包：%1</translation>
+    </message>
+    <message>
+        <source>The update package is larger than announced.</source>
+        <translation>更新包大于声明的大小。</translation>
+    </message>
+    <message>
+        <source>The update package does not match its announced size and checksum.</source>
+        <translation>更新包与声明的大小和校验和不符。</translation>
+    </message>
+    <message>
+        <source>The update package cannot be written.</source>
+        <translation>无法写入更新包。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDataStreamHandle</name>
+    <message>
+        <source>Export Ticket</source>
+        <translation>导出票据</translation>
+    </message>
+    <message>
+        <source>Tiket File(*.sw )</source>
+        <translation>票据文件(*.sw )</translation>
+    </message>
+    <message>
+        <source>Import Ticket</source>
+        <translation>导入票据</translation>
+    </message>
+    <message>
+        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <translation>票据文件(*.sw *.S16 *.S17 )</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTabWidget</name>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecord</name>
+    <message>
+        <source>History</source>
+        <translation>历史记录</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>共</translation>
+    </message>
+    <message>
+        <source>ticket(s)</source>
+        <translation>张票据</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>清除历史记录</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展开</translation>
+    </message>
+    <message>
+        <source>Add New Record</source>
+        <translation>新增记录</translation>
+    </message>
+    <message>
+        <source>Add a new record right now ~~</source>
+        <translation>立即新增一条记录吧~~</translation>
+    </message>
+    <message>
+        <source>No More</source>
+        <translation>没有更多了</translation>
+    </message>
+    <message>
+        <source>Unexpand</source>
+        <translation>收起</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all history?</source>
+        <translation>是否清除全部历史记录？</translation>
+    </message>
+    <message>
+        <source>After clearing the history, the history cannot be 
+recovered!</source>
+        <translation>清除后，历史记录将无法
+恢复！</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFromOldDbDialog</name>
+    <message>
+        <source>Select file to import:</source>
+        <translation>选择要导入的文件：</translation>
+    </message>
+    <message>
+        <source>Select Database File</source>
+        <translation>选择数据库文件</translation>
+    </message>
+    <message>
+        <source>Files (*.P16 *.P17 )</source>
+        <translation>文件 (*.P16 *.P17 )</translation>
+    </message>
+    <message>
+        <source>Please specify a file to import.</source>
+        <translation>请指定要导入的文件。</translation>
+    </message>
+    <message>
+        <source>This is an invalid file
+Please specify a file to import.</source>
+        <translation>这是一个无效的文件
+请指定要导入的文件。</translation>
+    </message>
+    <message>
+        <source>Data Imported! Slipwright is going to restart.</source>
+        <translation>数据已导入！Slipwright 即将重新启动。</translation>
+    </message>
+    <message>
+        <source>Your previous database is kept as GGJQ.cr2.bak in the program folder.</source>
+        <translation>原数据库已保存为程序文件夹中的 GGJQ.cr2.bak。</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>导入失败！</translation>
+    </message>
+</context>
+<context>
+    <name>InfoBrowseWidget</name>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Save %1 modified data before level ?</source>
+        <translation>离开前是否保存 %1 中已修改的数据？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>已成功保存修改的数据！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTabWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>No info tables !</source>
+        <translation>没有客户信息表！</translation>
+    </message>
+    <message>
+        <source>Please create info tables first !</source>
+        <translation>请先创建客户信息表！</translation>
+    </message>
+    <message>
+        <source>Info name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>信息表名称只能包含汉字、
+英文字母、数字和下划线，
+且不能为空！</translation>
+    </message>
+    <message>
+        <source>Column name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>列名只能包含汉字、
+英文字母、数字和下划线，
+且不能为空！</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>新建表</translation>
+    </message>
+    <message>
+        <source>Info Name</source>
+        <translation>信息表名称</translation>
+    </message>
+    <message>
+        <source>Failed to create info !</source>
+        <translation>创建客户信息表失败！</translation>
+    </message>
+    <message>
+        <source>Info name already exist.</source>
+        <translation>信息表名称已存在。</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名信息表</translation>
+    </message>
+    <message>
+        <source>Failed to rename info !</source>
+        <translation>重命名客户信息表失败！</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>复制表</translation>
+    </message>
+    <message>
+        <source>Failed to copy Info !</source>
+        <translation>复制客户信息表失败！</translation>
+    </message>
+    <message>
+        <source>Copy Info Table error !</source>
+        <translation>复制客户信息表出错！</translation>
+    </message>
+    <message>
+        <source>Please try again !</source>
+        <translation>请重试！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table?</source>
+        <translation>刷新表格前是否保存已修改的数据？</translation>
+    </message>
+    <message>
+        <source>Create Column</source>
+        <translation>新建列</translation>
+    </message>
+    <message>
+        <source>Column Name</source>
+        <translation>列名</translation>
+    </message>
+    <message>
+        <source>Failed to create column !</source>
+        <translation>创建列失败！</translation>
+    </message>
+    <message>
+        <source>Column name already exist.</source>
+        <translation>列名已存在。</translation>
+    </message>
+    <message>
+        <source>Failed to modify column name !</source>
+        <translation>修改列名失败！</translation>
+    </message>
+    <message>
+        <source>Modify Column</source>
+        <translation>修改列</translation>
+    </message>
+    <message>
+        <source>Delete Field error!</source>
+        <translation>删除列出错！</translation>
+    </message>
+    <message>
+        <source>Delete Field %1 ?</source>
+        <translation>删除列 %1？</translation>
+    </message>
+    <message>
+        <source>Delete Field success!</source>
+        <translation>删除列成功！</translation>
+    </message>
+    <message>
+        <source>Delete %1 ?</source>
+        <translation>删除 %1？</translation>
+    </message>
+    <message>
+        <source>%1 delete error!</source>
+        <translation>删除 %1 出错！</translation>
+    </message>
+    <message>
+        <source>Lock Table error!</source>
+        <translation>锁定表格出错！</translation>
+    </message>
+    <message>
+        <source>Create row error !</source>
+        <translation>新建行出错！</translation>
+    </message>
+    <message>
+        <source>Delete Rows ?</source>
+        <translation>删除所选行？</translation>
+    </message>
+    <message>
+        <source>Delete Rows error!</source>
+        <translation>删除行出错！</translation>
+    </message>
+    <message>
+        <source>Delete Rows success!</source>
+        <translation>删除行成功！</translation>
+    </message>
+    <message>
+        <source>None Data copied!</source>
+        <translation>没有复制任何数据！</translation>
+    </message>
+    <message>
+        <source>Paste Data Error!</source>
+        <translation>粘贴数据出错！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table ?</source>
+        <translation>刷新表格前是否保存已修改的数据？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>已成功保存修改的数据！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>找不到要搜索的内容，
+或已到达表格末尾！</translation>
+    </message>
+    <message>
+        <source>Can not find a match record!</source>
+        <translation>找不到匹配的记录！</translation>
+    </message>
+</context>
+<context>
+    <name>LegacySource</name>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;.</source>
+        <translation>无法识别的数据库格式“%1”。</translation>
+    </message>
+    <message>
+        <source>Table &apos;%1&apos; holds more values than can be read at once.</source>
+        <translation>表“%1”中的数据过多，无法一次读取。</translation>
+    </message>
+    <message>
+        <source>No column was named for table &apos;%1&apos;.</source>
+        <translation>未给表“%1”指定任何列。</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>表“%1”不存在。</translation>
+    </message>
+    <message>
+        <source>The column &apos;%1&apos; does not exist in table &apos;%2&apos;.</source>
+        <translation>表“%2”中不存在列“%1”。</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>对象已关闭时不允许此操作。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the file.</source>
+        <translation>内存不足，无法读取文件。</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; cannot be read.</source>
+        <translation>无法读取表“%1”。</translation>
+    </message>
+    <message>
+        <source>The Access database &apos;%1&apos; is damaged and cannot be read.</source>
+        <translation>Access 数据库“%1”已损坏，无法读取。</translation>
+    </message>
+    <message>
+        <source>The Access database &apos;%1&apos; cannot be read on this system (damaged, or a newer or encrypted format).</source>
+        <translation>无法在本系统上读取 Access 数据库“%1”（文件已损坏，或为较新的格式或加密格式）。</translation>
+    </message>
+    <message>
+        <source>The catalogue of the Access database cannot be read.</source>
+        <translation>无法读取 Access 数据库的目录。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Simple Efficient</source>
+        <translation>简单 高效</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Passwd</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>User name does not exist</source>
+        <translation>用户名不存在</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Tickets</source>
+        <translation>票据</translation>
+    </message>
+    <message>
+        <source>Info List</source>
+        <translation>客户信息</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionChecker</name>
+    <message>
+        <source>The update address must use a secure connection (https).</source>
+        <translation>更新地址必须使用安全连接（https）。</translation>
+    </message>
+    <message>
+        <source>The running version cannot be compared.</source>
+        <translation>无法比较当前运行的版本。</translation>
+    </message>
+</context>
+<context>
+    <name>OLEDBConnection</name>
+    <message>
+        <source>Microsoft SQL Server databases are not supported on this system.</source>
+        <translation>本系统不支持 Microsoft SQL Server 数据库。</translation>
+    </message>
+    <message>
+        <source>The database type &quot;%1&quot; is not supported.</source>
+        <translation>不支持数据库类型“%1”。</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+The file does not exist.</source>
+        <translation>无法打开数据库文件
+文件不存在。</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+Please Close Database File and Retry,
+or change the database file property to not read-only.</source>
+        <translation>无法打开数据库文件
+请关闭数据库文件后重试，
+或将数据库文件的属性改为非只读。</translation>
+    </message>
+    <message>
+        <source>Ole db exception fault</source>
+        <translation>OLE DB 异常错误</translation>
+    </message>
+</context>
+<context>
+    <name>PickupTicketWidget</name>
+    <message>
+        <source>Management</source>
+        <translation>票据管理</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Ticket Name</source>
+        <translation>票据名称</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Failed to paste ticket !</source>
+        <translation>粘贴票据失败！</translation>
+    </message>
+    <message>
+        <source>Ticket name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>票据名称只能包含汉字、
+英文字母、数字和下划线，
+且不能为空！</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>Cannot access the source template.</source>
+        <translation>无法访问源模板。</translation>
+    </message>
+    <message>
+        <source>Cannot access source template.</source>
+        <translation>无法访问源模板。</translation>
+    </message>
+    <message>
+        <source>Failed to Paste.</source>
+        <translation>粘贴失败。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Slipwright</source>
+        <translation>Slipwright 票据打印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Do you want to save modification ?</source>
+        <translation>是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Will exit the current interface .
+Save the modification ?</source>
+        <translation>即将退出当前界面。
+是否保存修改？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Choose an action to apply to the record ?</source>
+        <translation>请选择对记录执行的操作</translation>
+    </message>
+    <message>
+        <source>Update:update current seleted record.
+Insert:insert a new record.</source>
+        <translation>更新：更新当前选中的记录。
+插入：插入一条新记录。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>The fixed tables cannot be created.</source>
+        <translation>无法创建系统表。</translation>
+    </message>
+    <message>
+        <source>The default login cannot be stored.</source>
+        <translation>无法保存默认登录用户。</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>无法打开数据库 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the database!</source>
+        <translation>无法打开数据库！</translation>
+    </message>
+</context>
+<context>
+    <name>QRibbonMenu</name>
+    <message>
+        <source>Create Table</source>
+        <translation>新建表</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>复制表</translation>
+    </message>
+    <message>
+        <source>Delete Table</source>
+        <translation>删除表</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>重命名表</translation>
+    </message>
+    <message>
+        <source>Create Row</source>
+        <translation>新建行</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>删除行</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>复制行</translation>
+    </message>
+    <message>
+        <source>Paste Row</source>
+        <translation>粘贴行</translation>
+    </message>
+    <message>
+        <source>Create Column</source>
+        <translation>新建列</translation>
+    </message>
+    <message>
+        <source>Modify Column</source>
+        <translation>修改列</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>删除列</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>Print history</source>
+        <translation>打印记录</translation>
+    </message>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>找不到要搜索的内容，
+或已到达表格末尾！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderView</name>
+    <message>
+        <source>Save modified data before sort column?</source>
+        <translation>排序前是否保存已修改的数据？</translation>
+    </message>
+    <message>
+        <source>If you do not save, you cannot sort !</source>
+        <translation>不保存就无法排序！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSearchDialog</name>
+    <message>
+        <source>Search or Replace</source>
+        <translation>查找或替换</translation>
+    </message>
+    <message>
+        <source>Search Content:</source>
+        <translation>查找内容：</translation>
+    </message>
+    <message>
+        <source>Precise Search</source>
+        <translation>精确查找</translation>
+    </message>
+    <message>
+        <source>Replace Content</source>
+        <translation>替换为</translation>
+    </message>
+    <message>
+        <source>Replace all the Columns</source>
+        <translation>替换所有列</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>全部替换</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Search:</source>
+        <translation>搜索：</translation>
+    </message>
+    <message>
+        <source>Precise Search</source>
+        <translation>精确查找</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>所有文件夹</translation>
+    </message>
+    <message>
+        <source>Specify Folder</source>
+        <translation>指定文件夹</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>模板</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Search Template</source>
+        <translation>搜索模板</translation>
+    </message>
+    <message>
+        <source>Key word should not be empty.</source>
+        <translation>关键字不能为空。</translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation>搜索失败！</translation>
+    </message>
+    <message>
+        <source>The current system does not search the relevant 
+tickets, please research.</source>
+        <translation>系统中没有找到相关的
+票据，请重新搜索。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTicketResultTopTip</name>
+    <message>
+        <source>Search Result</source>
+        <translation>搜索结果</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>未找到！</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMask</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>设计</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidget</name>
+    <message>
+        <source>Print Solutions</source>
+        <translation>打印方案</translation>
+    </message>
+    <message>
+        <source>Import From Old DB</source>
+        <translation>从旧数据库导入</translation>
+    </message>
+    <message>
+        <source>Contact Info</source>
+        <translation>联系方式</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageClientsInfoEdit</name>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Info Form</source>
+        <translation>保存客户信息表</translation>
+    </message>
+    <message>
+        <source>Refresh
+Tabel</source>
+        <translation>刷新
+表格</translation>
+    </message>
+    <message>
+        <source>Refresh Current Tabel</source>
+        <translation>刷新当前表格</translation>
+    </message>
+    <message>
+        <source>Clear
+Tabel</source>
+        <translation>清空
+表格</translation>
+    </message>
+    <message>
+        <source>Clear Current Tabel</source>
+        <translation>清空当前表格</translation>
+    </message>
+    <message>
+        <source>Import
+Tabel</source>
+        <translation>导入
+表格</translation>
+    </message>
+    <message>
+        <source>Import Current Tabel</source>
+        <translation>导入当前表格</translation>
+    </message>
+    <message>
+        <source>Export
+Tabel</source>
+        <translation>导出
+表格</translation>
+    </message>
+    <message>
+        <source>Export Print History Tabel</source>
+        <translation>导出打印记录表</translation>
+    </message>
+    <message>
+        <source>Export Current Tabel</source>
+        <translation>导出当前表格</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表格</translation>
+    </message>
+    <message>
+        <source>Info
+Table</source>
+        <translation>信息
+表</translation>
+    </message>
+    <message>
+        <source>More info table options</source>
+        <translation>更多客户信息表操作</translation>
+    </message>
+    <message>
+        <source>Lock
+Table</source>
+        <translation>锁定
+表格</translation>
+    </message>
+    <message>
+        <source>Lock Table</source>
+        <translation>锁定表格</translation>
+    </message>
+    <message>
+        <source>Column And Row</source>
+        <translation>行和列</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>More column options</source>
+        <translation>更多列操作</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>More row options</source>
+        <translation>更多行操作</translation>
+    </message>
+    <message>
+        <source>Common Use</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Find
+Replace</source>
+        <translation>查找
+替换</translation>
+    </message>
+    <message>
+        <source>Find and replace</source>
+        <translation>查找和替换</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Info Form</source>
+        <translation>打印客户信息表</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back to ticket management.</source>
+        <translation>返回票据管理。</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketDesignEdit</name>
+    <message>
+        <source>Design</source>
+        <translation>设计</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>票据</translation>
+    </message>
+    <message>
+        <source>Ticket
+Save</source>
+        <translation>保存
+票据</translation>
+    </message>
+    <message>
+        <source>Ticket
+Restore</source>
+        <translation>还原
+票据</translation>
+    </message>
+    <message>
+        <source>Ticket
+Properties</source>
+        <translation>票据
+属性</translation>
+    </message>
+    <message>
+        <source>Ticket
+Formula</source>
+        <translation>票据
+公式</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Paste Items</source>
+        <translation>粘贴对象</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Items</source>
+        <translation>删除对象</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>还原缩放</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back to ticket management.</source>
+        <translation>返回票据管理。</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketManagementSW</name>
+    <message>
+        <source>System setting</source>
+        <translation>系统设置</translation>
+    </message>
+    <message>
+        <source>Here you can do some user preferences on the system</source>
+        <translation>您可以在这里对系统进行个性化设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>打开使用说明</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketManagementStart</name>
+    <message>
+        <source>Clipboard</source>
+        <translation>剪贴板</translation>
+    </message>
+    <message>
+        <source>Paste(V)</source>
+        <translation>粘贴(V)</translation>
+    </message>
+    <message>
+        <source>Paste the ticket on the clipboard into the folder</source>
+        <translation>将剪贴板中的票据粘贴到文件夹</translation>
+    </message>
+    <message>
+        <source>Cut(X)</source>
+        <translation>剪切(X)</translation>
+    </message>
+    <message>
+        <source>Copy(C)</source>
+        <translation>复制(C)</translation>
+    </message>
+    <message>
+        <source>Folder Edit</source>
+        <translation>文件夹编辑</translation>
+    </message>
+    <message>
+        <source>Create
+folder</source>
+        <translation>新建
+文件夹</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Delete
+folder</source>
+        <translation>删除
+文件夹</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>删除文件夹</translation>
+    </message>
+    <message>
+        <source>Rename
+folder</source>
+        <translation>重命名
+文件夹</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>Ticket Edit</source>
+        <translation>票据编辑</translation>
+    </message>
+    <message>
+        <source>Create
+ticket</source>
+        <translation>新建
+票据</translation>
+    </message>
+    <message>
+        <source>Create ticket</source>
+        <translation>新建票据</translation>
+    </message>
+    <message>
+        <source>Delete
+ticket</source>
+        <translation>删除
+票据</translation>
+    </message>
+    <message>
+        <source>Delete ticket</source>
+        <translation>删除票据</translation>
+    </message>
+    <message>
+        <source>Rename
+ticket</source>
+        <translation>重命名
+票据</translation>
+    </message>
+    <message>
+        <source>Rename ticket</source>
+        <translation>重命名票据</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Export
+ticket</source>
+        <translation>导出
+票据</translation>
+    </message>
+    <message>
+        <source>Export ticket</source>
+        <translation>导出票据</translation>
+    </message>
+    <message>
+        <source>Import
+ticket</source>
+        <translation>导入
+票据</translation>
+    </message>
+    <message>
+        <source>Import ticket</source>
+        <translation>导入票据</translation>
+    </message>
+    <message>
+        <source>Common Use</source>
+        <translation>常用</translation>
+    </message>
+    <message>
+        <source>Search
+Tickets</source>
+        <translation>搜索
+票据</translation>
+    </message>
+    <message>
+        <source>Search tickets</source>
+        <translation>搜索票据</translation>
+    </message>
+    <message>
+        <source>Print Solution:</source>
+        <translation>打印方案：</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>打开使用说明</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketPrint</name>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清空</translation>
+    </message>
+    <message>
+        <source>Clean ticket infomation</source>
+        <translation>清空票据内容</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Infomation</source>
+        <translation>保存票据内容</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print
+Ticket</source>
+        <translation>打印
+票据</translation>
+    </message>
+    <message>
+        <source>Print current ticket</source>
+        <translation>打印当前票据</translation>
+    </message>
+    <message>
+        <source>Batch
+Print</source>
+        <translation>批量
+打印</translation>
+    </message>
+    <message>
+        <source>Batch Print tickets</source>
+        <translation>批量打印票据</translation>
+    </message>
+    <message>
+        <source>Preview
+Ticket</source>
+        <translation>打印
+预览</translation>
+    </message>
+    <message>
+        <source>Preview current ticket</source>
+        <translation>预览当前票据</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close to ticket management.</source>
+        <translation>关闭并返回票据管理。</translation>
+    </message>
+    <message>
+        <source>Print Solution:</source>
+        <translation>打印方案：</translation>
+    </message>
+    <message>
+        <source>Change the print solution</source>
+        <translation>切换打印方案</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>打开使用说明</translation>
+    </message>
+</context>
+<context>
+    <name>Ticket</name>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>设计</translation>
+    </message>
+    <message>
+        <source>Batch Print</source>
+        <translation>批量打印</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>TicketFolder</name>
+    <message>
+        <source>No More</source>
+        <translation>没有更多了</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPropertyDlg</name>
+    <message>
+        <source>Preview</source>
+        <translation>预览</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Browse Background Picture.</source>
+        <translation>浏览背景图片。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>图标</translation>
+    </message>
+    <message>
+        <source>Click to Browse Icon.</source>
+        <translation>点击浏览图标。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>宽度：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高度：</translation>
+    </message>
+    <message>
+        <source>%1 Property</source>
+        <translation>%1 属性</translation>
+    </message>
+    <message>
+        <source>Browse Picture</source>
+        <translation>浏览图片</translation>
+    </message>
+    <message>
+        <source>Invalid size value.</source>
+        <translation>尺寸数值无效。</translation>
+    </message>
+    <message>
+        <source>Background image should not be empty.</source>
+        <translation>背景图片不能为空。</translation>
+    </message>
+</context>
+<context>
+    <name>TopTabBar</name>
+    <message>
+        <source>Management</source>
+        <translation>票据管理</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Version Info:</source>
+        <translation>版本信息：</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Do not remind at next time.</source>
+        <translation>下次不再提醒。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>正在检查...</translation>
+    </message>
+    <message>
+        <source>It&apos;s the lastest version.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>操作已取消</translation>
+    </message>
+    <message>
+        <source>Update Package is broken.</source>
+        <translation>更新包已损坏。</translation>
+    </message>
+    <message>
+        <source>Please check network connection.</source>
+        <translation>请检查网络连接。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <source>The update information is not readable.</source>
+        <translation>无法读取更新信息。</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over a secure connection.</source>
+        <translation>更新包未通过安全连接提供。</translation>
+    </message>
+</context>
+<context>
+    <name>WaitProgressDlg</name>
+    <message>
+        <source>Handling ...</source>
+        <translation>正在处理...</translation>
+    </message>
+</context>
+</TS>

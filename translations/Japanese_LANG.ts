@@ -1,0 +1,1622 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Version Info</source>
+        <translation>バージョン情報</translation>
+    </message>
+</context>
+<context>
+    <name>Batch_Query_Report</name>
+    <message>
+        <source>Save modified data before print info?</source>
+        <translation>印刷する前に変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>変更したデータを保存しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Clear Table ?</source>
+        <translation>テーブルをクリアしますか？</translation>
+    </message>
+    <message>
+        <source>Save modified data before back?</source>
+        <translation>戻る前に変更したデータを保存しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ContactInfoDialog</name>
+    <message>
+        <source>Contact Us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Tel:</source>
+        <translation>電話：</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>ウェブサイト：</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ControlManage</name>
+    <message>
+        <source>Line_</source>
+        <translation>直線_</translation>
+    </message>
+    <message>
+        <source>Rect_</source>
+        <translation>矩形_</translation>
+    </message>
+    <message>
+        <source>Edit_</source>
+        <translation>入力欄_</translation>
+    </message>
+    <message>
+        <source>FinancialEdit_</source>
+        <translation>金額欄_</translation>
+    </message>
+    <message>
+        <source>SeperateEdit_</source>
+        <translation>分割欄_</translation>
+    </message>
+    <message>
+        <source>CheckBox_</source>
+        <translation>CheckBox_</translation>
+    </message>
+    <message>
+        <source>Label_</source>
+        <translation>Label_</translation>
+    </message>
+    <message>
+        <source>ComboBox_</source>
+        <translation>ComboBox_</translation>
+    </message>
+    <message>
+        <source>Datetime_</source>
+        <translation>日時_</translation>
+    </message>
+    <message>
+        <source>Picture_</source>
+        <translation>画像_</translation>
+    </message>
+    <message>
+        <source>Barcode_</source>
+        <translation>Barcode_</translation>
+    </message>
+    <message>
+        <source>Table_</source>
+        <translation>表_</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadWorker</name>
+    <message>
+        <source>The update address must use a secure connection (https).</source>
+        <translation>更新先のアドレスには安全な接続（https）を使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The update package cannot be written: %1</source>
+        <translation>更新パッケージを書き込めません：%1</translation>
+    </message>
+    <message>
+        <source>The update package is larger than announced.</source>
+        <translation>更新パッケージが通知されたサイズより大きくなっています。</translation>
+    </message>
+    <message>
+        <source>The update package does not match its announced size and checksum.</source>
+        <translation>更新パッケージが通知されたサイズおよびチェックサムと一致しません。</translation>
+    </message>
+    <message>
+        <source>The update package cannot be written.</source>
+        <translation>更新パッケージを書き込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>FileDataStreamHandle</name>
+    <message>
+        <source>Export Ticket</source>
+        <translation>伝票のエクスポート</translation>
+    </message>
+    <message>
+        <source>Tiket File(*.sw )</source>
+        <translation>伝票ファイル(*.sw )</translation>
+    </message>
+    <message>
+        <source>Import Ticket</source>
+        <translation>伝票のインポート</translation>
+    </message>
+    <message>
+        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <translation>伝票ファイル(*.sw *.S16 *.S17 )</translation>
+    </message>
+</context>
+<context>
+    <name>FolderTabWidget</name>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>キーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>GraphicsScene</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryRecord</name>
+    <message>
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>ticket(s)</source>
+        <translation>件の伝票</translation>
+    </message>
+    <message>
+        <source>Clear History</source>
+        <translation>履歴のクリア</translation>
+    </message>
+    <message>
+        <source>Expand</source>
+        <translation>展開</translation>
+    </message>
+    <message>
+        <source>Add New Record</source>
+        <translation>新規レコード</translation>
+    </message>
+    <message>
+        <source>Add a new record right now ~~</source>
+        <translation>今すぐ新しいレコードを追加しましょう~~</translation>
+    </message>
+    <message>
+        <source>No More</source>
+        <translation>これ以上ありません</translation>
+    </message>
+    <message>
+        <source>Unexpand</source>
+        <translation>折りたたむ</translation>
+    </message>
+    <message>
+        <source>Do you want to clear all history?</source>
+        <translation>すべての履歴をクリアしますか？</translation>
+    </message>
+    <message>
+        <source>After clearing the history, the history cannot be 
+recovered!</source>
+        <translation>クリアした履歴は
+元に戻せません！</translation>
+    </message>
+</context>
+<context>
+    <name>ImportFromOldDbDialog</name>
+    <message>
+        <source>Select file to import:</source>
+        <translation>インポートするファイルを選択：</translation>
+    </message>
+    <message>
+        <source>Select Database File</source>
+        <translation>データベースファイルの選択</translation>
+    </message>
+    <message>
+        <source>Files (*.P16 *.P17 )</source>
+        <translation>ファイル (*.P16 *.P17 )</translation>
+    </message>
+    <message>
+        <source>Please specify a file to import.</source>
+        <translation>インポートするファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>This is an invalid file
+Please specify a file to import.</source>
+        <translation>無効なファイルです
+インポートするファイルを指定してください。</translation>
+    </message>
+    <message>
+        <source>Data Imported! Slipwright is going to restart.</source>
+        <translation>データをインポートしました！Slipwright を再起動します。</translation>
+    </message>
+    <message>
+        <source>Your previous database is kept as GGJQ.cr2.bak in the program folder.</source>
+        <translation>以前のデータベースはプログラムフォルダーに GGJQ.cr2.bak として保存されています。</translation>
+    </message>
+    <message>
+        <source>Failed to import!</source>
+        <translation>インポートに失敗しました！</translation>
+    </message>
+</context>
+<context>
+    <name>InfoBrowseWidget</name>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>キーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Save %1 modified data before level ?</source>
+        <translation>移動する前に %1 の変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>変更したデータを保存しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+</context>
+<context>
+    <name>InfoTabWidget</name>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>InfoWidget</name>
+    <message>
+        <source>No info tables !</source>
+        <translation>顧客情報テーブルがありません！</translation>
+    </message>
+    <message>
+        <source>Please create info tables first !</source>
+        <translation>先に顧客情報テーブルを作成してください！</translation>
+    </message>
+    <message>
+        <source>Info name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>情報テーブル名には漢字、
+英字、数字、アンダースコアのみ使用でき、
+空にはできません！</translation>
+    </message>
+    <message>
+        <source>Column name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>列名には漢字、
+英字、数字、アンダースコアのみ使用でき、
+空にはできません！</translation>
+    </message>
+    <message>
+        <source>Create Table</source>
+        <translation>テーブルの作成</translation>
+    </message>
+    <message>
+        <source>Info Name</source>
+        <translation>情報テーブル名</translation>
+    </message>
+    <message>
+        <source>Failed to create info !</source>
+        <translation>顧客情報テーブルの作成に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Info name already exist.</source>
+        <translation>情報テーブル名はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>情報テーブル名の変更</translation>
+    </message>
+    <message>
+        <source>Failed to rename info !</source>
+        <translation>顧客情報テーブルの名前の変更に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>テーブルのコピー</translation>
+    </message>
+    <message>
+        <source>Failed to copy Info !</source>
+        <translation>顧客情報テーブルのコピーに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Copy Info Table error !</source>
+        <translation>顧客情報テーブルのコピー中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Please try again !</source>
+        <translation>もう一度お試しください！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table?</source>
+        <translation>テーブルを更新する前に変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Create Column</source>
+        <translation>列の作成</translation>
+    </message>
+    <message>
+        <source>Column Name</source>
+        <translation>列名</translation>
+    </message>
+    <message>
+        <source>Failed to create column !</source>
+        <translation>列の作成に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Column name already exist.</source>
+        <translation>列名はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Failed to modify column name !</source>
+        <translation>列名の変更に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Modify Column</source>
+        <translation>列の変更</translation>
+    </message>
+    <message>
+        <source>Delete Field error!</source>
+        <translation>列の削除中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Delete Field %1 ?</source>
+        <translation>列 %1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete Field success!</source>
+        <translation>列を削除しました！</translation>
+    </message>
+    <message>
+        <source>Delete %1 ?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>%1 delete error!</source>
+        <translation>%1 の削除中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Lock Table error!</source>
+        <translation>テーブルのロック中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Create row error !</source>
+        <translation>行の作成中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Delete Rows ?</source>
+        <translation>選択した行を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete Rows error!</source>
+        <translation>行の削除中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Delete Rows success!</source>
+        <translation>行を削除しました！</translation>
+    </message>
+    <message>
+        <source>None Data copied!</source>
+        <translation>コピーされたデータがありません！</translation>
+    </message>
+    <message>
+        <source>Paste Data Error!</source>
+        <translation>データの貼り付け中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table ?</source>
+        <translation>テーブルを更新する前に変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>変更したデータを保存しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>検索する内容が見つからないか、
+テーブルの末尾に達しました！</translation>
+    </message>
+    <message>
+        <source>Can not find a match record!</source>
+        <translation>一致するレコードが見つかりません！</translation>
+    </message>
+</context>
+<context>
+    <name>LegacySource</name>
+    <message>
+        <source>Unrecognized database format &apos;%1&apos;.</source>
+        <translation>データベース形式 &apos;%1&apos; を認識できません。</translation>
+    </message>
+    <message>
+        <source>Table &apos;%1&apos; holds more values than can be read at once.</source>
+        <translation>テーブル &apos;%1&apos; の値が多すぎて一度に読み込めません。</translation>
+    </message>
+    <message>
+        <source>No column was named for table &apos;%1&apos;.</source>
+        <translation>テーブル &apos;%1&apos; の列が指定されていません。</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; does not exist.</source>
+        <translation>テーブル &apos;%1&apos; は存在しません。</translation>
+    </message>
+    <message>
+        <source>The column &apos;%1&apos; does not exist in table &apos;%2&apos;.</source>
+        <translation>テーブル &apos;%2&apos; に列 &apos;%1&apos; は存在しません。</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>オブジェクトが閉じている間はこの操作を実行できません。</translation>
+    </message>
+    <message>
+        <source>Not enough memory to read the file.</source>
+        <translation>メモリが不足しているため、ファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The table &apos;%1&apos; cannot be read.</source>
+        <translation>テーブル &apos;%1&apos; を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The Access database &apos;%1&apos; is damaged and cannot be read.</source>
+        <translation>Access データベース &apos;%1&apos; は破損しているため読み込めません。</translation>
+    </message>
+    <message>
+        <source>The Access database &apos;%1&apos; cannot be read on this system (damaged, or a newer or encrypted format).</source>
+        <translation>このシステムでは Access データベース &apos;%1&apos; を読み込めません（破損しているか、新しい形式または暗号化された形式です）。</translation>
+    </message>
+    <message>
+        <source>The catalogue of the Access database cannot be read.</source>
+        <translation>Access データベースのカタログを読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>LoginDlg</name>
+    <message>
+        <source>Simple Efficient</source>
+        <translation>シンプル・効率的</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>デフォルト</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>ユーザー</translation>
+    </message>
+    <message>
+        <source>Passwd</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>User name does not exist</source>
+        <translation>ユーザー名が存在しません</translation>
+    </message>
+    <message>
+        <source>Wrong password</source>
+        <translation>パスワードが違います</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationBar</name>
+    <message>
+        <source>Tickets</source>
+        <translation>伝票</translation>
+    </message>
+    <message>
+        <source>Info List</source>
+        <translation>顧客情報</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+<context>
+    <name>NewVersionChecker</name>
+    <message>
+        <source>The update address must use a secure connection (https).</source>
+        <translation>更新先のアドレスには安全な接続（https）を使用する必要があります。</translation>
+    </message>
+    <message>
+        <source>The running version cannot be compared.</source>
+        <translation>実行中のバージョンを比較できません。</translation>
+    </message>
+</context>
+<context>
+    <name>OLEDBConnection</name>
+    <message>
+        <source>Microsoft SQL Server databases are not supported on this system.</source>
+        <translation>このシステムでは Microsoft SQL Server データベースはサポートされていません。</translation>
+    </message>
+    <message>
+        <source>The database type &quot;%1&quot; is not supported.</source>
+        <translation>データベースの種類 &quot;%1&quot; はサポートされていません。</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+The file does not exist.</source>
+        <translation>データベースファイルを開けません
+ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+Please Close Database File and Retry,
+or change the database file property to not read-only.</source>
+        <translation>データベースファイルを開けません
+データベースファイルを閉じてから再試行するか、
+データベースファイルの読み取り専用属性を解除してください。</translation>
+    </message>
+    <message>
+        <source>Ole db exception fault</source>
+        <translation>OLE DB 例外エラー</translation>
+    </message>
+</context>
+<context>
+    <name>PickupTicketWidget</name>
+    <message>
+        <source>Management</source>
+        <translation>伝票管理</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Ticket Name</source>
+        <translation>伝票名</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>名前：</translation>
+    </message>
+    <message>
+        <source>Failed to paste ticket !</source>
+        <translation>伝票の貼り付けに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Ticket name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>伝票名には漢字、
+英字、数字、アンダースコアのみ使用でき、
+空にはできません！</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Cannot access the source template.</source>
+        <translation>コピー元のテンプレートにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>Cannot access source template.</source>
+        <translation>コピー元のテンプレートにアクセスできません。</translation>
+    </message>
+    <message>
+        <source>Failed to Paste.</source>
+        <translation>貼り付けに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Slipwright</source>
+        <translation>Slipwright 伝票印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>インポート</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Do you want to save modification ?</source>
+        <translation>変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Will exit the current interface .
+Save the modification ?</source>
+        <translation>現在の画面を終了します。
+変更を保存しますか？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t Save</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Choose an action to apply to the record ?</source>
+        <translation>レコードに対する操作を選択してください</translation>
+    </message>
+    <message>
+        <source>Update:update current seleted record.
+Insert:insert a new record.</source>
+        <translation>更新：選択中のレコードを更新します。
+挿入：新しいレコードを挿入します。</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>挿入</translation>
+    </message>
+    <message>
+        <source>The fixed tables cannot be created.</source>
+        <translation>システムテーブルを作成できません。</translation>
+    </message>
+    <message>
+        <source>The default login cannot be stored.</source>
+        <translation>既定のログインユーザーを保存できません。</translation>
+    </message>
+    <message>
+        <source>Cannot open the database %1: %2</source>
+        <translation>データベース %1 を開けません：%2</translation>
+    </message>
+    <message>
+        <source>Cannot open the database!</source>
+        <translation>データベースを開けません！</translation>
+    </message>
+</context>
+<context>
+    <name>QRibbonMenu</name>
+    <message>
+        <source>Create Table</source>
+        <translation>テーブルの作成</translation>
+    </message>
+    <message>
+        <source>Copy Table</source>
+        <translation>テーブルのコピー</translation>
+    </message>
+    <message>
+        <source>Delete Table</source>
+        <translation>テーブルの削除</translation>
+    </message>
+    <message>
+        <source>Rename Table</source>
+        <translation>テーブル名の変更</translation>
+    </message>
+    <message>
+        <source>Create Row</source>
+        <translation>行の作成</translation>
+    </message>
+    <message>
+        <source>Delete Row</source>
+        <translation>行の削除</translation>
+    </message>
+    <message>
+        <source>Copy Row</source>
+        <translation>行のコピー</translation>
+    </message>
+    <message>
+        <source>Paste Row</source>
+        <translation>行の貼り付け</translation>
+    </message>
+    <message>
+        <source>Create Column</source>
+        <translation>列の作成</translation>
+    </message>
+    <message>
+        <source>Modify Column</source>
+        <translation>列の変更</translation>
+    </message>
+    <message>
+        <source>Delete Column</source>
+        <translation>列の削除</translation>
+    </message>
+</context>
+<context>
+    <name>QueryWidget</name>
+    <message>
+        <source>Print history</source>
+        <translation>印刷履歴</translation>
+    </message>
+    <message>
+        <source>Please Input The Key Word</source>
+        <translation>キーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>検索する内容が見つからないか、
+テーブルの末尾に達しました！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportHeaderView</name>
+    <message>
+        <source>Save modified data before sort column?</source>
+        <translation>並べ替える前に変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>If you do not save, you cannot sort !</source>
+        <translation>保存しないと並べ替えできません！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+</context>
+<context>
+    <name>ReportSearchDialog</name>
+    <message>
+        <source>Search or Replace</source>
+        <translation>検索または置換</translation>
+    </message>
+    <message>
+        <source>Search Content:</source>
+        <translation>検索する文字列：</translation>
+    </message>
+    <message>
+        <source>Precise Search</source>
+        <translation>完全一致で検索</translation>
+    </message>
+    <message>
+        <source>Replace Content</source>
+        <translation>置換後の文字列</translation>
+    </message>
+    <message>
+        <source>Replace all the Columns</source>
+        <translation>すべての列で置換</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置換</translation>
+    </message>
+    <message>
+        <source>Replace All</source>
+        <translation>すべて置換</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>SearchDialog</name>
+    <message>
+        <source>Search:</source>
+        <translation>検索：</translation>
+    </message>
+    <message>
+        <source>Precise Search</source>
+        <translation>完全一致で検索</translation>
+    </message>
+    <message>
+        <source>All Folders</source>
+        <translation>すべてのフォルダー</translation>
+    </message>
+    <message>
+        <source>Specify Folder</source>
+        <translation>フォルダーを指定</translation>
+    </message>
+    <message>
+        <source>Folder</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>テンプレート</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Search Template</source>
+        <translation>テンプレートの検索</translation>
+    </message>
+    <message>
+        <source>Key word should not be empty.</source>
+        <translation>キーワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>Search failed!</source>
+        <translation>検索に失敗しました！</translation>
+    </message>
+    <message>
+        <source>The current system does not search the relevant 
+tickets, please research.</source>
+        <translation>該当する伝票が
+見つかりません。検索し直してください。</translation>
+    </message>
+</context>
+<context>
+    <name>SearchTicketResultTopTip</name>
+    <message>
+        <source>Search Result</source>
+        <translation>検索結果</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>見つかりません！</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionMask</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWidget</name>
+    <message>
+        <source>Print Solutions</source>
+        <translation>印刷プロファイル</translation>
+    </message>
+    <message>
+        <source>Import From Old DB</source>
+        <translation>旧データベースからインポート</translation>
+    </message>
+    <message>
+        <source>Contact Info</source>
+        <translation>連絡先</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageClientsInfoEdit</name>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Info Form</source>
+        <translation>顧客情報テーブルを保存</translation>
+    </message>
+    <message>
+        <source>Refresh
+Tabel</source>
+        <translation>テーブル
+更新</translation>
+    </message>
+    <message>
+        <source>Refresh Current Tabel</source>
+        <translation>現在のテーブルを更新</translation>
+    </message>
+    <message>
+        <source>Clear
+Tabel</source>
+        <translation>テーブル
+クリア</translation>
+    </message>
+    <message>
+        <source>Clear Current Tabel</source>
+        <translation>現在のテーブルをクリア</translation>
+    </message>
+    <message>
+        <source>Import
+Tabel</source>
+        <translation>テーブル
+インポート</translation>
+    </message>
+    <message>
+        <source>Import Current Tabel</source>
+        <translation>現在のテーブルにインポート</translation>
+    </message>
+    <message>
+        <source>Export
+Tabel</source>
+        <translation>テーブル
+エクスポート</translation>
+    </message>
+    <message>
+        <source>Export Print History Tabel</source>
+        <translation>印刷履歴テーブルをエクスポート</translation>
+    </message>
+    <message>
+        <source>Export Current Tabel</source>
+        <translation>現在のテーブルをエクスポート</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Info
+Table</source>
+        <translation>情報
+テーブル</translation>
+    </message>
+    <message>
+        <source>More info table options</source>
+        <translation>顧客情報テーブルのその他の操作</translation>
+    </message>
+    <message>
+        <source>Lock
+Table</source>
+        <translation>テーブル
+ロック</translation>
+    </message>
+    <message>
+        <source>Lock Table</source>
+        <translation>テーブルをロック</translation>
+    </message>
+    <message>
+        <source>Column And Row</source>
+        <translation>行と列</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>More column options</source>
+        <translation>列のその他の操作</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>More row options</source>
+        <translation>行のその他の操作</translation>
+    </message>
+    <message>
+        <source>Common Use</source>
+        <translation>よく使う機能</translation>
+    </message>
+    <message>
+        <source>Find
+Replace</source>
+        <translation>検索
+置換</translation>
+    </message>
+    <message>
+        <source>Find and replace</source>
+        <translation>検索と置換</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print Info Form</source>
+        <translation>顧客情報テーブルを印刷</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Back to ticket management.</source>
+        <translation>伝票管理に戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketDesignEdit</name>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Ticket</source>
+        <translation>伝票</translation>
+    </message>
+    <message>
+        <source>Ticket
+Save</source>
+        <translation>伝票
+保存</translation>
+    </message>
+    <message>
+        <source>Ticket
+Restore</source>
+        <translation>伝票
+復元</translation>
+    </message>
+    <message>
+        <source>Ticket
+Properties</source>
+        <translation>伝票
+プロパティ</translation>
+    </message>
+    <message>
+        <source>Ticket
+Formula</source>
+        <translation>伝票
+数式</translation>
+    </message>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message>
+        <source>Paste Items</source>
+        <translation>オブジェクトを貼り付け</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Delete Items</source>
+        <translation>オブジェクトを削除</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>ズーム</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Reset Zoom</source>
+        <translation>ズームをリセット</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Back to ticket management.</source>
+        <translation>伝票管理に戻ります。</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketManagementSW</name>
+    <message>
+        <source>System setting</source>
+        <translation>システム設定</translation>
+    </message>
+    <message>
+        <source>Here you can do some user preferences on the system</source>
+        <translation>ここでシステムの各種設定を行えます</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>取扱説明書を開く</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketManagementStart</name>
+    <message>
+        <source>Clipboard</source>
+        <translation>クリップボード</translation>
+    </message>
+    <message>
+        <source>Paste(V)</source>
+        <translation>貼り付け(V)</translation>
+    </message>
+    <message>
+        <source>Paste the ticket on the clipboard into the folder</source>
+        <translation>クリップボードの伝票をフォルダーに貼り付けます</translation>
+    </message>
+    <message>
+        <source>Cut(X)</source>
+        <translation>切り取り(X)</translation>
+    </message>
+    <message>
+        <source>Copy(C)</source>
+        <translation>コピー(C)</translation>
+    </message>
+    <message>
+        <source>Folder Edit</source>
+        <translation>フォルダー編集</translation>
+    </message>
+    <message>
+        <source>Create
+folder</source>
+        <translation>フォルダー
+作成</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Delete
+folder</source>
+        <translation>フォルダー
+削除</translation>
+    </message>
+    <message>
+        <source>Delete folder</source>
+        <translation>フォルダーを削除</translation>
+    </message>
+    <message>
+        <source>Rename
+folder</source>
+        <translation>フォルダー名
+変更</translation>
+    </message>
+    <message>
+        <source>Rename folder</source>
+        <translation>フォルダー名を変更</translation>
+    </message>
+    <message>
+        <source>Ticket Edit</source>
+        <translation>伝票編集</translation>
+    </message>
+    <message>
+        <source>Create
+ticket</source>
+        <translation>伝票
+作成</translation>
+    </message>
+    <message>
+        <source>Create ticket</source>
+        <translation>伝票を作成</translation>
+    </message>
+    <message>
+        <source>Delete
+ticket</source>
+        <translation>伝票
+削除</translation>
+    </message>
+    <message>
+        <source>Delete ticket</source>
+        <translation>伝票を削除</translation>
+    </message>
+    <message>
+        <source>Rename
+ticket</source>
+        <translation>伝票名
+変更</translation>
+    </message>
+    <message>
+        <source>Rename ticket</source>
+        <translation>伝票名を変更</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Export
+ticket</source>
+        <translation>伝票
+エクスポート</translation>
+    </message>
+    <message>
+        <source>Export ticket</source>
+        <translation>伝票をエクスポート</translation>
+    </message>
+    <message>
+        <source>Import
+ticket</source>
+        <translation>伝票
+インポート</translation>
+    </message>
+    <message>
+        <source>Import ticket</source>
+        <translation>伝票をインポート</translation>
+    </message>
+    <message>
+        <source>Common Use</source>
+        <translation>よく使う機能</translation>
+    </message>
+    <message>
+        <source>Search
+Tickets</source>
+        <translation>伝票
+検索</translation>
+    </message>
+    <message>
+        <source>Search tickets</source>
+        <translation>伝票を検索</translation>
+    </message>
+    <message>
+        <source>Print Solution:</source>
+        <translation>印刷プロファイル：</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>取扱説明書を開く</translation>
+    </message>
+</context>
+<context>
+    <name>TabPageTicketPrint</name>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Clean ticket infomation</source>
+        <translation>伝票の内容をクリア</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Infomation</source>
+        <translation>伝票の内容を保存</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Print
+Ticket</source>
+        <translation>伝票
+印刷</translation>
+    </message>
+    <message>
+        <source>Print current ticket</source>
+        <translation>現在の伝票を印刷</translation>
+    </message>
+    <message>
+        <source>Batch
+Print</source>
+        <translation>一括
+印刷</translation>
+    </message>
+    <message>
+        <source>Batch Print tickets</source>
+        <translation>伝票を一括印刷</translation>
+    </message>
+    <message>
+        <source>Preview
+Ticket</source>
+        <translation>印刷
+プレビュー</translation>
+    </message>
+    <message>
+        <source>Preview current ticket</source>
+        <translation>現在の伝票をプレビュー</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Close to ticket management.</source>
+        <translation>閉じて伝票管理に戻ります。</translation>
+    </message>
+    <message>
+        <source>Print Solution:</source>
+        <translation>印刷プロファイル：</translation>
+    </message>
+    <message>
+        <source>Change the print solution</source>
+        <translation>印刷プロファイルを切り替え</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Open instruction</source>
+        <translation>取扱説明書を開く</translation>
+    </message>
+</context>
+<context>
+    <name>Ticket</name>
+    <message>
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Design</source>
+        <translation>デザイン</translation>
+    </message>
+    <message>
+        <source>Batch Print</source>
+        <translation>一括印刷</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>照会</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>TicketFolder</name>
+    <message>
+        <source>No More</source>
+        <translation>これ以上ありません</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+</context>
+<context>
+    <name>TicketPropertyDlg</name>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>背景</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Browse Background Picture.</source>
+        <translation>背景画像を参照します。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Fill Color</source>
+        <translation>塗りつぶしの色</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Click to Browse Icon.</source>
+        <translation>クリックしてアイコンを参照します。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>幅：</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>高さ：</translation>
+    </message>
+    <message>
+        <source>%1 Property</source>
+        <translation>%1 のプロパティ</translation>
+    </message>
+    <message>
+        <source>Browse Picture</source>
+        <translation>画像の参照</translation>
+    </message>
+    <message>
+        <source>Invalid size value.</source>
+        <translation>サイズの値が無効です。</translation>
+    </message>
+    <message>
+        <source>Background image should not be empty.</source>
+        <translation>背景画像を指定してください。</translation>
+    </message>
+</context>
+<context>
+    <name>TopTabBar</name>
+    <message>
+        <source>Management</source>
+        <translation>伝票管理</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateDialog</name>
+    <message>
+        <source>Version Info:</source>
+        <translation>バージョン情報：</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>インストール</translation>
+    </message>
+    <message>
+        <source>Do not remind at next time.</source>
+        <translation>次回から通知しない。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>確認中...</translation>
+    </message>
+    <message>
+        <source>It&apos;s the lastest version.</source>
+        <translation>最新バージョンです。</translation>
+    </message>
+    <message>
+        <source>Operation canceled</source>
+        <translation>操作はキャンセルされました</translation>
+    </message>
+    <message>
+        <source>Update Package is broken.</source>
+        <translation>更新パッケージが壊れています。</translation>
+    </message>
+    <message>
+        <source>Please check network connection.</source>
+        <translation>ネットワーク接続を確認してください。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateManifest</name>
+    <message>
+        <source>The update information is not readable.</source>
+        <translation>更新情報を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The update package is not offered over a secure connection.</source>
+        <translation>更新パッケージが安全な接続で提供されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>WaitProgressDlg</name>
+    <message>
+        <source>Handling ...</source>
+        <translation>処理中...</translation>
+    </message>
+</context>
+</TS>
