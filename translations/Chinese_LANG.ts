@@ -102,6 +102,68 @@
     </message>
 </context>
 <context>
+    <name>DesignToolBar</name>
+    <message>
+        <source>Selector</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>ComboBox</source>
+        <translation>下拉框</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>复选框</translation>
+    </message>
+    <message>
+        <source>Seperator</source>
+        <translation>分格框</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>金额框</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑框</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>条形码</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWorkSpace</name>
+    <message>
+        <source>Saved!</source>
+        <translation>已保存！</translation>
+    </message>
+    <message>
+        <source>Failed to Save!</source>
+        <translation>保存失败！</translation>
+    </message>
+</context>
+<context>
     <name>DownloadWorker</name>
     <message>
         <source>The update address must use a secure connection (https).</source>
@@ -160,6 +222,153 @@
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>FontSection</name>
+    <message>
+        <source>Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>HCenter</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>VCenter</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Fill Rule</source>
+        <translation>填充方式</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>自动换行</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>缩小字体</translation>
+    </message>
+    <message>
+        <source>Word wrap and shrink</source>
+        <translation>自动换行并缩小字体</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+</context>
+<context>
+    <name>FxController</name>
+    <message>
+        <source>Expected &apos;=&apos;</source>
+        <translation>缺少“=”</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;=&apos;</source>
+        <translation>多余的“=”</translation>
+    </message>
+    <message>
+        <source>[%1] and [%2] not found.</source>
+        <translation>找不到 [%1] 和 [%2]。</translation>
+    </message>
+    <message>
+        <source>[%1] not found.</source>
+        <translation>找不到 [%1]。</translation>
+    </message>
+    <message>
+        <source>Unexpected operator.</source>
+        <translation>多余的运算符。</translation>
+    </message>
+    <message>
+        <source>Expected an operator between two obj.</source>
+        <translation>两个对象之间缺少运算符。</translation>
+    </message>
+    <message>
+        <source>Expected an operator between Number and Obj.</source>
+        <translation>数字和对象之间缺少运算符。</translation>
+    </message>
+    <message>
+        <source>Unexpected operator &apos;%1&apos;.</source>
+        <translation>多余的运算符“%1”。</translation>
+    </message>
+    <message>
+        <source>Unexpected character &apos;%1&apos;.</source>
+        <translation>无效的字符“%1”。</translation>
+    </message>
+    <message>
+        <source>[%1] not found!</source>
+        <translation>找不到 [%1]！</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s content not available for arithmetic.</source>
+        <translation>[%1] 的内容无法参与运算。</translation>
+    </message>
+    <message>
+        <source>The formula took too long and was stopped.</source>
+        <translation>公式运行时间过长，已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>FxEditDialog</name>
+    <message>
+        <source>Formula Edit</source>
+        <translation>公式编辑</translation>
+    </message>
+    <message>
+        <source>Arithmetic:   [Total]=[Sub1]+[Sub2]+[Sub3]
+Equation:   [Num1]=[Num2]</source>
+        <translation>运算：   [合计]=[小计1]+[小计2]+[小计3]
+等式：   [数值1]=[数值2]</translation>
+    </message>
+    <message>
+        <source>Press to add obj.</source>
+        <translation>点击添加对象。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Error at line %1: </source>
+        <translation>第 %1 行出错：</translation>
+    </message>
+    <message>
+        <source>Failed to save the formulas.</source>
+        <translation>保存公式失败。</translation>
     </message>
 </context>
 <context>
@@ -228,6 +437,23 @@
 recovered!</source>
         <translation>清除后，历史记录将无法
 恢复！</translation>
+    </message>
+</context>
+<context>
+    <name>IdSection</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ID should contain Chinese characters, 
+English letters, Digits, and underline only !</source>
+        <translation>ID 只能包含汉字、
+英文字母、数字和下划线！</translation>
+    </message>
+    <message>
+        <source>The ID is already exist!</source>
+        <translation>该 ID 已存在！</translation>
     </message>
 </context>
 <context>
@@ -514,6 +740,25 @@ or at the end of the table!</source>
     </message>
 </context>
 <context>
+    <name>LinePositionSection</name>
+    <message>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Simple Efficient</source>
@@ -546,6 +791,61 @@ or at the end of the table!</source>
     <message>
         <source>Wrong password</source>
         <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>MultiObjSection</name>
+    <message>
+        <source>Align Left</source>
+        <translation>左对齐</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右对齐</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>顶端对齐</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>底端对齐</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>水平居中</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>垂直居中</translation>
+    </message>
+    <message>
+        <source>H Distribute</source>
+        <translation>水平等距</translation>
+    </message>
+    <message>
+        <source>V Distribute</source>
+        <translation>垂直等距</translation>
+    </message>
+    <message>
+        <source>Equal Width</source>
+        <translation>等宽</translation>
+    </message>
+    <message>
+        <source>Equal Height</source>
+        <translation>等高</translation>
+    </message>
+    <message>
+        <source>Equal W. &amp; H.</source>
+        <translation>等宽等高</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
     </message>
 </context>
 <context>
@@ -604,6 +904,72 @@ or change the database file property to not read-only.</source>
     </message>
 </context>
 <context>
+    <name>OptionalSection</name>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>锁定</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>可见</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>只读</translation>
+    </message>
+    <message>
+        <source>Reset At Renew</source>
+        <translation>新建时重置</translation>
+    </message>
+</context>
+<context>
+    <name>OutLineSection</name>
+    <message>
+        <source>Width</source>
+        <translation>线宽</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>线条颜色</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>线型</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>实线</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>虚线</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>点线</translation>
+    </message>
+    <message>
+        <source>Dash-Dot</source>
+        <translation>点划线</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dash</source>
+        <translation>双点划线</translation>
+    </message>
+</context>
+<context>
     <name>PickupTicketWidget</name>
     <message>
         <source>Management</source>
@@ -648,6 +1014,194 @@ and not be empty!</source>
     <message>
         <source>Failed to Paste.</source>
         <translation>粘贴失败。</translation>
+    </message>
+</context>
+<context>
+    <name>PositionSection</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSolution</name>
+    <message>
+        <source>Print Solution</source>
+        <translation>打印方案</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Top: %1 mm</source>
+        <translation>上边距：%1 mm</translation>
+    </message>
+    <message>
+        <source>Left: %1 mm</source>
+        <translation>左边距：%1 mm</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1 ?</source>
+        <translation>是否删除 %1？</translation>
+    </message>
+    <message>
+        <source>Set As Default</source>
+        <translation>设为默认</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSolutionWizard</name>
+    <message>
+        <source>Top Margin</source>
+        <translation>上边距</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>左边距</translation>
+    </message>
+    <message>
+        <source>Create New Print Solution - %1</source>
+        <translation>新建打印方案 - %1</translation>
+    </message>
+    <message>
+        <source>Modify Print Solution - %1</source>
+        <translation>修改打印方案 - %1</translation>
+    </message>
+    <message>
+        <source>Select Printer.</source>
+        <translation>选择打印机。</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>打印机：</translation>
+    </message>
+    <message>
+        <source>Paper Deflector</source>
+        <translation>纸张挡板</translation>
+    </message>
+    <message>
+        <source>Please make sure paper deflector is at the proper position.</source>
+        <translation>请确认纸张挡板处于正确的位置。</translation>
+    </message>
+    <message>
+        <source>Print Margin</source>
+        <translation>打印边距</translation>
+    </message>
+    <message>
+        <source>Put an A4 paper into the printer, and then pressed &apos;Print&apos; Button.</source>
+        <translation>请将一张 A4 纸放入打印机，然后点击“打印”按钮。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Margin Paramters</source>
+        <translation>边距参数</translation>
+    </message>
+    <message>
+        <source>Measure margins by ruler.</source>
+        <translation>请用直尺测量边距。</translation>
+    </message>
+    <message>
+        <source>Fill values to the corresponding box.</source>
+        <translation>将测量值填入对应的输入框。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Print Solution Setup Finish!</source>
+        <translation>打印方案设置完成！</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBar</name>
+    <message>
+        <source>Control ID</source>
+        <translation>控件 ID</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>ComboBox</source>
+        <translation>下拉框</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>复选框</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑框</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>Seperate</source>
+        <translation>分格</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>标签</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日期时间</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>条形码</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>数据库</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Multi-Obj</source>
+        <translation>多个对象</translation>
     </message>
 </context>
 <context>

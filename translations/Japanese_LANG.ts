@@ -102,6 +102,68 @@
     </message>
 </context>
 <context>
+    <name>DesignToolBar</name>
+    <message>
+        <source>Selector</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>ComboBox</source>
+        <translation>コンボボックス</translation>
+    </message>
+    <message>
+        <source>Rectangle</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>チェックボックス</translation>
+    </message>
+    <message>
+        <source>Seperator</source>
+        <translation>分割入力欄</translation>
+    </message>
+    <message>
+        <source>Money</source>
+        <translation>金額欄</translation>
+    </message>
+    <message>
+        <source>Datetime</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>入力欄</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWorkSpace</name>
+    <message>
+        <source>Saved!</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source>Failed to Save!</source>
+        <translation>保存に失敗しました！</translation>
+    </message>
+</context>
+<context>
     <name>DownloadWorker</name>
     <message>
         <source>The update address must use a secure connection (https).</source>
@@ -160,6 +222,153 @@
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+</context>
+<context>
+    <name>FontSection</name>
+    <message>
+        <source>Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>HCenter</source>
+        <translation>左右中央揃え</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <source>VCenter</source>
+        <translation>上下中央揃え</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Fill Rule</source>
+        <translation>文字の収め方</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Word wrap</source>
+        <translation>折り返し</translation>
+    </message>
+    <message>
+        <source>Shrink</source>
+        <translation>縮小して全体を表示</translation>
+    </message>
+    <message>
+        <source>Word wrap and shrink</source>
+        <translation>折り返して縮小</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+</context>
+<context>
+    <name>FxController</name>
+    <message>
+        <source>Expected &apos;=&apos;</source>
+        <translation>&apos;=&apos; がありません</translation>
+    </message>
+    <message>
+        <source>Unexpected &apos;=&apos;</source>
+        <translation>不要な &apos;=&apos; があります</translation>
+    </message>
+    <message>
+        <source>[%1] and [%2] not found.</source>
+        <translation>[%1] と [%2] が見つかりません。</translation>
+    </message>
+    <message>
+        <source>[%1] not found.</source>
+        <translation>[%1] が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Unexpected operator.</source>
+        <translation>不要な演算子があります。</translation>
+    </message>
+    <message>
+        <source>Expected an operator between two obj.</source>
+        <translation>2 つのオブジェクトの間に演算子がありません。</translation>
+    </message>
+    <message>
+        <source>Expected an operator between Number and Obj.</source>
+        <translation>数値とオブジェクトの間に演算子がありません。</translation>
+    </message>
+    <message>
+        <source>Unexpected operator &apos;%1&apos;.</source>
+        <translation>不要な演算子 &apos;%1&apos; があります。</translation>
+    </message>
+    <message>
+        <source>Unexpected character &apos;%1&apos;.</source>
+        <translation>無効な文字 &apos;%1&apos; があります。</translation>
+    </message>
+    <message>
+        <source>[%1] not found!</source>
+        <translation>[%1] が見つかりません！</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s content not available for arithmetic.</source>
+        <translation>[%1] の内容は計算に使用できません。</translation>
+    </message>
+    <message>
+        <source>The formula took too long and was stopped.</source>
+        <translation>数式の実行に時間がかかりすぎたため停止しました。</translation>
+    </message>
+</context>
+<context>
+    <name>FxEditDialog</name>
+    <message>
+        <source>Formula Edit</source>
+        <translation>数式の編集</translation>
+    </message>
+    <message>
+        <source>Arithmetic:   [Total]=[Sub1]+[Sub2]+[Sub3]
+Equation:   [Num1]=[Num2]</source>
+        <translation>計算：   [合計]=[小計1]+[小計2]+[小計3]
+等式：   [数値1]=[数値2]</translation>
+    </message>
+    <message>
+        <source>Press to add obj.</source>
+        <translation>クリックでオブジェクトを追加。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Error at line %1: </source>
+        <translation>%1 行目でエラー：</translation>
+    </message>
+    <message>
+        <source>Failed to save the formulas.</source>
+        <translation>数式の保存に失敗しました。</translation>
     </message>
 </context>
 <context>
@@ -228,6 +437,23 @@
 recovered!</source>
         <translation>クリアした履歴は
 元に戻せません！</translation>
+    </message>
+</context>
+<context>
+    <name>IdSection</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>ID should contain Chinese characters, 
+English letters, Digits, and underline only !</source>
+        <translation>ID には漢字、
+英字、数字、アンダースコアのみ使用できます！</translation>
+    </message>
+    <message>
+        <source>The ID is already exist!</source>
+        <translation>この ID はすでに存在します！</translation>
     </message>
 </context>
 <context>
@@ -514,6 +740,25 @@ or at the end of the table!</source>
     </message>
 </context>
 <context>
+    <name>LinePositionSection</name>
+    <message>
+        <source>X1</source>
+        <translation>X1</translation>
+    </message>
+    <message>
+        <source>Y1</source>
+        <translation>Y1</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Y2</source>
+        <translation>Y2</translation>
+    </message>
+</context>
+<context>
     <name>LoginDlg</name>
     <message>
         <source>Simple Efficient</source>
@@ -546,6 +791,61 @@ or at the end of the table!</source>
     <message>
         <source>Wrong password</source>
         <translation>パスワードが違います</translation>
+    </message>
+</context>
+<context>
+    <name>MultiObjSection</name>
+    <message>
+        <source>Align Left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align Right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align Top</source>
+        <translation>上揃え</translation>
+    </message>
+    <message>
+        <source>Align Bottom</source>
+        <translation>下揃え</translation>
+    </message>
+    <message>
+        <source>Align HCenter</source>
+        <translation>左右中央揃え</translation>
+    </message>
+    <message>
+        <source>Align VCenter</source>
+        <translation>上下中央揃え</translation>
+    </message>
+    <message>
+        <source>H Distribute</source>
+        <translation>左右に整列</translation>
+    </message>
+    <message>
+        <source>V Distribute</source>
+        <translation>上下に整列</translation>
+    </message>
+    <message>
+        <source>Equal Width</source>
+        <translation>幅を揃える</translation>
+    </message>
+    <message>
+        <source>Equal Height</source>
+        <translation>高さを揃える</translation>
+    </message>
+    <message>
+        <source>Equal W. &amp; H.</source>
+        <translation>幅と高さを揃える</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Unlock</source>
+        <translation>ロック解除</translation>
     </message>
 </context>
 <context>
@@ -604,6 +904,72 @@ or change the database file property to not read-only.</source>
     </message>
 </context>
 <context>
+    <name>OptionalSection</name>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Lock</source>
+        <translation>ロック</translation>
+    </message>
+    <message>
+        <source>Visible</source>
+        <translation>表示</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>有効</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必須</translation>
+    </message>
+    <message>
+        <source>Read Only</source>
+        <translation>読み取り専用</translation>
+    </message>
+    <message>
+        <source>Reset At Renew</source>
+        <translation>新規作成時にリセット</translation>
+    </message>
+</context>
+<context>
+    <name>OutLineSection</name>
+    <message>
+        <source>Width</source>
+        <translation>線の太さ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>線の色</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>線の種類</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>実線</translation>
+    </message>
+    <message>
+        <source>Dash</source>
+        <translation>破線</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <translation>点線</translation>
+    </message>
+    <message>
+        <source>Dash-Dot</source>
+        <translation>一点鎖線</translation>
+    </message>
+    <message>
+        <source>Dash-Dot-Dash</source>
+        <translation>二点鎖線</translation>
+    </message>
+</context>
+<context>
     <name>PickupTicketWidget</name>
     <message>
         <source>Management</source>
@@ -648,6 +1014,194 @@ and not be empty!</source>
     <message>
         <source>Failed to Paste.</source>
         <translation>貼り付けに失敗しました。</translation>
+    </message>
+</context>
+<context>
+    <name>PositionSection</name>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSolution</name>
+    <message>
+        <source>Print Solution</source>
+        <translation>印刷プロファイル</translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <translation>変更</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>作成</translation>
+    </message>
+    <message>
+        <source>Top: %1 mm</source>
+        <translation>上余白：%1 mm</translation>
+    </message>
+    <message>
+        <source>Left: %1 mm</source>
+        <translation>左余白：%1 mm</translation>
+    </message>
+    <message>
+        <source>Do you want to delete %1 ?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Set As Default</source>
+        <translation>既定に設定</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSolutionWizard</name>
+    <message>
+        <source>Top Margin</source>
+        <translation>上余白</translation>
+    </message>
+    <message>
+        <source>Left Margin</source>
+        <translation>左余白</translation>
+    </message>
+    <message>
+        <source>Create New Print Solution - %1</source>
+        <translation>新しい印刷プロファイルの作成 - %1</translation>
+    </message>
+    <message>
+        <source>Modify Print Solution - %1</source>
+        <translation>印刷プロファイルの変更 - %1</translation>
+    </message>
+    <message>
+        <source>Select Printer.</source>
+        <translation>プリンターを選択します。</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>プリンター：</translation>
+    </message>
+    <message>
+        <source>Paper Deflector</source>
+        <translation>用紙ガイド</translation>
+    </message>
+    <message>
+        <source>Please make sure paper deflector is at the proper position.</source>
+        <translation>用紙ガイドが正しい位置にあることを確認してください。</translation>
+    </message>
+    <message>
+        <source>Print Margin</source>
+        <translation>印刷余白</translation>
+    </message>
+    <message>
+        <source>Put an A4 paper into the printer, and then pressed &apos;Print&apos; Button.</source>
+        <translation>プリンターに A4 用紙を 1 枚セットし、[印刷] ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Margin Paramters</source>
+        <translation>余白の値</translation>
+    </message>
+    <message>
+        <source>Measure margins by ruler.</source>
+        <translation>定規で余白を測ってください。</translation>
+    </message>
+    <message>
+        <source>Fill values to the corresponding box.</source>
+        <translation>測った値を対応する欄に入力してください。</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Print Solution Setup Finish!</source>
+        <translation>印刷プロファイルの設定が完了しました！</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBar</name>
+    <message>
+        <source>Control ID</source>
+        <translation>コントロール ID</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>ComboBox</source>
+        <translation>コンボボックス</translation>
+    </message>
+    <message>
+        <source>CheckBox</source>
+        <translation>チェックボックス</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>入力欄</translation>
+    </message>
+    <message>
+        <source>Financial</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>Seperate</source>
+        <translation>分割入力</translation>
+    </message>
+    <message>
+        <source>Label</source>
+        <translation>ラベル</translation>
+    </message>
+    <message>
+        <source>DateTime</source>
+        <translation>日時</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Barcode</source>
+        <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Database</source>
+        <translation>データベース</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>直線</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>オプション</translation>
+    </message>
+    <message>
+        <source>Multi-Obj</source>
+        <translation>複数オブジェクト</translation>
     </message>
 </context>
 <context>
