@@ -457,6 +457,53 @@ English letters, Digits, and underline only !</source>
     </message>
 </context>
 <context>
+    <name>ImportBatchDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Match Column Name</source>
+        <translation>匹配列名</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel file empty</source>
+        <translation>Microsoft Excel 文件为空</translation>
+    </message>
+    <message>
+        <source>File Does Not Exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel unable to open</source>
+        <translation>无法打开 Microsoft Excel 文件</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>The table could not be cleared, so nothing was imported.</source>
+        <translation>无法清空表格，因此未导入任何数据。</translation>
+    </message>
+</context>
+<context>
     <name>ImportFromOldDbDialog</name>
     <message>
         <source>Select file to import:</source>
@@ -901,6 +948,17 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Ole db exception fault</source>
         <translation>OLE DB 异常错误</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Select Microsoft Excel file</source>
+        <translation>选择 Microsoft Excel 文件</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1520,13 @@ tickets, please research.</source>
     </message>
 </context>
 <context>
+    <name>SelectTableWidget</name>
+    <message>
+        <source>Please select the sheet to import:</source>
+        <translation>请选择要导入的工作表：</translation>
+    </message>
+</context>
+<context>
     <name>SelectionMask</name>
     <message>
         <source>Print</source>
@@ -1986,6 +2051,49 @@ Ticket</source>
     <message>
         <source>Open instruction</source>
         <translation>打开使用说明</translation>
+    </message>
+</context>
+<context>
+    <name>TableSettingsWidget</name>
+    <message>
+        <source>Import Method:</source>
+        <translation>导入方式：</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Import Content:</source>
+        <translation>导入内容：</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>起始行</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>表格列名</translation>
+    </message>
+    <message>
+        <source>Worksheet Listing</source>
+        <translation>工作表列名</translation>
     </message>
 </context>
 <context>

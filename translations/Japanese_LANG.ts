@@ -457,6 +457,53 @@ English letters, Digits, and underline only !</source>
     </message>
 </context>
 <context>
+    <name>ImportBatchDialog</name>
+    <message>
+        <source>Previous</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Match Column Name</source>
+        <translation>列名の対応付け</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>ヒント</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel file empty</source>
+        <translation>Microsoft Excel ファイルが空です</translation>
+    </message>
+    <message>
+        <source>File Does Not Exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel unable to open</source>
+        <translation>Microsoft Excel ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>The table could not be cleared, so nothing was imported.</source>
+        <translation>テーブルをクリアできなかったため、何もインポートされませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ImportFromOldDbDialog</name>
     <message>
         <source>Select file to import:</source>
@@ -901,6 +948,17 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Ole db exception fault</source>
         <translation>OLE DB 例外エラー</translation>
+    </message>
+</context>
+<context>
+    <name>OpenFileWidget</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Select Microsoft Excel file</source>
+        <translation>Microsoft Excel ファイルの選択</translation>
     </message>
 </context>
 <context>
@@ -1462,6 +1520,13 @@ tickets, please research.</source>
     </message>
 </context>
 <context>
+    <name>SelectTableWidget</name>
+    <message>
+        <source>Please select the sheet to import:</source>
+        <translation>インポートするワークシートを選択してください：</translation>
+    </message>
+</context>
+<context>
     <name>SelectionMask</name>
     <message>
         <source>Print</source>
@@ -1986,6 +2051,49 @@ Ticket</source>
     <message>
         <source>Open instruction</source>
         <translation>取扱説明書を開く</translation>
+    </message>
+</context>
+<context>
+    <name>TableSettingsWidget</name>
+    <message>
+        <source>Import Method:</source>
+        <translation>インポート方法：</translation>
+    </message>
+    <message>
+        <source>Append</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Cover</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Import Content:</source>
+        <translation>インポート範囲：</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Part</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>開始行</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>終了行</translation>
+    </message>
+    <message>
+        <source>Table Name</source>
+        <translation>テーブルの列</translation>
+    </message>
+    <message>
+        <source>Worksheet Listing</source>
+        <translation>ワークシートの列</translation>
     </message>
 </context>
 <context>
