@@ -562,6 +562,42 @@ Please specify a file to import.</source>
         <source>Save modified data error!</source>
         <translation>保存修改的数据时出错！</translation>
     </message>
+    <message>
+        <source>SW Data sheet.xlsx</source>
+        <translation>SW 数据表.xlsx</translation>
+    </message>
+    <message>
+        <source>Failed to import !</source>
+        <translation>导入失败！</translation>
+    </message>
+    <message>
+        <source>These sheets could not be made into tables:
+%1</source>
+        <translation>以下工作表无法生成表格：
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+Please Close Database File and Retry,
+or change the database file property to not read-only,
+or save the extension of the Excel file 
+&apos;xlsx&apos; as &apos;xls&apos; format,
+or check if the program is installed correctly.</source>
+        <translation>无法打开数据库文件
+请关闭数据库文件后重试，
+或将数据库文件的属性改为非只读，
+或将扩展名为“xlsx”的 Excel 文件
+另存为“xls”格式，
+或检查程序是否已正确安装。</translation>
+    </message>
+    <message>
+        <source>Column name or Table name should contain 
+ Chinese characters,English letters, 
+ Digits, underline only,and not be empty!</source>
+        <translation>列名或表名只能包含
+ 汉字、英文字母、
+ 数字和下划线，且不能为空！</translation>
+    </message>
 </context>
 <context>
     <name>InfoTabWidget</name>
@@ -838,6 +874,181 @@ or at the end of the table!</source>
     <message>
         <source>Wrong password</source>
         <translation>密码错误</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidgetController</name>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>已成功保存修改的数据！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table?</source>
+        <translation>刷新表格前是否保存已修改的数据？</translation>
+    </message>
+    <message>
+        <source>Create record error!</source>
+        <translation>新建记录出错！</translation>
+    </message>
+    <message>
+        <source>Delete Rows ?</source>
+        <translation>删除所选行？</translation>
+    </message>
+    <message>
+        <source>Delete Rows success!</source>
+        <translation>删除行成功！</translation>
+    </message>
+    <message>
+        <source>Delete Rows error!</source>
+        <translation>删除行出错！</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>找不到要搜索的内容，
+或已到达表格末尾！</translation>
+    </message>
+    <message>
+        <source>Can not find a match record!</source>
+        <translation>找不到匹配的记录！</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>文件夹名称</translation>
+    </message>
+    <message>
+        <source>Folder name must not be empty.</source>
+        <translation>文件夹名称不能为空。</translation>
+    </message>
+    <message>
+        <source>Folder name already exist.</source>
+        <translation>文件夹名称已存在。</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Failed to rename folder!</source>
+        <translation>重命名文件夹失败！</translation>
+    </message>
+    <message>
+        <source>Folder name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>文件夹名称只能包含汉字、
+英文字母、数字和下划线，
+且不能为空！</translation>
+    </message>
+    <message>
+        <source>Delete %1 ?</source>
+        <translation>删除 %1？</translation>
+    </message>
+    <message>
+        <source>After deleting the ticket folder, the ticket folder 
+cannot be recovered!</source>
+        <translation>文件夹删除后
+将无法恢复！</translation>
+    </message>
+    <message>
+        <source>%1 contains %2 which is opened!</source>
+        <translation>%1 中的 %2 正处于打开状态！</translation>
+    </message>
+    <message>
+        <source>Ticket export successed.</source>
+        <translation>票据导出成功。</translation>
+    </message>
+    <message>
+        <source>Ticket export failed.</source>
+        <translation>票据导出失败。</translation>
+    </message>
+    <message>
+        <source>Please select the target ticket and then 
+click export.</source>
+        <translation>请先选择要导出的票据，
+再点击导出。</translation>
+    </message>
+    <message>
+        <source>Ticket import failed.</source>
+        <translation>票据导入失败。</translation>
+    </message>
+    <message>
+        <source>Please select SW format and press import.</source>
+        <translation>请选择 SW 格式的文件后点击导入。</translation>
+    </message>
+    <message>
+        <source>There is no ticket folder currently.
+Please create a new ticket folder.</source>
+        <translation>当前没有文件夹。
+请先新建一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Slipwright version is too low.
+Please install latest version to import it</source>
+        <translation>Slipwright 版本过低。
+请安装最新版本后再导入</translation>
+    </message>
+    <message>
+        <source>Ticket %1 existed,replace it?</source>
+        <translation>票据 %1 已存在，是否替换？</translation>
+    </message>
+    <message>
+        <source>Ticket import successed.</source>
+        <translation>票据导入成功。</translation>
+    </message>
+    <message>
+        <source>%1 is opened!</source>
+        <translation>%1 正处于打开状态！</translation>
+    </message>
+    <message>
+        <source>Create ticket</source>
+        <translation>新建票据</translation>
+    </message>
+    <message>
+        <source>Ticket Name</source>
+        <translation>票据名称</translation>
+    </message>
+    <message>
+        <source>Ticket name must not be empty.</source>
+        <translation>票据名称不能为空。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 已存在。</translation>
+    </message>
+    <message>
+        <source>Rename Ticket</source>
+        <translation>重命名票据</translation>
+    </message>
+    <message>
+        <source>Failed to rename ticket!</source>
+        <translation>重命名票据失败！</translation>
+    </message>
+    <message>
+        <source>Ticket name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>票据名称只能包含汉字、
+英文字母、数字和下划线，
+且不能为空！</translation>
+    </message>
+    <message>
+        <source>After deleting the ticket, the ticket cannot be 
+recovered!</source>
+        <translation>票据删除后
+将无法恢复！</translation>
+    </message>
+    <message>
+        <source>Source template name conflicts with destinate.</source>
+        <translation>源模板名称与目标冲突。</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1542,10 @@ Insert:insert a new record.</source>
     <message>
         <source>Cannot open the database!</source>
         <translation>无法打开数据库！</translation>
+    </message>
+    <message>
+        <source>Print_Record</source>
+        <translation>打印记录</translation>
     </message>
 </context>
 <context>

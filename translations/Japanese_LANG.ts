@@ -562,6 +562,42 @@ Please specify a file to import.</source>
         <source>Save modified data error!</source>
         <translation>変更したデータの保存中にエラーが発生しました！</translation>
     </message>
+    <message>
+        <source>SW Data sheet.xlsx</source>
+        <translation>SW データシート.xlsx</translation>
+    </message>
+    <message>
+        <source>Failed to import !</source>
+        <translation>インポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>These sheets could not be made into tables:
+%1</source>
+        <translation>次のワークシートはテーブルにできませんでした：
+%1</translation>
+    </message>
+    <message>
+        <source>Cannot Open Database File
+Please Close Database File and Retry,
+or change the database file property to not read-only,
+or save the extension of the Excel file 
+&apos;xlsx&apos; as &apos;xls&apos; format,
+or check if the program is installed correctly.</source>
+        <translation>データベースファイルを開けません
+データベースファイルを閉じてから再試行するか、
+データベースファイルの読み取り専用属性を解除するか、
+拡張子が &apos;xlsx&apos; の Excel ファイルを
+&apos;xls&apos; 形式で保存し直すか、
+プログラムが正しくインストールされているか確認してください。</translation>
+    </message>
+    <message>
+        <source>Column name or Table name should contain 
+ Chinese characters,English letters, 
+ Digits, underline only,and not be empty!</source>
+        <translation>列名またはテーブル名には
+ 漢字、英字、
+ 数字、アンダースコアのみ使用でき、空にはできません！</translation>
+    </message>
 </context>
 <context>
     <name>InfoTabWidget</name>
@@ -838,6 +874,181 @@ or at the end of the table!</source>
     <message>
         <source>Wrong password</source>
         <translation>パスワードが違います</translation>
+    </message>
+</context>
+<context>
+    <name>MainWidgetController</name>
+    <message>
+        <source>Save modified data Success!</source>
+        <translation>変更したデータを保存しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Save modified data before refresh table?</source>
+        <translation>テーブルを更新する前に変更したデータを保存しますか？</translation>
+    </message>
+    <message>
+        <source>Create record error!</source>
+        <translation>レコードの作成中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Delete Rows ?</source>
+        <translation>選択した行を削除しますか？</translation>
+    </message>
+    <message>
+        <source>Delete Rows success!</source>
+        <translation>行を削除しました！</translation>
+    </message>
+    <message>
+        <source>Delete Rows error!</source>
+        <translation>行の削除中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Can not find what you are search, 
+or at the end of the table!</source>
+        <translation>検索する内容が見つからないか、
+テーブルの末尾に達しました！</translation>
+    </message>
+    <message>
+        <source>Can not find a match record!</source>
+        <translation>一致するレコードが見つかりません！</translation>
+    </message>
+    <message>
+        <source>Create folder</source>
+        <translation>フォルダーを作成</translation>
+    </message>
+    <message>
+        <source>Folder Name</source>
+        <translation>フォルダー名</translation>
+    </message>
+    <message>
+        <source>Folder name must not be empty.</source>
+        <translation>フォルダー名を入力してください。</translation>
+    </message>
+    <message>
+        <source>Folder name already exist.</source>
+        <translation>フォルダー名はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Rename Folder</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>Failed to rename folder!</source>
+        <translation>フォルダー名の変更に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Folder name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>フォルダー名には漢字、
+英字、数字、アンダースコアのみ使用でき、
+空にはできません！</translation>
+    </message>
+    <message>
+        <source>Delete %1 ?</source>
+        <translation>%1 を削除しますか？</translation>
+    </message>
+    <message>
+        <source>After deleting the ticket folder, the ticket folder 
+cannot be recovered!</source>
+        <translation>削除したフォルダーは
+元に戻せません！</translation>
+    </message>
+    <message>
+        <source>%1 contains %2 which is opened!</source>
+        <translation>%1 に含まれる %2 が開かれています！</translation>
+    </message>
+    <message>
+        <source>Ticket export successed.</source>
+        <translation>伝票をエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Ticket export failed.</source>
+        <translation>伝票のエクスポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please select the target ticket and then 
+click export.</source>
+        <translation>エクスポートする伝票を選択してから
+[エクスポート] をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>Ticket import failed.</source>
+        <translation>伝票のインポートに失敗しました。</translation>
+    </message>
+    <message>
+        <source>Please select SW format and press import.</source>
+        <translation>SW 形式のファイルを選択してから [インポート] を押してください。</translation>
+    </message>
+    <message>
+        <source>There is no ticket folder currently.
+Please create a new ticket folder.</source>
+        <translation>フォルダーがありません。
+新しいフォルダーを作成してください。</translation>
+    </message>
+    <message>
+        <source>Slipwright version is too low.
+Please install latest version to import it</source>
+        <translation>Slipwright のバージョンが古すぎます。
+最新バージョンをインストールしてからインポートしてください</translation>
+    </message>
+    <message>
+        <source>Ticket %1 existed,replace it?</source>
+        <translation>伝票 %1 はすでに存在します。置き換えますか？</translation>
+    </message>
+    <message>
+        <source>Ticket import successed.</source>
+        <translation>伝票をインポートしました。</translation>
+    </message>
+    <message>
+        <source>%1 is opened!</source>
+        <translation>%1 は開かれています！</translation>
+    </message>
+    <message>
+        <source>Create ticket</source>
+        <translation>伝票を作成</translation>
+    </message>
+    <message>
+        <source>Ticket Name</source>
+        <translation>伝票名</translation>
+    </message>
+    <message>
+        <source>Ticket name must not be empty.</source>
+        <translation>伝票名を入力してください。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.</source>
+        <translation>%1 はすでに存在します。</translation>
+    </message>
+    <message>
+        <source>Rename Ticket</source>
+        <translation>伝票名の変更</translation>
+    </message>
+    <message>
+        <source>Failed to rename ticket!</source>
+        <translation>伝票名の変更に失敗しました！</translation>
+    </message>
+    <message>
+        <source>Ticket name should contain Chinese characters, 
+English letters, Digits, underline only, 
+and not be empty!</source>
+        <translation>伝票名には漢字、
+英字、数字、アンダースコアのみ使用でき、
+空にはできません！</translation>
+    </message>
+    <message>
+        <source>After deleting the ticket, the ticket cannot be 
+recovered!</source>
+        <translation>削除した伝票は
+元に戻せません！</translation>
+    </message>
+    <message>
+        <source>Source template name conflicts with destinate.</source>
+        <translation>コピー元のテンプレート名がコピー先と重複しています。</translation>
     </message>
 </context>
 <context>
@@ -1331,6 +1542,10 @@ Insert:insert a new record.</source>
     <message>
         <source>Cannot open the database!</source>
         <translation>データベースを開けません！</translation>
+    </message>
+    <message>
+        <source>Print_Record</source>
+        <translation>印刷履歴</translation>
     </message>
 </context>
 <context>
