@@ -206,6 +206,50 @@
     </message>
 </context>
 <context>
+    <name>FillInWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>编辑框</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>票据管理</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>保存修改的数据时出错！</translation>
+    </message>
+</context>
+<context>
+    <name>FillInWorkSpace</name>
+    <message>
+        <source>No Available Print Solution. 
+Please create a print solution.</source>
+        <translation>没有可用的打印方案。
+请先新建打印方案。</translation>
+    </message>
+    <message>
+        <source>Content should be filled in to the required controls.</source>
+        <translation>请填写所有必填项。</translation>
+    </message>
+    <message>
+        <source>Print failed!</source>
+        <translation>打印失败！</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the ticket.</source>
+        <translation>打印机 %1 无法打印该票据。</translation>
+    </message>
+</context>
+<context>
     <name>FolderTabWidget</name>
     <message>
         <source>Please Input The Key Word</source>
@@ -1302,6 +1346,84 @@ and not be empty!</source>
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Land.</source>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Port.</source>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>打印方向：</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>选择打印机</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>打印机：</translation>
+    </message>
+    <message>
+        <source>Number of prints:</source>
+        <translation>打印范围：</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Number Of Copies:</source>
+        <translation>打印份数：</translation>
+    </message>
+    <message>
+        <source>Overall print offset (only for current bills, in millimeters)</source>
+        <translation>整体打印偏移（仅对当前票据有效，单位：毫米）</translation>
+    </message>
+    <message>
+        <source>Horizontal offset:</source>
+        <translation>水平偏移：</translation>
+    </message>
+    <message>
+        <source>Vertical offset:</source>
+        <translation>垂直偏移：</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>预览 - %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>还原</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
     </message>
 </context>
 <context>

@@ -206,6 +206,50 @@
     </message>
 </context>
 <context>
+    <name>FillInWidget</name>
+    <message>
+        <source>Edit</source>
+        <translation>入力欄</translation>
+    </message>
+    <message>
+        <source>Management</source>
+        <translation>伝票管理</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Save modified data error!</source>
+        <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+</context>
+<context>
+    <name>FillInWorkSpace</name>
+    <message>
+        <source>No Available Print Solution. 
+Please create a print solution.</source>
+        <translation>使用できる印刷プロファイルがありません。
+印刷プロファイルを作成してください。</translation>
+    </message>
+    <message>
+        <source>Content should be filled in to the required controls.</source>
+        <translation>必須項目をすべて入力してください。</translation>
+    </message>
+    <message>
+        <source>Print failed!</source>
+        <translation>印刷に失敗しました！</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the ticket.</source>
+        <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FolderTabWidget</name>
     <message>
         <source>Please Input The Key Word</source>
@@ -1302,6 +1346,84 @@ and not be empty!</source>
     <message>
         <source>Height</source>
         <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>PrintDialog</name>
+    <message>
+        <source>Land.</source>
+        <translation>横</translation>
+    </message>
+    <message>
+        <source>Port.</source>
+        <translation>縦</translation>
+    </message>
+    <message>
+        <source>Orientation:</source>
+        <translation>印刷の向き：</translation>
+    </message>
+    <message>
+        <source>Select Printer</source>
+        <translation>プリンターの選択</translation>
+    </message>
+    <message>
+        <source>Printer:</source>
+        <translation>プリンター：</translation>
+    </message>
+    <message>
+        <source>Number of prints:</source>
+        <translation>印刷範囲：</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>～</translation>
+    </message>
+    <message>
+        <source>Number Of Copies:</source>
+        <translation>印刷部数：</translation>
+    </message>
+    <message>
+        <source>Overall print offset (only for current bills, in millimeters)</source>
+        <translation>全体の印刷位置の調整（現在の伝票のみ、単位：mm）</translation>
+    </message>
+    <message>
+        <source>Horizontal offset:</source>
+        <translation>横方向の調整：</translation>
+    </message>
+    <message>
+        <source>Vertical offset:</source>
+        <translation>縦方向の調整：</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>印刷</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+</context>
+<context>
+    <name>PrintPreview</name>
+    <message>
+        <source>Preview - %1</source>
+        <translation>プレビュー - %1</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
     </message>
 </context>
 <context>
