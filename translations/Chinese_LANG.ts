@@ -1094,6 +1094,10 @@ recovered!</source>
         <source>Source template name conflicts with destinate.</source>
         <translation>源模板名称与目标冲突。</translation>
     </message>
+    <message>
+        <source>Failed to save the ticket properties!</source>
+        <translation>保存票据属性失败！</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>

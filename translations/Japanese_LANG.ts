@@ -1094,6 +1094,10 @@ recovered!</source>
         <source>Source template name conflicts with destinate.</source>
         <translation>コピー元のテンプレート名がコピー先と重複しています。</translation>
     </message>
+    <message>
+        <source>Failed to save the ticket properties!</source>
+        <translation>伝票のプロパティの保存に失敗しました！</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>
