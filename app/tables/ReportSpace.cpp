@@ -74,22 +74,23 @@ QSqlTableModel *ReportSpace::tableModel() const
     return m_tableModel;
 }
 
-// A failed commit is a failed save: rolled back and re-read, since the
-// submit already cleared the pending edits.
+// Whatever fails, the statements or the commit, the transaction is rolled
+// back and every edit is pending again as it was typed, so nothing is lost and
+// the next save writes each edit once.
 int ReportSpace::saveTable()
 {
     const QModelIndex current = m_tableView->currentIndex();
     m_tableView->setFocus(Qt::OtherFocusReason);
-    QSqlDatabase database = m_tableModel->database();
+    // Every page's model is made by reloadModel.
+    auto *model = static_cast<ReportTableModel *>(m_tableModel);
+    QSqlDatabase database = model->database();
     if (!database.transaction())
         return ErrorMessage::SaveOrCommandFailed;
+    const QVector<ReportTableModel::PendingRow> pending = model->pendingRows();
     int result = ErrorMessage::NoError;
-    if (!m_tableModel->submitAll()) {
+    if (!model->submitAll() || !database.commit()) {
         database.rollback();
-        result = ErrorMessage::SaveOrCommandFailed;
-    } else if (!database.commit()) {
-        database.rollback();
-        m_tableModel->select();
+        model->restorePendingRows(pending);
         result = ErrorMessage::SaveOrCommandFailed;
     }
     if (current.row() >= 0 && current.column() >= 0 && m_tableView->model())

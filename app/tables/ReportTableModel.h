@@ -1,7 +1,9 @@
 #ifndef REPORTTABLEMODEL_H
 #define REPORTTABLEMODEL_H
 
+#include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QVector>
 
 // The model of every table page. SQLite reports no row count, so a plain
 // QSqlTableModel holds only the first 256 rows after a select; clearing,
@@ -13,9 +15,27 @@ class ReportTableModel : public QSqlTableModel
     Q_OBJECT
 
 public:
+    // One row waiting to be written: its place in the model, what is to be
+    // done, and its values with the written fields marked as generated.
+    struct PendingRow
+    {
+        enum Change
+        {
+            Inserted,
+            Updated,
+            Removed
+        };
+        int row = 0;
+        Change change = Updated;
+        QSqlRecord record;
+    };
+
     ReportTableModel(QObject *parent, const QSqlDatabase &database);
 
     bool select() override;
+
+    QVector<PendingRow> pendingRows() const;
+    bool restorePendingRows(const QVector<PendingRow> &rows);
 };
 
 #endif // REPORTTABLEMODEL_H

@@ -30,6 +30,8 @@ private slots:
     void headerPress_data();
     void headerPress();
     void failedCommitIsFailure();
+    void failedSaveKeepsEveryEdit_data();
+    void failedSaveKeepsEveryEdit();
 
 private:
     Batch_Query_Report *newReport(int kind = 1);
@@ -343,9 +345,74 @@ void TestReportSpace::failedCommitIsFailure()
     QVERIFY(report->tableModel()->setData(report->tableModel()->index(0, 1), 7));
     QCOMPARE(report->saveTable(), int(ErrorMessage::SaveOrCommandFailed));
     QCOMPARE(TablesFixture::rows("SELECT A FROM " + table()), QStringList{"1"});
-    QCOMPARE(cell(0, 1).toInt(), 1);
+    QVERIFY(report->isDirty());
+    QCOMPARE(cell(0, 1).toInt(), 7);
     QVERIFY(mainConnection.database().transaction());
     QVERIFY(mainConnection.database().rollback());
+}
+
+void TestReportSpace::failedSaveKeepsEveryEdit_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<QString>("cure");
+    // "{table}" stands for the batch table.
+    const QString trigger("CREATE TRIGGER refuse BEFORE %1 ON {table} %2 BEGIN "
+                          "SELECT RAISE(ABORT, 'refused'); END");
+    const QString dropTrigger("DROP TRIGGER refuse");
+    QTest::newRow("update refused") << trigger.arg("UPDATE", QString()) << dropTrigger;
+    QTest::newRow("delete refused") << trigger.arg("DELETE", QString()) << dropTrigger;
+    QTest::newRow("second new row refused")
+        << trigger.arg("INSERT", "WHEN NEW.A = 'second'") << dropTrigger;
+    // The new rows name parent 2, checked only when committing.
+    QTest::newRow("commit refused") << "DELETE FROM Parent WHERE id = 2"
+                                    << "INSERT INTO Parent VALUES (2)";
+}
+
+// An update, a removal and two new rows are pending when the save fails at
+// one of its statements or at the commit. Everything stays pending as typed,
+// the table is as before, and once the cause is gone one save stores each
+// edit once.
+void TestReportSpace::failedSaveKeepsEveryEdit()
+{
+    QFETCH(QString, cause);
+    QFETCH(QString, cure);
+    QVERIFY(TablesFixture::exec("CREATE TABLE Parent (id INTEGER PRIMARY KEY)"));
+    QVERIFY(TablesFixture::exec("INSERT INTO Parent VALUES (1), (2)"));
+    QVERIFY(TablesFixture::exec("DROP TABLE " + table()));
+    QVERIFY(TablesFixture::exec("CREATE TABLE " + table() +
+                                " (id INTEGER PRIMARY KEY, A TEXT, B INTEGER REFERENCES "
+                                "Parent(id) DEFERRABLE INITIALLY DEFERRED)"));
+    QVERIFY(TablesFixture::exec("PRAGMA foreign_keys = ON"));
+    QVERIFY(TablesFixture::addRows(table(), {"A", "B"}, {{"keep", 1}, {"edit", 1}, {"gone", 1}}));
+    const QStringList stored = TablesFixture::rowsOf(table());
+    QVERIFY(TablesFixture::exec(cause.replace("{table}", table())));
+
+    Batch_Query_Report *report = newReport();
+    QSqlTableModel *model = report->tableModel();
+    QVERIFY(model->setData(model->index(1, 1), "edited"));
+    QVERIFY(model->removeRows(2, 1));
+    for (const QString &text : {"first", "second"}) {
+        QVERIFY(report->appendRow());
+        QVERIFY(model->setData(model->index(model->rowCount() - 1, 1), text));
+        QVERIFY(model->setData(model->index(model->rowCount() - 1, 2), 2));
+    }
+    const QStringList typed{"keep", "edited", "gone", "first", "second"};
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(report->saveTable(), int(ErrorMessage::SaveOrCommandFailed));
+        QCOMPARE(TablesFixture::rowsOf(table()), stored);
+        QVERIFY(report->isDirty());
+        QStringList shown;
+        for (int row = 0; row < model->rowCount(); ++row)
+            shown << cell(row, 1).toString();
+        QCOMPARE(shown, typed);
+    }
+
+    QVERIFY(TablesFixture::exec(cure));
+    QCOMPARE(report->saveTable(), int(ErrorMessage::NoError));
+    QCOMPARE(TablesFixture::rows("SELECT A, B FROM " + table() + " ORDER BY id"),
+             QStringList({"keep|1", "edited|1", "first|2", "second|2"}));
+    QVERIFY(!report->isDirty());
+    QCOMPARE(model->rowCount(), 4);
 }
 
 QTEST_MAIN(TestReportSpace)
