@@ -367,9 +367,20 @@ void WorkSpace::onObjContentChanged()
     if (!obj)
         return;
     const QString id = obj->controlObjID();
-    if (m_fx->isReferenced(id) && !m_fx->onContentChanged(id))
-        showMessageBox(m_fx->errorString(), QString(), Warning, false, QSize(416, 188));
+    if (m_fx->isReferenced(id) && !m_fx->onContentChanged(id)) {
+        const bool shown = m_batchPrinting && m_batchWarnedLines.contains(m_fx->errorLine());
+        if (m_batchPrinting)
+            m_batchWarnedLines.insert(m_fx->errorLine());
+        if (!shown)
+            showMessageBox(m_fx->errorString(), QString(), Warning, false, QSize(416, 188));
+    }
     emit objContentChanged();
+}
+
+void WorkSpace::setBatchPrinting(bool on)
+{
+    m_batchPrinting = on;
+    m_batchWarnedLines.clear();
 }
 
 void WorkSpace::showFormulaEdit()

@@ -3,6 +3,7 @@
 
 #include "WidgetData.h"
 
+#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
@@ -72,6 +73,10 @@ public:
     void redo();
     // The formula editor on this ticket's formulas, modal.
     void showFormulaEdit();
+    // While on (a batch print), a failing formula line shows its warning
+    // only the first time; switching on starts a new batch.
+    void setBatchPrinting(bool on);
+    bool isBatchPrinting() const { return m_batchPrinting; }
 
 public slots:
     void zoomIn();
@@ -118,6 +123,9 @@ private:
     QStringList m_keptNames;
     // The ticket's formulas; loaded on entering fill-in mode.
     std::unique_ptr<FxController> m_fx;
+    bool m_batchPrinting = false;
+    // The formula lines whose failure was shown in the running batch.
+    QSet<int> m_batchWarnedLines;
 };
 
 #endif // WORKSPACE_H

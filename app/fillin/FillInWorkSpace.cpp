@@ -17,6 +17,7 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -251,6 +252,8 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
     workSpace->setPrintOffset(setup.printOffset.x(), setup.printOffset.y());
     applyPageSetup(printer, setup);
     const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
+    workSpace->setBatchPrinting(batch);
+    const auto batchEnd = qScopeGuard([workSpace] { workSpace->setBatchPrinting(false); });
     for (int row : rows) {
         if (!printJob(printer, setup, batch, row)) {
             reportFailedJob(printer);

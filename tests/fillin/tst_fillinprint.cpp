@@ -27,6 +27,7 @@ private slots:
     void batchJobsInRowOrder();
     void failedJobStoresNothing_data();
     void failedJobStoresNothing();
+    void failingFormulaWarnsOncePerBatch();
 };
 
 namespace {
@@ -220,6 +221,40 @@ void TestFillInPrint::failedJobStoresNothing()
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QVERIFY(page->isModified());
     QVERIFY(!QFileInfo::exists(f.dir.filePath("missing")));
+}
+
+void TestFillInPrint::failingFormulaWarnsOncePerBatch()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    // Every row fills Name with a word, so the line fails on each row.
+    QVERIFY(DataStoreFixture::exec("UPDATE TicketsTemplate SET ticketFormula = ? WHERE id = ?",
+                                   {"[Amount]=[Name]+1", f.templateId}));
+    for (const QString &name : {"Alpha", "Bravo", "Charlie"})
+        QVERIFY(DataStoreFixture::exec(
+            QStringLiteral("INSERT INTO \"%1\" (Name, Amount) VALUES (?, ?)").arg(f.batchTable()),
+            {name, "7"}));
+    f.area.reset(new FillInWorkSpace);
+    f.area->setCurrentFillInWidget(f.area->openTicket("Bank", "Slip"));
+    f.area->setBatchSource(f.batchTable(), 3);
+    QSignalSpy printed(f.area.get(), &FillInWorkSpace::ticketPrinted);
+
+    PromptAnswerer answers;
+    for (int i = 0; i < 3; ++i)
+        answers.enqueue(true);
+    f.area->printWithValues(true, true, 1, 3, 1, 0, 0);
+    QCOMPARE(printed.count(), 3);
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().icon, int(Warning));
+    QCOMPARE(answers.requests().first().headline,
+             QString("[Name]'s content not available for arithmetic."));
+
+    // Each batch warns again, and so does a value typed after it.
+    f.area->printWithValues(true, true, 1, 3, 1, 0, 0);
+    QCOMPARE(answers.requests().size(), 2);
+    f.area->currentFillInWidget()->workSpace()->controlManage()->objById("Name")->setContentData(
+        "Delta");
+    QCOMPARE(answers.requests().size(), 3);
 }
 
 QTEST_MAIN(TestFillInPrint)
