@@ -43,10 +43,17 @@ bool isCorner(HandleDirect direct)
     return direct == HANDLE_TOP_LEFT || direct == HANDLE_TOP_RIGHT ||
            direct == HANDLE_BOTTOM_RIGHT || direct == HANDLE_BOTTOM_LEFT;
 }
+
+// Decoded once and shared by every object: a template opens hundreds of them.
+QImage lockImage()
+{
+    static const QImage image(QStringLiteral(":/image/image/locked.png"));
+    return image;
+}
 } // namespace
 
 ControlObjPrototype::ControlObjPrototype(QGraphicsItem *parent)
-    : QGraphicsObject(parent), m_lockImage(QStringLiteral(":/image/image/locked.png"))
+    : QGraphicsObject(parent), m_lockImage(lockImage())
 {
     setAcceptHoverEvents(true);
     setFlags(ItemIsMovable | ItemIsSelectable | ItemClipsToShape | ItemSendsGeometryChanges);
