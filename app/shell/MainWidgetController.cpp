@@ -2,6 +2,8 @@
 
 #include "Batch_Query_Report.h"
 #include "DesignWorkSpace.h"
+#include "FillInWidget.h"
+#include "FillInWorkSpace.h"
 #include "FolderTabWidget.h"
 #include "InfoWidget.h"
 #include "MainWidget.h"
@@ -49,6 +51,7 @@ MainWidgetController::MainWidgetController(MainWidget *parent, TopTabBar *tabBar
     m_picker = m_ticketArea->pickupTicketWidget();
     m_folderTabs = m_picker->folderTabWidget();
     m_history = m_picker->historyRecord();
+    m_fillInPage = m_ticketArea->fillInWorkSpace();
 
     m_searchDialog = new SearchDialog;
     m_reportSearchDialog = new ReportSearchDialog;
@@ -80,6 +83,9 @@ void MainWidgetController::connectPages()
     connect(m_settingsPage, &SettingsWidget::printSolutionChanged, m_ribbon,
             &QRibbon::updatePrintSolutionCmbx);
     connect(m_tabBar, &TopTabBar::homeTabClicked, this, &MainWidgetController::showHome);
+    connect(m_tabBar, &TopTabBar::tabClicked, this, &MainWidgetController::openTicketTab);
+    connect(m_tabBar, &TopTabBar::tabAboutToClose, this, &MainWidgetController::onTabAboutToClose);
+    connectFillIn();
     connectPicker();
 }
 
@@ -113,6 +119,20 @@ void MainWidgetController::connectPicker()
             &MainWidgetController::onRenameFolderRequested);
     connect(m_folderTabs, &FolderTabWidget::folderDeleteClicked, this,
             &MainWidgetController::onDeleteFolderRequested);
+}
+
+void MainWidgetController::connectFillIn()
+{
+    connect(m_fillInPage, &FillInWorkSpace::defaultPrintSolutionCreated, m_ribbon,
+            &QRibbon::updatePrintSolutionCmbx);
+    connect(m_fillInPage, &FillInWorkSpace::printSolutionChanged, m_ribbon->m_printPage,
+            &TabPageTicketPrint::setCurrentPrintSolution);
+    connect(m_fillInPage, &FillInWorkSpace::ticketPrinted, this,
+            &MainWidgetController::onTicketPrinted);
+    connect(m_fillInPage, &FillInWorkSpace::fillInWidgetClosedRequested, this,
+            &MainWidgetController::onTabAboutToClose);
+    connect(m_reportPage, &Batch_Query_Report::doubleClickedRec, this,
+            &MainWidgetController::onShowPrintRecord);
 }
 
 SearchDialog *MainWidgetController::searchDialog() const
@@ -235,6 +255,9 @@ void MainWidgetController::onTicketRequested(const QString &folderName, const QS
                                              int option)
 {
     switch (option) {
+    case 0:
+        openTicketTab(folderName, ticketName);
+        break;
     case 1:
         openBatchReport(folderName, ticketName);
         break;
@@ -278,6 +301,13 @@ bool MainWidgetController::canClose()
     // window and the edits.
     if (isReportShown() && !m_reportPage->confirmSaveBeforeBack())
         return false;
+    // Tickets that are not modified stay open; a failed save keeps the tab
+    // and the window.
+    for (const QString &ticketName : m_tabBar->openTicketNames()) {
+        FillInWidget *page = m_fillInPage->fillInWidget(ticketName);
+        if (page && page->isModified() && !closeTicketTab(ticketName))
+            return false;
+    }
     return true;
 }
 

@@ -2,12 +2,14 @@
 #define MAINWIDGETCONTROLLER_H
 
 #include "MenuSignalType.h"
+#include "WidgetData.h"
 
 #include <QObject>
 #include <QString>
 
 class Batch_Query_Report;
 class DesignWorkSpace;
+class FillInWorkSpace;
 class FolderTabWidget;
 class HistoryRecord;
 class InfoWidget;
@@ -79,14 +81,24 @@ public slots:
     void onCreateRowRequested();
     void onDeleteRowRequested();
     void onSearchReportContentRequested(bool isPrecise, const QString &text);
+    void onTabAboutToClose(const QString &ticketName);
+    void onQuitPrintRequested();
+    void onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values);
+    void onShowPrintRecord(const WIDGET_DATA &values, int recordId);
 
 private:
     void connectPages();
     void connectRibbon();
     void connectPicker();
+    void connectFillIn();
 
     // The views of the window.
     void showHome();
+    void openTicketTab(const QString &folderName, const QString &ticketName);
+    void addFillInTab(const QString &folderName, const QString &ticketName);
+    void showTicketTab(const QString &ticketName);
+    bool closeTicketTab(const QString &ticketName);
+    bool confirmSaveTicket(const QString &ticketName);
     void openDesignPage(const QString &folderName, const QString &ticketName);
     void openBatchReport(const QString &folderName, const QString &ticketName);
     void openQueryReport(const QString &folderName, const QString &ticketName);
@@ -126,6 +138,7 @@ private:
     SettingsWidget *m_settingsPage = nullptr;
     Batch_Query_Report *m_reportPage = nullptr;
     DesignWorkSpace *m_designPage = nullptr;
+    FillInWorkSpace *m_fillInPage = nullptr;
     PickupTicketWidget *m_picker = nullptr;
     FolderTabWidget *m_folderTabs = nullptr;
     HistoryRecord *m_history = nullptr;

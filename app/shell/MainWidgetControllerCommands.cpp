@@ -67,6 +67,9 @@ bool MainWidgetController::runTicketCode(int code)
     case MENU_ABOUT:
         onShowAboutDialog();
         break;
+    case MENU_CLOSE_TICKET:
+        onQuitPrintRequested();
+        break;
     default:
         return false;
     }

@@ -1,8 +1,11 @@
 #include "Batch_Query_Report.h"
 #include "DesignWorkSpace.h"
 #include "FileDataStreamHandle.h"
+#include "FillInWidget.h"
+#include "FillInWorkSpace.h"
 #include "FolderTabWidget.h"
 #include "GraphicsScene.h"
+#include "HistoryRecord.h"
 #include "InfoWidget.h"
 #include "Launcher.h"
 #include "MainWidget.h"
@@ -11,6 +14,7 @@
 #include "NavigationBar.h"
 #include "NavigationButton.h"
 #include "PickupTicketWidget.h"
+#include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QRibbon.h"
 #include "ReportSearchDialog.h"
@@ -34,6 +38,7 @@
 #include <QGraphicsItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QtTest>
@@ -52,7 +57,7 @@ class TestController : public QObject
     static MENU_SIGNAL_TYPE code(int value) { return MENU_SIGNAL_TYPE(value); }
 
     // "main stack, ticket area, ribbon, tab bar shown, navigation bar shown";
-    // the ticket area is the page code (3 batch, 4 print records), the ribbon
+    // the ticket area is the page code (2 fill-in, 3 batch, 4 print records), the ribbon
     // page is its code with "C" for the client-information page.
     static QString viewOf(MainWidget &widget)
     {
@@ -61,6 +66,8 @@ class TestController : public QObject
         QString areaCode = QString::number(area->stack()->currentIndex());
         if (areaPage == area->designWorkSpace())
             areaCode = QStringLiteral("1");
+        else if (areaPage == area->fillInWorkSpace())
+            areaCode = QStringLiteral("2");
         else if (areaPage == area->batchQueryReport())
             areaCode = QString::number(area->batchQueryReport()->reportKind() == 1 ? 3 : 4);
         QRibbon *ribbon = widget.ribbon();
@@ -122,6 +129,22 @@ class TestController : public QObject
 
     void run(MainWidget &widget, const QString &action);
 
+    static void openTicket(MainWidget &widget, const QString &folderName, const QString &ticketName)
+    {
+        emit widget.ticketArea()->pickupTicketWidget()->ticketRequestedDelegate(folderName,
+                                                                                ticketName, 0);
+    }
+
+    static FillInWidget *fillIn(MainWidget &widget, const QString &ticketName)
+    {
+        return widget.ticketArea()->fillInWorkSpace()->fillInWidget(ticketName);
+    }
+
+    QStringList records() const
+    {
+        return TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM Query_") + m_t1);
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -135,6 +158,11 @@ private slots:
     void changedDesignAsksBeforeClosing();
     void settingsRefreshRibbonSolutions();
     void searchDialogSelectsTicket();
+    void ticketOpenedTwice();
+    void closingTicketTab_data();
+    void closingTicketTab();
+    void closingWithTwoModifiedTickets();
+    void printAddsOneRecord();
 };
 
 void TestController::init()
@@ -553,6 +581,113 @@ void TestController::searchDialogSelectsTicket()
     QCOMPARE(picker->folderTabWidget()->currentFolderName(), QStringLiteral("Other"));
     QCOMPARE(picker->currentTicketName(), QStringLiteral("T3"));
     dialog->close();
+}
+
+// The second request brings the open ticket back: no second tab, no second
+// history entry.
+void TestController::ticketOpenedTwice()
+{
+    MainWidget widget;
+    PromptAnswerer answerer;
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T2"));
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T2"));
+    QCOMPARE(widget.tabBar()->openTicketNames(), QStringList({"T2", "T1"}));
+    QCOMPARE(widget.ticketArea()->fillInWorkSpace()->currentTicketName(), QStringLiteral("T2"));
+    QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
+    const QList<HistoryRecord::Entry> history =
+        widget.ticketArea()->pickupTicketWidget()->historyRecord()->entries();
+    QCOMPARE(history.value(0), HistoryRecord::Entry("T1", "Folder"));
+    QCOMPARE(history.count(HistoryRecord::Entry("T2", "Folder")), 1);
+
+    // The home tab, then a click on the ticket tab.
+    widget.tabBar()->selectHomeTab();
+    QCOMPARE(viewOf(widget), QStringLiteral("0,0,0,1,1"));
+    widget.tabBar()->selectTicketTab(QStringLiteral("T1"));
+    QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
+    QCOMPARE(widget.ticketArea()->fillInWorkSpace()->currentTicketName(), QStringLiteral("T1"));
+    QVERIFY(answerer.requests().isEmpty());
+}
+
+void TestController::closingTicketTab_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("refuseRecords");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("storedRecords");
+
+    QTest::newRow("not modified") << false << false << QVariantList() << false << QStringList{"0"};
+    QTest::newRow("Save") << true << false << QVariantList{0} << false << QStringList{"1"};
+    QTest::newRow("Don't Save") << true << false << QVariantList{1} << false << QStringList{"0"};
+    QTest::newRow("Cancel") << true << false << QVariantList{2} << true << QStringList{"0"};
+    QTest::newRow("failed save keeps the tab")
+        << true << true << QVariantList{0, true} << true << QStringList{"0"};
+}
+
+// By the ribbon's "Close" (code 74); what is left shows the home view.
+void TestController::closingTicketTab()
+{
+    QFETCH(bool, modified);
+    QFETCH(bool, refuseRecords);
+    QFETCH(QVariantList, answers);
+    QFETCH(bool, kept);
+    QFETCH(QStringList, storedRecords);
+
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers)
+        answerer.enqueue(answer);
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    if (modified)
+        fillIn(widget, QStringLiteral("T1"))->onWorkSpaceContentChanged();
+    if (refuseRecords)
+        QVERIFY(QSqlQuery(mainDatabase())
+                    .exec(QStringLiteral("CREATE TRIGGER refuseRecords BEFORE INSERT ON Query_") +
+                          m_t1 + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    emit widget.ribbon()->m_printPage->signalType(code(74));
+    QCOMPARE(answerer.pendingAnswers(), 0);
+    QCOMPARE(widget.tabBar()->containsTicket(QStringLiteral("T1")), kept);
+    QCOMPARE(fillIn(widget, QStringLiteral("T1")) != nullptr, kept);
+    QCOMPARE(viewOf(widget), QString::fromLatin1(kept ? "0,2,1,1,1" : "0,0,0,1,1"));
+    QCOMPARE(records(), storedRecords);
+}
+
+// Save on the first, Cancel on the second: the window stays, without the
+// first ticket's tab.
+void TestController::closingWithTwoModifiedTickets()
+{
+    MainWidget widget;
+    PromptAnswerer answerer;
+    answerer.enqueue(QVariant(0));
+    answerer.enqueue(QVariant(2));
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T2"));
+    openTicket(widget, QStringLiteral("Other"), QStringLiteral("T3"));
+    fillIn(widget, QStringLiteral("T1"))->onWorkSpaceContentChanged();
+    fillIn(widget, QStringLiteral("T3"))->onWorkSpaceContentChanged();
+    QVERIFY(!widget.controller()->canClose());
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(answerer.requests().at(1).kind, PromptRequest::SaveModification);
+    QCOMPARE(widget.tabBar()->openTicketNames(), QStringList({"T2", "T3"}));
+    QCOMPARE(widget.ticketArea()->fillInWorkSpace()->currentTicketName(), QStringLiteral("T3"));
+    QCOMPARE(records(), QStringList{"1"});
+}
+
+// A ticket printed through the PDF printer is stored once as a print record.
+void TestController::printAddsOneRecord()
+{
+    QTemporaryDir output;
+    currentPrintSolution = PrintSolutionParam{"PDF", 10, 10};
+    printSolutionNameList = QStringList{"PDF"};
+    PdfPrinterOverride printers({"PDF"}, output.filePath("out.pdf"), 300);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    widget.ticketArea()->fillInWorkSpace()->printWithValues(false, true, 1, 1, 1, 0, 0);
+    QVERIFY(QFile::exists(output.filePath("out.pdf")));
+    QCOMPARE(records(), QStringList{"1"});
+    QVERIFY(answerer.requests().isEmpty());
 }
 
 QTEST_MAIN(TestController)
