@@ -3,8 +3,13 @@
 
 #include "SectionPrototype.h"
 
-// The section for the check style and the group of a check box. It keeps only objects of the kinds
-// it serves; its editors are still to come.
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// The section of a check box: ticked by default, the look of its box and its
+// exclusive group. Check boxes with one non-empty group text exclude each
+// other; the group is set directly, outside the undo stack.
 class CheckBoxSection : public SectionPrototype
 {
     Q_OBJECT
@@ -13,6 +18,22 @@ public:
     explicit CheckBoxSection(const QString &title, QWidget *parent = nullptr);
 
     void setObj(ControlObjPrototype *obj) override;
+    void blockEditorSignals(bool block) override;
+
+    QCheckBox *presetChckBx() const { return m_presetChckBx; }
+    QComboBox *styleCmbx() const { return m_styleCmbx; }
+    QLineEdit *groupEdit() const { return m_groupEdit; }
+
+public slots:
+    void syncChckBxParamFromObj();
+    void onPresetCheckChanged();
+    void onCheckStyleChanged();
+    void onCheckGroupIdChanged();
+
+private:
+    QCheckBox *m_presetChckBx = nullptr;
+    QComboBox *m_styleCmbx = nullptr;
+    QLineEdit *m_groupEdit = nullptr;
 };
 
 #endif // CHECKBOXSECTION_H

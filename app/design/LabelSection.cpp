@@ -1,12 +1,5 @@
 #include "LabelSection.h"
 
-#include "ControlObjPrototype.h"
-
-LabelSection::LabelSection(const QString &title, QWidget *parent) : SectionPrototype(title, parent)
+LabelSection::LabelSection(const QString &title, QWidget *parent)
+    : EditSection(title, OBJ_LABEL, parent)
 {}
-
-void LabelSection::setObj(ControlObjPrototype *obj)
-{
-    const bool served = obj && obj->objType() == OBJ_LABEL;
-    SectionPrototype::setObj(served ? obj : nullptr);
-}

@@ -1,18 +1,16 @@
 #ifndef LABELSECTION_H
 #define LABELSECTION_H
 
-#include "SectionPrototype.h"
+#include "EditSection.h"
 
-// The section for the format, prefix and text of a label. It keeps only objects of the kinds it
-// serves; its editors are still to come.
-class LabelSection : public SectionPrototype
+// The section of a label: preset, prefix, display format and custom format,
+// edited as on an edit box.
+class LabelSection : public EditSection
 {
     Q_OBJECT
 
 public:
     explicit LabelSection(const QString &title, QWidget *parent = nullptr);
-
-    void setObj(ControlObjPrototype *obj) override;
 };
 
 #endif // LABELSECTION_H

@@ -65,6 +65,16 @@ public:
     FontSection *fontSection() const { return m_fontSection; }
     OptionalSection *optionalSection() const { return m_optionalSection; }
     MultiObjSection *multiObjSection() const { return m_multiObjSection; }
+    ComboxSection *comboxSection() const { return m_comboxSection; }
+    CheckBoxSection *checkBoxSection() const { return m_checkBoxSection; }
+    EditSection *editSection() const { return m_editSection; }
+    FinancialEditSection *financialEditSection() const { return m_financialEditSection; }
+    SeperateEditSection *seperateEditSection() const { return m_seperateEditSection; }
+    LabelSection *labelSection() const { return m_labelSection; }
+    DatetimeSection *datetimeSection() const { return m_datetimeSection; }
+    PictureSection *pictureSection() const { return m_pictureSection; }
+    BarcodeSection *barcodeSection() const { return m_barcodeSection; }
+    DataBaseSection *dataBaseSection() const { return m_dataBaseSection; }
 
 public slots:
     void updateObjIdList();

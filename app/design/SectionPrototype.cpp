@@ -107,6 +107,11 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
     m_formLayout->addRow(label, editor);
 }
 
+void SectionPrototype::addWidgetRow(const QString &text, QWidget *editor)
+{
+    appendRow(text, editor);
+}
+
 void SectionPrototype::addLineEditRow(const QString &text, QLineEdit *&edit)
 {
     edit = createLineEdit(95, 24, 0, QString(), nullptr);

@@ -64,6 +64,8 @@ protected:
     void addColorButtonRow(const QString &text, ColorButton *&button);
     void addPushButtonRow(const QString &text, QPushButton *&button);
     void addLayoutRow(const QString &text, QLayout *layout);
+    // A row for an editor made by the section itself.
+    void addWidgetRow(const QString &text, QWidget *editor);
     // Shows or hides a form row: its label and its editor.
     void setRowVisible(int row, bool visible);
 
