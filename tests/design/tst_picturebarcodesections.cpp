@@ -1,0 +1,228 @@
+#include "BarcodeSection.h"
+#include "ControlObjBarcode.h"
+#include "ControlObjPicture.h"
+#include "KindsFixture.h"
+#include "PictureSection.h"
+
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <zbar.h>
+
+using namespace zbar;
+
+class TestPictureBarcodeSections : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void ean13IsOneStepAndDecodes();
+    void qrRowsAndValues();
+    void keepSizeIsDirectAndSaved();
+    void chosenPictureIsShownAndStored();
+    void undoBringsBackADeletedFilesPicture();
+    void unreadableFileChangesNothing();
+
+private:
+    static QStringList decode(const QImage &image);
+    static QImage render(ControlObjPrototype *obj, Paint_Mode mode);
+    static bool writePng(const QString &path, const QColor &color);
+};
+
+QStringList TestPictureBarcodeSections::decode(const QImage &image)
+{
+    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    QByteArray pixels;
+    for (int y = 0; y < gray.height(); ++y)
+        pixels.append(reinterpret_cast<const char *>(gray.constScanLine(y)), gray.width());
+    zbar_image_scanner_t *scanner = zbar_image_scanner_create();
+    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
+    zbar_image_t *zimage = zbar_image_create();
+    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
+    zbar_image_set_size(zimage, unsigned(gray.width()), unsigned(gray.height()));
+    zbar_image_set_data(zimage, pixels.constData(), unsigned(pixels.size()), nullptr);
+    zbar_scan_image(scanner, zimage);
+    QStringList found;
+    for (const zbar_symbol_t *s = zbar_image_first_symbol(zimage); s; s = zbar_symbol_next(s))
+        found << QString::fromUtf8(zbar_symbol_get_data(s), int(zbar_symbol_get_data_length(s)));
+    zbar_image_destroy(zimage);
+    zbar_image_scanner_destroy(scanner);
+    return found;
+}
+
+// The object alone on white paper, three device pixels per scene unit.
+QImage TestPictureBarcodeSections::render(ControlObjPrototype *obj, Paint_Mode mode)
+{
+    const double scale = 3;
+    const QPointF margin(20, 20);
+    const QRectF rect = obj->boundingRect();
+    QImage img(((rect.size() + QSizeF(40, 40)) * scale).toSize(), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    obj->setPaintMode(mode);
+    QPainter painter(&img);
+    painter.scale(scale, scale);
+    painter.translate(margin - rect.topLeft());
+    obj->paint(&painter, nullptr);
+    painter.end();
+    obj->setPaintMode(PAINT_DESIGN);
+    return img;
+}
+
+bool TestPictureBarcodeSections::writePng(const QString &path, const QColor &color)
+{
+    QImage image(40, 40, QImage::Format_RGB32);
+    image.fill(color);
+    return image.save(path, "PNG");
+}
+
+void TestPictureBarcodeSections::ean13IsOneStepAndDecodes()
+{
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *barcode = static_cast<ControlObjBarcode *>(fixture.select("Bar_0"));
+    BarcodeSection *section = fixture.bar()->barcodeSection();
+    section->symbologyCmbx()->setCurrentIndex(section->symbologyCmbx()->findText("EAN 13"));
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    QCOMPARE(barcode->symbology(), -2);
+    QCOMPARE(barcode->presetData().toString(), QString("123456789012"));
+    QCOMPARE(section->presetEdit()->text(), QString("123456789012"));
+    QVERIFY(section->rowLabel(2)->isVisible());
+    QVERIFY(!section->qrVersionCmbx()->isVisible());
+    QCOMPARE(decode(render(barcode, PAINT_PRINT)), QStringList{"1234567890128"});
+
+    fixture.select("Bar_0");
+    fixture.page->onUndoRequested();
+    QCOMPARE(barcode->symbology(), 20);
+    QCOMPARE(barcode->presetData().toString(), QString("Slip-1"));
+    QCOMPARE(section->symbologyCmbx()->currentText(), QString("Code128"));
+    QCOMPARE(section->presetEdit()->text(), QString("Slip-1"));
+}
+
+void TestPictureBarcodeSections::qrRowsAndValues()
+{
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *barcode = static_cast<ControlObjBarcode *>(fixture.select("Bar_0"));
+    BarcodeSection *section = fixture.bar()->barcodeSection();
+    section->symbologyCmbx()->setCurrentIndex(0);
+    QCOMPARE(barcode->presetData().toString(), QString("QR Code"));
+    QVERIFY(!section->readableChckBx()->isVisible());
+    QVERIFY(section->rowLabel(3)->isVisible());
+    QVERIFY(section->qrCorrectCmbx()->isVisible());
+    QCOMPARE(section->qrCorrectCmbx()->currentText(), QString("Low"));
+
+    section->qrVersionCmbx()->setCurrentIndex(section->qrVersionCmbx()->count() - 1);
+    QCOMPARE(barcode->QRcodeVersion(), 40);
+    section->qrVersionCmbx()->setCurrentIndex(0);
+    QCOMPARE(barcode->QRcodeVersion(), 0);
+    section->qrCorrectCmbx()->setCurrentIndex(section->qrCorrectCmbx()->findText("High"));
+    QCOMPARE(barcode->QRcodeErrCorrection(), 4);
+    QCOMPARE(fixture.undoStack()->count(), 4);
+    QCOMPARE(decode(render(barcode, PAINT_PRINT)), QStringList{"QR Code"});
+}
+
+void TestPictureBarcodeSections::keepSizeIsDirectAndSaved()
+{
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *barcode = static_cast<ControlObjBarcode *>(fixture.select("Bar_0"));
+    QVERIFY(!barcode->isKeepRegionSz());
+    DesignFixture::tick(fixture.bar()->barcodeSection()->keepSizeChckBx());
+    QVERIFY(barcode->isKeepRegionSz());
+    QCOMPARE(fixture.undoStack()->count(), 0);
+    QVERIFY(fixture.save());
+    QCOMPARE(fixture.stored("reserve20", "Bar_0"), QString("1"));
+    QVERIFY(fixture.reopen());
+    fixture.select("Bar_0");
+    QVERIFY(fixture.bar()->barcodeSection()->keepSizeChckBx()->isChecked());
+}
+
+void TestPictureBarcodeSections::chosenPictureIsShownAndStored()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("stamp.png");
+    QVERIFY(writePng(path, Qt::red));
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *picture = static_cast<ControlObjPicture *>(fixture.select("Pic_0"));
+    PictureSection *section = fixture.bar()->pictureSection();
+    section->fillModeCmbx()->setCurrentIndex(FILL_STRETCH);
+
+    fixture.answers.enqueue(QString());
+    QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    fixture.answers.enqueue(path);
+    QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+    QCOMPARE(fixture.answers.requests().last().headline, QString("Browse Picture"));
+    QCOMPARE(fixture.undoStack()->count(), 2);
+    QCOMPARE(picture->imgPath(), path);
+    const QImage shown = render(picture, PAINT_DESIGN);
+    QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
+
+    QVERIFY(fixture.save());
+    QCOMPARE(fixture.stored("reserve1", "Pic_0"), path);
+    // Reopened from the stored bytes alone.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(fixture.reopen());
+    picture = static_cast<ControlObjPicture *>(fixture.select("Pic_0"));
+    QCOMPARE(picture->contentData().toByteArray().left(8), QByteArray("\x89PNG\r\n\x1a\n"));
+    QCOMPARE(picture->image().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(fixture.bar()->pictureSection()->pathEdit()->text(), path);
+}
+
+void TestPictureBarcodeSections::undoBringsBackADeletedFilesPicture()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath("first.png");
+    const QString second = dir.filePath("second.png");
+    QVERIFY(writePng(first, Qt::red));
+    QVERIFY(writePng(second, Qt::blue));
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *picture = static_cast<ControlObjPicture *>(fixture.select("Pic_0"));
+    PictureSection *section = fixture.bar()->pictureSection();
+    fixture.answers.enqueue(first);
+    QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+    QVERIFY(QFile::remove(first));
+    fixture.answers.enqueue(second);
+    QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+    QCOMPARE(picture->image().pixelColor(5, 5), QColor(Qt::blue));
+
+    fixture.page->onUndoRequested();
+    QCOMPARE(picture->imgPath(), first);
+    QCOMPARE(picture->image().pixelColor(5, 5), QColor(Qt::red));
+    QCOMPARE(section->pathEdit()->text(), first);
+}
+
+void TestPictureBarcodeSections::unreadableFileChangesNothing()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.png");
+    const QString bad = dir.filePath("notes.png");
+    QVERIFY(writePng(good, Qt::red));
+    QFile text(bad);
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *picture = static_cast<ControlObjPicture *>(fixture.select("Pic_0"));
+    PictureSection *section = fixture.bar()->pictureSection();
+    fixture.answers.enqueue(good);
+    QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+
+    for (const QString &path : {bad, dir.path()}) {
+        fixture.answers.enqueue(path);
+        fixture.answers.enqueue(true);
+        QTest::mouseClick(section->browseBtn(), Qt::LeftButton);
+        QCOMPARE(fixture.answers.requests().last().kind, PromptRequest::MessageBox);
+        QCOMPARE(fixture.undoStack()->count(), 1);
+        QCOMPARE(picture->imgPath(), good);
+        QCOMPARE(picture->image().pixelColor(5, 5), QColor(Qt::red));
+    }
+}
+
+QTEST_MAIN(TestPictureBarcodeSections)
+#include "tst_picturebarcodesections.moc"
