@@ -177,7 +177,6 @@ void ControlObjEdit::setUsrRegExpPattern(const QString &pattern)
 void ControlObjEdit::setPlaceholder(const QString &text)
 {
     m_placeholder = text;
-    m_isModified = true;
 }
 
 void ControlObjEdit::setBorderColor(const QString &color)

@@ -18,5 +18,8 @@ void EditPlaceholderCommand::redo()
 void EditPlaceholderCommand::apply(const QString &value)
 {
     m_kindObj->setPlaceholder(value);
+    // The object's setter leaves the modified flag alone; without it a
+    // changed placeholder would never be saved.
+    obj()->setIsModified(true);
     obj()->update();
 }
