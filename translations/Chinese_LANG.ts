@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>BarcodeSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>码制</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>可读文字</translation>
+    </message>
+    <message>
+        <source>QR Version</source>
+        <translation>QR 版本</translation>
+    </message>
+    <message>
+        <source>QR Correct</source>
+        <translation>QR 纠错</translation>
+    </message>
+    <message>
+        <source>Keep Size</source>
+        <translation>保持尺寸</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Quartile</source>
+        <translation>较高</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
     <name>Batch_Query_Report</name>
     <message>
         <source>Save modified data before print info?</source>
@@ -29,6 +76,60 @@
     <message>
         <source>Save modified data before back?</source>
         <translation>返回前是否保存已修改的数据？</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>样式</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>分组</translation>
+    </message>
+    <message>
+        <source>Empty √</source>
+        <translation>空 √</translation>
+    </message>
+    <message>
+        <source>× √</source>
+        <translation>× √</translation>
+    </message>
+    <message>
+        <source>Empty ○</source>
+        <translation>空 ○</translation>
+    </message>
+    <message>
+        <source>× ○</source>
+        <translation>× ○</translation>
+    </message>
+</context>
+<context>
+    <name>ComboxSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>From DB</source>
+        <translation>来自数据库</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
     </message>
 </context>
 <context>
@@ -99,6 +200,120 @@
     <message>
         <source>Table_</source>
         <translation>表格_</translation>
+    </message>
+</context>
+<context>
+    <name>DataBaseSection</name>
+    <message>
+        <source>Bind</source>
+        <translation>绑定</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>表</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+</context>
+<context>
+    <name>DatetimeSection</name>
+    <message>
+        <source>Real-time</source>
+        <translation>实时</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Seperator</source>
+        <translation>分隔符</translation>
+    </message>
+    <message>
+        <source>Split Ref.</source>
+        <translation>分隔方式</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>顺序</translation>
+    </message>
+    <message>
+        <source>CN 1</source>
+        <translation>中文 1</translation>
+    </message>
+    <message>
+        <source>CN 2</source>
+        <translation>中文 2</translation>
+    </message>
+    <message>
+        <source>CN 3</source>
+        <translation>中文 3</translation>
+    </message>
+    <message>
+        <source>Arabic 1</source>
+        <translation>阿拉伯数字 1</translation>
+    </message>
+    <message>
+        <source>Arabic 2</source>
+        <translation>阿拉伯数字 2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Year-Month-Day</source>
+        <translation>年-月-日</translation>
+    </message>
+    <message>
+        <source>Day-Month-Year</source>
+        <translation>日-月-年</translation>
+    </message>
+    <message>
+        <source>Year-Day-Month</source>
+        <translation>年-日-月</translation>
+    </message>
+    <message>
+        <source>Year-Month</source>
+        <translation>年-月</translation>
+    </message>
+    <message>
+        <source>Month-Day</source>
+        <translation>月-日</translation>
+    </message>
+    <message>
+        <source>Month-Year</source>
+        <translation>月-年</translation>
+    </message>
+    <message>
+        <source>Day-Month</source>
+        <translation>日-月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Hour-Minute-Second</source>
+        <translation>时-分-秒</translation>
+    </message>
+    <message>
+        <source>Hour-Minute</source>
+        <translation>时-分</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
     </message>
 </context>
 <context>
@@ -187,6 +402,121 @@
     </message>
 </context>
 <context>
+    <name>EditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Custom Format</source>
+        <translation>自定义格式</translation>
+    </message>
+    <message>
+        <source>Clear Zero</source>
+        <translation>清零</translation>
+    </message>
+    <message>
+        <source>Usr RegExp</source>
+        <translation>正则表达式</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>占位文字</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;无&gt;</translation>
+    </message>
+    <message>
+        <source>人民币</source>
+        <translation>人民币</translation>
+    </message>
+    <message>
+        <source>美元</source>
+        <translation>美元</translation>
+    </message>
+    <message>
+        <source>港元</source>
+        <translation>港元</translation>
+    </message>
+    <message>
+        <source>日元</source>
+        <translation>日元</translation>
+    </message>
+    <message>
+        <source>欧元</source>
+        <translation>欧元</translation>
+    </message>
+    <message>
+        <source>英镑</source>
+        <translation>英镑</translation>
+    </message>
+    <message>
+        <source>USD</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>HKD</source>
+        <translation>HKD</translation>
+    </message>
+    <message>
+        <source>US DOLLARS</source>
+        <translation>US DOLLARS</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Money Format CN 1</source>
+        <translation>中文金额格式 1</translation>
+    </message>
+    <message>
+        <source>Money Format CN 2</source>
+        <translation>中文金额格式 2</translation>
+    </message>
+    <message>
+        <source>Money Format CN 3</source>
+        <translation>中文金额格式 3</translation>
+    </message>
+    <message>
+        <source>Money Format CN 4 USD</source>
+        <translation>中文金额格式 4 美元</translation>
+    </message>
+    <message>
+        <source>Money Format CN 5</source>
+        <translation>中文金额格式 5</translation>
+    </message>
+    <message>
+        <source>Money Format EN</source>
+        <translation>英文金额格式</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>流水号</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>备注</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>自定义</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -247,6 +577,41 @@ Please create a print solution.</source>
     <message>
         <source>The printer %1 could not print the ticket.</source>
         <translation>打印机 %1 无法打印该票据。</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialEditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>Unit Max</source>
+        <translation>最高单位</translation>
+    </message>
+    <message>
+        <source>Unit Min</source>
+        <translation>最低单位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Show Zero</source>
+        <translation>显示零</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>货币</translation>
+    </message>
+    <message>
+        <source>Unit Height</source>
+        <translation>单位行高</translation>
+    </message>
+    <message>
+        <source>Invalid Unit Limit!</source>
+        <translation>单位范围无效！</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1699,45 @@ and not be empty!</source>
     </message>
 </context>
 <context>
+    <name>PictureSection</name>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Fill Mode</source>
+        <translation>填充方式</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>查询</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>保持宽高比</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>拉伸</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>原始尺寸</translation>
+    </message>
+    <message>
+        <source>Browse Picture</source>
+        <translation>浏览图片</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg *.bmp *.jpg *.jpeg)</source>
+        <translation>图片 (*.png *.svg *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Not a readable picture!</source>
+        <translation>不是可读取的图片！</translation>
+    </message>
+</context>
+<context>
     <name>PositionSection</name>
     <message>
         <source>X</source>
@@ -1876,6 +2280,77 @@ tickets, please research.</source>
     <message>
         <source>Design</source>
         <translation>设计</translation>
+    </message>
+</context>
+<context>
+    <name>SeperateEditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>预设值</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>模式</translation>
+    </message>
+    <message>
+        <source>Num Editable</source>
+        <translation>可编辑位数</translation>
+    </message>
+    <message>
+        <source>Width Of Label</source>
+        <translation>分隔宽度</translation>
+    </message>
+    <message>
+        <source>Unit Max</source>
+        <translation>最高单位</translation>
+    </message>
+    <message>
+        <source>Unit Min</source>
+        <translation>最低单位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>单位</translation>
+    </message>
+    <message>
+        <source>Prefix all</source>
+        <translation>全部前缀</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>前缀</translation>
+    </message>
+    <message>
+        <source>Monetary</source>
+        <translation>金额</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身份证</translation>
+    </message>
+    <message>
+        <source>Post Num</source>
+        <translation>邮政编码</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>自定义</translation>
+    </message>
+    <message>
+        <source>No Prefix</source>
+        <translation>无前缀</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>零</translation>
+    </message>
+    <message>
+        <source>Invalid Unit Limit!</source>
+        <translation>单位范围无效！</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,53 @@
     </message>
 </context>
 <context>
+    <name>BarcodeSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Symbology</source>
+        <translation>コード種別</translation>
+    </message>
+    <message>
+        <source>Readable</source>
+        <translation>読み取り文字</translation>
+    </message>
+    <message>
+        <source>QR Version</source>
+        <translation>QR バージョン</translation>
+    </message>
+    <message>
+        <source>QR Correct</source>
+        <translation>QR 誤り訂正</translation>
+    </message>
+    <message>
+        <source>Keep Size</source>
+        <translation>サイズを保持</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Quartile</source>
+        <translation>やや高</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+</context>
+<context>
     <name>Batch_Query_Report</name>
     <message>
         <source>Save modified data before print info?</source>
@@ -29,6 +76,60 @@
     <message>
         <source>Save modified data before back?</source>
         <translation>戻る前に変更したデータを保存しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>CheckBoxSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>グループ</translation>
+    </message>
+    <message>
+        <source>Empty √</source>
+        <translation>空 √</translation>
+    </message>
+    <message>
+        <source>× √</source>
+        <translation>× √</translation>
+    </message>
+    <message>
+        <source>Empty ○</source>
+        <translation>空 ○</translation>
+    </message>
+    <message>
+        <source>× ○</source>
+        <translation>× ○</translation>
+    </message>
+</context>
+<context>
+    <name>ComboxSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>From DB</source>
+        <translation>データベースから</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選択肢</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
     </message>
 </context>
 <context>
@@ -99,6 +200,120 @@
     <message>
         <source>Table_</source>
         <translation>表_</translation>
+    </message>
+</context>
+<context>
+    <name>DataBaseSection</name>
+    <message>
+        <source>Bind</source>
+        <translation>連結</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>テーブル</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>列</translation>
+    </message>
+</context>
+<context>
+    <name>DatetimeSection</name>
+    <message>
+        <source>Real-time</source>
+        <translation>リアルタイム</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>書式</translation>
+    </message>
+    <message>
+        <source>Seperator</source>
+        <translation>区切り</translation>
+    </message>
+    <message>
+        <source>Split Ref.</source>
+        <translation>区切り方</translation>
+    </message>
+    <message>
+        <source>Order</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <source>CN 1</source>
+        <translation>中国語 1</translation>
+    </message>
+    <message>
+        <source>CN 2</source>
+        <translation>中国語 2</translation>
+    </message>
+    <message>
+        <source>CN 3</source>
+        <translation>中国語 3</translation>
+    </message>
+    <message>
+        <source>Arabic 1</source>
+        <translation>アラビア数字 1</translation>
+    </message>
+    <message>
+        <source>Arabic 2</source>
+        <translation>アラビア数字 2</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>時刻</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>Year-Month-Day</source>
+        <translation>年-月-日</translation>
+    </message>
+    <message>
+        <source>Day-Month-Year</source>
+        <translation>日-月-年</translation>
+    </message>
+    <message>
+        <source>Year-Day-Month</source>
+        <translation>年-日-月</translation>
+    </message>
+    <message>
+        <source>Year-Month</source>
+        <translation>年-月</translation>
+    </message>
+    <message>
+        <source>Month-Day</source>
+        <translation>月-日</translation>
+    </message>
+    <message>
+        <source>Month-Year</source>
+        <translation>月-年</translation>
+    </message>
+    <message>
+        <source>Day-Month</source>
+        <translation>日-月</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Hour-Minute-Second</source>
+        <translation>時-分-秒</translation>
+    </message>
+    <message>
+        <source>Hour-Minute</source>
+        <translation>時-分</translation>
+    </message>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
     </message>
 </context>
 <context>
@@ -187,6 +402,121 @@
     </message>
 </context>
 <context>
+    <name>EditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>接頭</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>書式</translation>
+    </message>
+    <message>
+        <source>Custom Format</source>
+        <translation>カスタム書式</translation>
+    </message>
+    <message>
+        <source>Clear Zero</source>
+        <translation>ゼロを消す</translation>
+    </message>
+    <message>
+        <source>Usr RegExp</source>
+        <translation>正規表現</translation>
+    </message>
+    <message>
+        <source>Placeholder</source>
+        <translation>プレースホルダー</translation>
+    </message>
+    <message>
+        <source>&lt;None&gt;</source>
+        <translation>&lt;なし&gt;</translation>
+    </message>
+    <message>
+        <source>人民币</source>
+        <translation>人民元</translation>
+    </message>
+    <message>
+        <source>美元</source>
+        <translation>米ドル</translation>
+    </message>
+    <message>
+        <source>港元</source>
+        <translation>香港ドル</translation>
+    </message>
+    <message>
+        <source>日元</source>
+        <translation>日本円</translation>
+    </message>
+    <message>
+        <source>欧元</source>
+        <translation>ユーロ</translation>
+    </message>
+    <message>
+        <source>英镑</source>
+        <translation>英ポンド</translation>
+    </message>
+    <message>
+        <source>USD</source>
+        <translation>USD</translation>
+    </message>
+    <message>
+        <source>HKD</source>
+        <translation>HKD</translation>
+    </message>
+    <message>
+        <source>US DOLLARS</source>
+        <translation>US DOLLARS</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Digit</source>
+        <translation>数字</translation>
+    </message>
+    <message>
+        <source>Money Format CN 1</source>
+        <translation>中国語金額書式 1</translation>
+    </message>
+    <message>
+        <source>Money Format CN 2</source>
+        <translation>中国語金額書式 2</translation>
+    </message>
+    <message>
+        <source>Money Format CN 3</source>
+        <translation>中国語金額書式 3</translation>
+    </message>
+    <message>
+        <source>Money Format CN 4 USD</source>
+        <translation>中国語金額書式 4 米ドル</translation>
+    </message>
+    <message>
+        <source>Money Format CN 5</source>
+        <translation>中国語金額書式 5</translation>
+    </message>
+    <message>
+        <source>Money Format EN</source>
+        <translation>英語金額書式</translation>
+    </message>
+    <message>
+        <source>Serial Num</source>
+        <translation>連番</translation>
+    </message>
+    <message>
+        <source>Remark</source>
+        <translation>備考</translation>
+    </message>
+    <message>
+        <source>Customize</source>
+        <translation>カスタム</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -247,6 +577,41 @@ Please create a print solution.</source>
     <message>
         <source>The printer %1 could not print the ticket.</source>
         <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>FinancialEditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Unit Max</source>
+        <translation>最高単位</translation>
+    </message>
+    <message>
+        <source>Unit Min</source>
+        <translation>最低単位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Show Zero</source>
+        <translation>ゼロを表示</translation>
+    </message>
+    <message>
+        <source>Currency</source>
+        <translation>通貨</translation>
+    </message>
+    <message>
+        <source>Unit Height</source>
+        <translation>単位行の高さ</translation>
+    </message>
+    <message>
+        <source>Invalid Unit Limit!</source>
+        <translation>単位の範囲が無効です！</translation>
     </message>
 </context>
 <context>
@@ -1334,6 +1699,45 @@ and not be empty!</source>
     </message>
 </context>
 <context>
+    <name>PictureSection</name>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Fill Mode</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Query</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>縦横比を保持</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>引き伸ばし</translation>
+    </message>
+    <message>
+        <source>Original Size</source>
+        <translation>元のサイズ</translation>
+    </message>
+    <message>
+        <source>Browse Picture</source>
+        <translation>画像を参照</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg *.bmp *.jpg *.jpeg)</source>
+        <translation>画像 (*.png *.svg *.bmp *.jpg *.jpeg)</translation>
+    </message>
+    <message>
+        <source>Not a readable picture!</source>
+        <translation>読み込める画像ではありません！</translation>
+    </message>
+</context>
+<context>
     <name>PositionSection</name>
     <message>
         <source>X</source>
@@ -1876,6 +2280,77 @@ tickets, please research.</source>
     <message>
         <source>Design</source>
         <translation>デザイン</translation>
+    </message>
+</context>
+<context>
+    <name>SeperateEditSection</name>
+    <message>
+        <source>Preset</source>
+        <translation>既定値</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>モード</translation>
+    </message>
+    <message>
+        <source>Num Editable</source>
+        <translation>入力桁数</translation>
+    </message>
+    <message>
+        <source>Width Of Label</source>
+        <translation>区切りの幅</translation>
+    </message>
+    <message>
+        <source>Unit Max</source>
+        <translation>最高単位</translation>
+    </message>
+    <message>
+        <source>Unit Min</source>
+        <translation>最低単位</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>単位</translation>
+    </message>
+    <message>
+        <source>Prefix all</source>
+        <translation>すべてに接頭</translation>
+    </message>
+    <message>
+        <source>Prefix</source>
+        <translation>接頭</translation>
+    </message>
+    <message>
+        <source>Monetary</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>ID Card</source>
+        <translation>身分証</translation>
+    </message>
+    <message>
+        <source>Post Num</source>
+        <translation>郵便番号</translation>
+    </message>
+    <message>
+        <source>Custom</source>
+        <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>No Prefix</source>
+        <translation>接頭なし</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Zero</source>
+        <translation>ゼロ</translation>
+    </message>
+    <message>
+        <source>Invalid Unit Limit!</source>
+        <translation>単位の範囲が無効です！</translation>
     </message>
 </context>
 <context>
