@@ -163,6 +163,7 @@ private slots:
     void closingTicketTab();
     void closingWithTwoModifiedTickets();
     void printAddsOneRecord();
+    void recordOverModifiedTicketAsksFirst();
 };
 
 void TestController::init()
@@ -688,6 +689,35 @@ void TestController::printAddsOneRecord()
     QVERIFY(QFile::exists(output.filePath("out.pdf")));
     QCOMPARE(records(), QStringList{"1"});
     QVERIFY(answerer.requests().isEmpty());
+}
+
+// Cancel keeps the report and the typed values; Don't Save shows the record
+// in record mode, the history untouched.
+void TestController::recordOverModifiedTicketAsksFirst()
+{
+    MainWidget widget;
+    PromptAnswerer answerer;
+    answerer.enqueue(QVariant(2));
+    answerer.enqueue(QVariant(1));
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    FillInWidget *page = fillIn(widget, QStringLiteral("T1"));
+    page->onWorkSpaceContentChanged();
+    const QList<HistoryRecord::Entry> history =
+        widget.ticketArea()->pickupTicketWidget()->historyRecord()->entries();
+    emit widget.ticketArea()->pickupTicketWidget()->ticketRequestedDelegate(
+        QStringLiteral("Folder"), QStringLiteral("T1"), 3);
+    Batch_Query_Report *report = widget.ticketArea()->batchQueryReport();
+    emit report->doubleClickedRec(WIDGET_DATA(), 1);
+    QCOMPARE(viewOf(widget), QStringLiteral("0,4,C,0,0"));
+    QVERIFY(page->isModified());
+    QCOMPARE(page->workSpace()->workMode() == 2, false);
+    emit report->doubleClickedRec(WIDGET_DATA(), 1);
+    QCOMPARE(answerer.pendingAnswers(), 0);
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(answerer.requests().at(0).kind, PromptRequest::SaveModification);
+    QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
+    QCOMPARE(page->workSpace()->workMode(), 2);
+    QCOMPARE(widget.ticketArea()->pickupTicketWidget()->historyRecord()->entries(), history);
 }
 
 QTEST_MAIN(TestController)
