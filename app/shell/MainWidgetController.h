@@ -113,6 +113,7 @@ private:
     bool runTicketCode(int code);
     bool runTableCode(int code);
     bool runInfoMenuCode(int code);
+    bool runPrintCode(int code);
     bool runDesignCode(int code);
     void clearReportTable();
     void showReportSearchDialog();

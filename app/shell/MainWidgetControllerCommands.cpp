@@ -6,6 +6,8 @@
 #include "Batch_Query_Report.h"
 #include "DesignWorkSpace.h"
 #include "ErrorMessage.h"
+#include "FillInWorkSpace.h"
+#include "WorkSpace.h"
 #include "InfoBrowseWidget.h"
 #include "InfoWidget.h"
 #include "MessageBoxes.h"
@@ -18,8 +20,35 @@
 // above 76) are ignored, as are those of pages the window does not hold.
 void MainWidgetController::onRibbonToggled(MENU_SIGNAL_TYPE code)
 {
-    if (!runTicketCode(code) && !runTableCode(code) && !runInfoMenuCode(code))
+    if (!runTicketCode(code) && !runTableCode(code) && !runInfoMenuCode(code) &&
+        !runPrintCode(code))
         runDesignCode(code);
+}
+
+// The print page's commands act on the ticket shown in the fill-in page.
+bool MainWidgetController::runPrintCode(int code)
+{
+    switch (code) {
+    case MENU_CLEAN_TICKET:
+        m_fillInPage->onRenewCurrentWorkSpaceObjRequsted();
+        break;
+    case MENU_SAVE_TICKET:
+        m_fillInPage->onSaveCurrentWorkSpaceRequested();
+        break;
+    case MENU_PRINT_TICKET:
+        m_fillInPage->onPrintRequested(false);
+        break;
+    case MENU_BATCH_PRINT:
+        if (WorkSpace *workSpace = m_fillInPage->currentWorkSpace())
+            openBatchReport(workSpace->folderName(), workSpace->ticketName());
+        break;
+    case MENU_PREVIEW_TICKET:
+        m_fillInPage->onPrintPreviewRequested();
+        break;
+    default:
+        return false;
+    }
+    return true;
 }
 
 bool MainWidgetController::runTicketCode(int code)

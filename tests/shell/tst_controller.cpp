@@ -163,6 +163,7 @@ private slots:
     void closingTicketTab();
     void closingWithTwoModifiedTickets();
     void printAddsOneRecord();
+    void printPageCommands();
     void recordOverModifiedTicketAsksFirst();
 };
 
@@ -689,6 +690,27 @@ void TestController::printAddsOneRecord()
     QVERIFY(QFile::exists(output.filePath("out.pdf")));
     QCOMPARE(records(), QStringList{"1"});
     QVERIFY(answerer.requests().isEmpty());
+}
+
+// The print page's Print adds one record; Batch Print shows the batch rows of
+// the ticket being filled in.
+void TestController::printPageCommands()
+{
+    QTemporaryDir output;
+    currentPrintSolution = PrintSolutionParam{"PDF", 10, 10};
+    printSolutionNameList = QStringList{"PDF"};
+    PdfPrinterOverride printers({"PDF"}, output.filePath("out.pdf"), 300);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    answerer.enqueue([](const PromptRequest &request) {
+        return QVariant(request.kind == PromptRequest::Dialog ? 1 : 0);
+    });
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    emit widget.ribbon()->m_printPage->signalType(code(62));
+    QCOMPARE(records(), QStringList{"1"});
+    emit widget.ribbon()->m_printPage->signalType(code(63));
+    QCOMPARE(widget.ticketArea()->batchQueryReport()->ticketName(), QStringLiteral("T1"));
+    QVERIFY(widget.ticketArea()->batchQueryReport()->isVisibleTo(&widget));
 }
 
 // Cancel keeps the report and the typed values; Don't Save shows the record
