@@ -253,7 +253,13 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
     applyPageSetup(printer, setup);
     const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
     workSpace->setBatchPrinting(batch);
-    const auto batchEnd = qScopeGuard([workSpace] { workSpace->setBatchPrinting(false); });
+    // A batch refreshes the record list once at its end, also when it stops early.
+    const auto batchEnd = qScopeGuard([this, workSpace, batch] {
+        workSpace->setBatchPrinting(false);
+        FillInWidget *page = currentFillInWidget();
+        if (batch && page)
+            page->queryWidget()->refreshReport();
+    });
     for (int row : rows) {
         if (!printJob(printer, setup, batch, row)) {
             reportFailedJob(printer);
@@ -308,7 +314,8 @@ void FillInWorkSpace::updatetWorkSpaceHistory()
     if (!page)
         return;
     emit ticketPrinted(page->ticketName(), page->workSpace()->widgetData());
-    page->queryWidget()->refreshReport();
+    if (!page->workSpace()->isBatchPrinting())
+        page->queryWidget()->refreshReport();
     page->clearModified();
 }
 
