@@ -8,12 +8,12 @@
 #include "PromptLayer.h"
 #include "PropertyBar.h"
 #include "TestFonts.h"
+#include "UserInput.h"
 #include "WorkSpace.h"
 #include "canvas/WorkSpaceFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QMouseEvent>
 #include <QUndoStack>
 #include <QtTest>
 #include <memory>
@@ -134,28 +134,11 @@ public:
     // A press, moves and release of the left button on the canvas.
     void drag(const QPointF &fromScene, const QPointF &toScene) const
     {
-        GraphicsView *view = page->workSpace()->view();
-        QWidget *viewport = view->viewport();
-        const QPoint from = view->mapFromScene(fromScene);
-        const QPoint to = view->mapFromScene(toScene);
-        send(viewport, QEvent::MouseMove, from, Qt::NoButton);
-        send(viewport, QEvent::MouseButtonPress, from, Qt::LeftButton);
-        send(viewport, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-        send(viewport, QEvent::MouseMove, to, Qt::LeftButton);
-        send(viewport, QEvent::MouseButtonRelease, to, Qt::NoButton);
+        UserInput::drag(page->workSpace()->view(), fromScene, toScene);
     }
 
     PromptAnswerer answers;
     std::unique_ptr<DesignWorkSpace> page;
-
-private:
-    static void send(QWidget *viewport, QEvent::Type type, const QPoint &at,
-                     Qt::MouseButtons buttons)
-    {
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, viewport->mapToGlobal(at), button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(viewport, &event);
-    }
 };
 
 #endif // DESIGNFIXTURE_H

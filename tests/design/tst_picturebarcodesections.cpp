@@ -1,3 +1,4 @@
+#include "BarcodeDecoder.h"
 #include "BarcodeSection.h"
 #include "ControlObjBarcode.h"
 #include "ControlObjPicture.h"
@@ -8,10 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
-
-#include <zbar.h>
-
-using namespace zbar;
 
 class TestPictureBarcodeSections : public QObject
 {
@@ -26,31 +23,9 @@ private slots:
     void unreadableFileChangesNothing();
 
 private:
-    static QStringList decode(const QImage &image);
     static QImage render(ControlObjPrototype *obj, Paint_Mode mode);
     static bool writePng(const QString &path, const QColor &color);
 };
-
-QStringList TestPictureBarcodeSections::decode(const QImage &image)
-{
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray pixels;
-    for (int y = 0; y < gray.height(); ++y)
-        pixels.append(reinterpret_cast<const char *>(gray.constScanLine(y)), gray.width());
-    zbar_image_scanner_t *scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_t *zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, unsigned(gray.width()), unsigned(gray.height()));
-    zbar_image_set_data(zimage, pixels.constData(), unsigned(pixels.size()), nullptr);
-    zbar_scan_image(scanner, zimage);
-    QStringList found;
-    for (const zbar_symbol_t *s = zbar_image_first_symbol(zimage); s; s = zbar_symbol_next(s))
-        found << QString::fromUtf8(zbar_symbol_get_data(s), int(zbar_symbol_get_data_length(s)));
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
-    return found;
-}
 
 // The object alone on white paper, three device pixels per scene unit.
 QImage TestPictureBarcodeSections::render(ControlObjPrototype *obj, Paint_Mode mode)
@@ -90,7 +65,7 @@ void TestPictureBarcodeSections::ean13IsOneStepAndDecodes()
     QCOMPARE(section->presetEdit()->text(), QString("123456789012"));
     QVERIFY(section->rowLabel(2)->isVisible());
     QVERIFY(!section->qrVersionCmbx()->isVisible());
-    QCOMPARE(decode(render(barcode, PAINT_PRINT)), QStringList{"1234567890128"});
+    QCOMPARE(BarcodeDecoder::decode(render(barcode, PAINT_PRINT)), QStringList{"1234567890128"});
 
     fixture.select("Bar_0");
     fixture.page->onUndoRequested();
@@ -120,7 +95,7 @@ void TestPictureBarcodeSections::qrRowsAndValues()
     section->qrCorrectCmbx()->setCurrentIndex(section->qrCorrectCmbx()->findText("High"));
     QCOMPARE(barcode->QRcodeErrCorrection(), 4);
     QCOMPARE(fixture.undoStack()->count(), 4);
-    QCOMPARE(decode(render(barcode, PAINT_PRINT)), QStringList{"QR Code"});
+    QCOMPARE(BarcodeDecoder::decode(render(barcode, PAINT_PRINT)), QStringList{"QR Code"});
 }
 
 void TestPictureBarcodeSections::keepSizeIsDirectAndSaved()

@@ -1,12 +1,9 @@
+#include "BarcodeDecoder.h"
 #include "ControlObjBarcode.h"
 #include "TestFonts.h"
 
 #include <QPainter>
 #include <QtTest>
-
-#include <zbar.h>
-
-using namespace zbar;
 
 // Rendered symbols read back by an independent decoder: wrong module
 // placement, quiet zones, guard bars or scaling make them unreadable.
@@ -18,32 +15,7 @@ private slots:
     void initTestCase() { TestSupport::installFontSubstitutions(); }
     void decodesRenderedSymbol_data();
     void decodesRenderedSymbol();
-
-private:
-    static QStringList decode(const QImage &image);
 };
-
-QStringList TestBarcodeReader::decode(const QImage &image)
-{
-    const QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
-    QByteArray pixels;
-    for (int y = 0; y < gray.height(); ++y)
-        pixels.append(reinterpret_cast<const char *>(gray.constScanLine(y)), gray.width());
-
-    zbar_image_scanner_t *scanner = zbar_image_scanner_create();
-    zbar_image_scanner_set_config(scanner, ZBAR_NONE, ZBAR_CFG_ENABLE, 1);
-    zbar_image_t *zimage = zbar_image_create();
-    zbar_image_set_format(zimage, zbar_fourcc('Y', '8', '0', '0'));
-    zbar_image_set_size(zimage, unsigned(gray.width()), unsigned(gray.height()));
-    zbar_image_set_data(zimage, pixels.constData(), unsigned(pixels.size()), nullptr);
-    zbar_scan_image(scanner, zimage);
-    QStringList found;
-    for (const zbar_symbol_t *s = zbar_image_first_symbol(zimage); s; s = zbar_symbol_next(s))
-        found << QString::fromUtf8(zbar_symbol_get_data(s), int(zbar_symbol_get_data_length(s)));
-    zbar_image_destroy(zimage);
-    zbar_image_scanner_destroy(scanner);
-    return found;
-}
 
 void TestBarcodeReader::decodesRenderedSymbol_data()
 {
@@ -93,7 +65,7 @@ void TestBarcodeReader::decodesRenderedSymbol()
     p.scale(deviceScale, deviceScale);
     obj.paint(&p, nullptr);
     p.end();
-    QCOMPARE(decode(img), QStringList{expected});
+    QCOMPARE(BarcodeDecoder::decode(img), QStringList{expected});
 }
 
 QTEST_MAIN(TestBarcodeReader)

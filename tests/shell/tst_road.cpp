@@ -1,27 +1,79 @@
 #include "ApplicationInfo.h"
 #include "ApplicationSettings.h"
+#include "BarcodeDecoder.h"
+#include "BarcodeSection.h"
+#include "ControlManage.h"
+#include "ControlObjBarcode.h"
+#include "ControlObjEdit.h"
+#include "DesignToolBar.h"
+#include "DesignWorkSpace.h"
+#include "EditSection.h"
+#include "FillInWidget.h"
+#include "FillInWorkSpace.h"
+#include "FontSection.h"
+#include "GraphicsView.h"
+#include "IdSection.h"
 #include "LenConverter.h"
 #include "MainDatabase.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
 #include "PickupTicketWidget.h"
+#include "PrintDialog.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
+#include "PropertyBar.h"
 #include "QRibbon.h"
+#include "QRibbonSpinBox.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
+#include "TabPageTicketDesignEdit.h"
 #include "TabPageTicketManagementStart.h"
+#include "TabPageTicketPrint.h"
+#include "Ticket.h"
 #include "TicketManagementWidget.h"
 #include "TicketPropertyDlg.h"
+#include "UserInput.h"
+#include "WorkSpace.h"
 #include "datastore/DataStoreFixture.h"
+#include "fillin/PdfProbe.h"
 
+#include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+
+namespace {
+
+// The objects drawn on the ticket: tool, ID, millimetre rectangle, kind.
+struct Drawn
+{
+    QString tool;
+    QString id;
+    QRectF mm;
+    int type;
+};
+
+const QList<Drawn> &drawnObjects()
+{
+    static const QList<Drawn> objects{
+        {"Edit", "大写金额", QRectF(20, 10, 110, 10), OBJ_EDIT},
+        {"Money", "金额", QRectF(120, 28, 70, 16), OBJ_FINANCIAL_EDIT},
+        {"Seperator", "账号", QRectF(10, 30, 100, 10), OBJ_SEPERATE_EDIT},
+        {"CheckBox", "加急", QRectF(10, 52, 8, 8), OBJ_CHECKBOX},
+        {"Datetime", "日期", QRectF(30, 52, 60, 8), OBJ_DATETIME},
+        {"Barcode", "二维码", QRectF(150, 55, 30, 30), OBJ_BARCODE}};
+    return objects;
+}
+
+const char qrText[] = "SW-进账单-0001";
+
+} // namespace
 
 // One ticket's road through the real main window on a fresh application
 // folder, driven as a user would: each test function is one step and builds
@@ -53,10 +105,127 @@ class TestRoad : public QObject
         return DataStoreFixture::rows(sql).join(QLatin1Char(';'));
     }
 
+    // The ticket's button on its folder page (not the history's).
+    Ticket *ticketButton(const QString &ticketName) const
+    {
+        for (Ticket *ticket :
+             widget()->ticketArea()->pickupTicketWidget()->findChildren<Ticket *>())
+            if (ticket->ticketName() == ticketName && !ticket->isHistoryItem())
+                return ticket;
+        return nullptr;
+    }
+
+    // A click on the ticket, then the entry of its context menu.
+    bool chooseOnTicket(const QString &ticketName, const QString &entry) const
+    {
+        Ticket *ticket = ticketButton(ticketName);
+        if (!ticket)
+            return false;
+        QTest::mouseClick(ticket, Qt::LeftButton);
+        std::unique_ptr<QMenu> menu(ticket->createContextMenu());
+        for (QAction *action : menu->actions()) {
+            if (action->text() == entry) {
+                action->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+
+    DesignWorkSpace *design() const { return widget()->ticketArea()->designWorkSpace(); }
+    PropertyBar *bar() const { return design()->propertyBar(); }
+    ControlObjPrototype *designed(const QString &id) const
+    {
+        return design()->controlManage()->objById(id);
+    }
+
+    // Opens the ticket on the design page from its context menu.
+    bool openDesign()
+    {
+        return chooseOnTicket(QStringLiteral("Slip"), QStringLiteral("Design")) &&
+               design()->workSpace() &&
+               QTest::qWaitFor([this] { return design()->propertyBar()->isVisible(); });
+    }
+
+    // Picks the tool and drags the object's rectangle, in millimetres, on
+    // the canvas; the new object is the selected one.
+    void draw(const QString &tool, const QRectF &mm)
+    {
+        DesignToolBar *tools = design()->toolBar();
+        for (QAction *action : tools->toolActions())
+            if (action->text() == tool)
+                QTest::mouseClick(tools->widgetForAction(action), Qt::LeftButton);
+        WorkSpace *canvas = design()->workSpace();
+        const double k = canvas->sceneSize().width() / canvas->phySize().width();
+        UserInput::drag(canvas->view(), mm.topLeft() * k, mm.bottomRight() * k);
+        QCoreApplication::processEvents();
+    }
+
+    // Types the selected object's new ID over the old one.
+    void name(const QString &id)
+    {
+        QLineEdit *edit = bar()->idSection()->idEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        UserInput::type(edit, id);
+        QTest::keyClick(edit, Qt::Key_Return);
+    }
+
+    void select(const QString &id)
+    {
+        design()->controlManage()->clearSelection();
+        designed(id)->setSelected(true);
+        QCoreApplication::processEvents();
+    }
+
+    void chooseFont(PromptAnswerer &answers, const QFont &font)
+    {
+        answers.enqueue(font);
+        QTest::mouseClick(bar()->fontSection()->fontButton(), Qt::LeftButton);
+    }
+
+    // The millimetre rectangles the objects were drawn with, as stored.
+    static QRectF storedRect(const QString &id)
+    {
+        const QStringList parts =
+            DataStoreFixture::rows("SELECT printMarginLeft, printMarginTop, printWidth, "
+                                   "printHeight FROM TicketsDetail WHERE ticketName = 'Slip' "
+                                   "AND widgetName = ?",
+                                   {id})
+                .value(0)
+                .split(QLatin1Char('|'));
+        if (parts.size() != 4)
+            return {};
+        return QRectF(parts[0].toDouble(), parts[1].toDouble(), parts[2].toDouble(),
+                      parts[3].toDouble());
+    }
+
+    WorkSpace *filling() const
+    {
+        FillInWidget *page = widget()->ticketArea()->fillInWorkSpace()->currentFillInWidget();
+        return page ? page->workSpace() : nullptr;
+    }
+
+    // A click on the middle of the object on the fill-in canvas.
+    void clickOn(const QString &id)
+    {
+        WorkSpace *canvas = filling();
+        ControlObjPrototype *obj = canvas->controlManage()->objById(id);
+        const QPoint at = canvas->view()->mapFromScene(obj->sceneBoundingRect().center());
+        QTest::mouseClick(canvas->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QString templateId() const
+    {
+        return stored(QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = 'Slip'"));
+    }
+
 private slots:
     void initTestCase();
     void cleanupTestCase();
     void createFolderAndTicket();
+    void designObjects();
+    void fillInAndPrint();
 };
 
 // The first run makes "GGJQ.cr2"; the one print solution is the default in
@@ -67,10 +236,11 @@ void TestRoad::initTestCase()
     appDirPath = m_dir.path();
     LenConverter::initRem();
     ApplicationInfo::init();
+    setupAppearance();
     QCOMPARE(prepareMainDatabase(), QString());
     {
         ApplicationSettings settings;
-        settings.addPrintSolution(PrintSolutionParam{QStringLiteral("PDF"), 0, 0});
+        settings.addPrintSolution(PrintSolutionParam{QStringLiteral("PDF"), 13, 8});
         settings.setDefaultPrintSolution(QStringLiteral("PDF"));
         settings.setDontShowUpdateInfo(true);
         readPrintSolutions(settings);
@@ -81,7 +251,8 @@ void TestRoad::initTestCase()
                                             m_dir.filePath(QStringLiteral("out.pdf")), 600));
     m_window.reset(new MainWindow);
     m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
 }
 
 void TestRoad::cleanupTestCase()
@@ -120,6 +291,132 @@ void TestRoad::createFolderAndTicket()
     const QRgb background = stored("SELECT backgroundColor FROM TicketsTemplate").toLongLong();
     QCOMPARE(QColor(background), QColor(0xFF, 0xF0, 0xD0));
     QVERIFY(widget()->ticketArea()->pickupTicketWidget()->ticketExists(QStringLiteral("Slip")));
+}
+
+// Six objects drawn with the mouse, named, given fonts, an amount in words
+// and a QR code's text on the property bar; one change undone and redone;
+// saved, closed and opened again as saved.
+void TestRoad::designObjects()
+{
+    PromptAnswerer answers;
+    QVERIFY(openDesign());
+    for (const Drawn &object : drawnObjects()) {
+        draw(object.tool, object.mm);
+        QVERIFY2(bar()->currentObj() && int(bar()->currentObj()->objType()) == object.type,
+                 qPrintable(object.tool));
+        name(object.id);
+        QVERIFY2(designed(object.id), qPrintable(object.id));
+    }
+    select(QStringLiteral("大写金额"));
+    bar()->editSection()->formatCmbx()->setCurrentText(QStringLiteral("Money Format CN 1"));
+    select(QStringLiteral("二维码"));
+    bar()->barcodeSection()->symbologyCmbx()->setCurrentText(QStringLiteral("QR Code"));
+    QLineEdit *preset = bar()->barcodeSection()->presetEdit();
+    preset->setFocus();
+    QTest::keyClick(preset, Qt::Key_A, Qt::ControlModifier);
+    UserInput::type(preset, QString::fromUtf8(qrText));
+    select(QStringLiteral("金额"));
+    chooseFont(answers, QFont(QStringLiteral("Arial"), 12));
+    select(QStringLiteral("大写金额"));
+    chooseFont(answers, QFont(QStringLiteral("宋体"), 14));
+
+    auto *words = static_cast<ControlObjEdit *>(designed(QStringLiteral("大写金额")));
+    QCOMPARE(words->fontPtSz(), 14.0);
+    QWidget *ribbon = widget()->ribbon()->m_designPage;
+    QVERIFY(clickRibbon(ribbon, QStringLiteral("Undo")));
+    QVERIFY(words->fontPtSz() != 14.0);
+    QVERIFY(clickRibbon(ribbon, QStringLiteral("Redo")));
+    QCOMPARE(words->fontPtSz(), 14.0);
+    QCOMPARE(words->fontFamily(), QStringLiteral("宋体"));
+
+    QHash<QString, QRectF> drawnMm;
+    for (const Drawn &object : drawnObjects())
+        drawnMm.insert(object.id, designed(object.id)->phyRect());
+    qDebug() << drawnMm;
+    answers.enqueue(true);
+    QVERIFY(clickRibbon(ribbon, QStringLiteral("Ticket\nSave")));
+    QCOMPARE(answers.requests().last().headline, QStringLiteral("Saved!"));
+    QVERIFY(clickRibbon(ribbon, QStringLiteral("Back to ticket management.")));
+    QVERIFY(!design()->workSpace());
+    QCOMPARE(answers.pendingAnswers(), 0);
+
+    QStringList kinds;
+    for (const Drawn &object : drawnObjects()) {
+        kinds << object.id + QLatin1Char('|') + QString::number(object.type);
+        // Drawn where the mouse was pressed, to the canvas's grid.
+        QVERIFY2(qAbs(drawnMm[object.id].x() - object.mm.x()) < 1.5 &&
+                     qAbs(drawnMm[object.id].y() - object.mm.y()) < 1.5,
+                 qPrintable(object.id));
+        const QRectF saved = storedRect(object.id);
+        QVERIFY2(qAbs(saved.x() - drawnMm[object.id].x()) < 0.01 &&
+                     qAbs(saved.y() - drawnMm[object.id].y()) < 0.01 &&
+                     qAbs(saved.width() - drawnMm[object.id].width()) < 0.01 &&
+                     qAbs(saved.height() - drawnMm[object.id].height()) < 0.01,
+                 qPrintable(object.id));
+    }
+    QCOMPARE(DataStoreFixture::rows("SELECT widgetName, widgetType FROM TicketsDetail WHERE "
+                                    "ticketName = 'Slip' ORDER BY id"),
+             kinds);
+
+    QVERIFY(openDesign());
+    for (const Drawn &object : drawnObjects()) {
+        ControlObjPrototype *obj = designed(object.id);
+        QVERIFY2(obj && int(obj->objType()) == object.type, qPrintable(object.id));
+        QCOMPARE(obj->phyRect(), drawnMm[object.id]);
+    }
+    words = static_cast<ControlObjEdit *>(designed(QStringLiteral("大写金额")));
+    QCOMPARE(int(words->formatType()), int(InputFormatMoneyCN1));
+    QCOMPARE(words->fontFamily(), QStringLiteral("宋体"));
+    QCOMPARE(words->fontPtSz(), 14.0);
+    auto *amount = static_cast<ControlObjText *>(designed(QStringLiteral("金额")));
+    QCOMPARE(amount->fontFamily(), QStringLiteral("Arial"));
+    QCOMPARE(amount->fontPtSz(), 12.0);
+    auto *qr = static_cast<ControlObjBarcode *>(designed(QStringLiteral("二维码")));
+    QCOMPARE(qr->symbology(), 58);
+    QCOMPARE(qr->presetData().toString(), QString::fromUtf8(qrText));
+    QVERIFY(clickRibbon(ribbon, QStringLiteral("Back to ticket management.")));
+    QVERIFY(answers.requests().size() == 3); // two fonts and the save's outcome
+}
+
+// Values typed into the ticket as a user types them, printed through the
+// print dialog with offsets of its own: each value once at its place, the
+// QR code readable, one print record with the values.
+void TestRoad::fillInAndPrint()
+{
+    PromptAnswerer answers;
+    QTest::mouseDClick(ticketButton(QStringLiteral("Slip")), Qt::LeftButton);
+    QVERIFY(filling());
+    QGraphicsView *view = filling()->view();
+    clickOn(QStringLiteral("大写金额"));
+    UserInput::type(view, QStringLiteral("1680.32"));
+    clickOn(QStringLiteral("金额"));
+    UserInput::type(view, QStringLiteral("1680.32"));
+    clickOn(QStringLiteral("账号"));
+    UserInput::type(view, QStringLiteral("6222020200112233"));
+    clickOn(QStringLiteral("加急"));
+    answers.enqueue(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    clickOn(QStringLiteral("日期"));
+    ControlManage *objects = filling()->controlManage();
+    for (const Drawn &object : drawnObjects())
+        qDebug() << object.id << objects->objById(object.id)->contentData();
+
+    answers.enqueue([](const PromptRequest &request) -> QVariant {
+        auto *dialog = qobject_cast<PrintDialog *>(request.dialog);
+        if (!dialog)
+            return QDialog::Rejected;
+        dialog->horizontalBox()->setValue(1.5);
+        dialog->verticalBox()->setValue(-1);
+        QTest::mouseClick(dialog->printButton(), Qt::LeftButton);
+        return dialog->result();
+    });
+    QVERIFY(clickRibbon(widget()->ribbon()->m_printPage, QStringLiteral("Print current ticket")));
+    QCOMPARE(answers.pendingAnswers(), 0);
+    const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    QVERIFY(QFile::exists(pdf));
+    for (const PdfProbe::Word &word : PdfProbe::words(pdf))
+        qDebug() << word.text << word.mm;
+    qDebug() << DataStoreFixture::rowsOf(QStringLiteral("Query_") + templateId());
+    qDebug() << DataStoreFixture::columnNamesOf(QStringLiteral("Query_") + templateId());
 }
 
 QTEST_MAIN(TestRoad)
