@@ -5,6 +5,8 @@
 #include "ControlManage.h"
 #include "ControlObjBarcode.h"
 #include "ControlObjEdit.h"
+#include "ControlObjFinancialEdit.h"
+#include "ControlObjSeperateEdit.h"
 #include "DesignToolBar.h"
 #include "DesignWorkSpace.h"
 #include "EditSection.h"
@@ -24,6 +26,7 @@
 #include "PropertyBar.h"
 #include "QRibbon.h"
 #include "QRibbonSpinBox.h"
+#include "SeperateEditSection.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
 #include "TabPageTicketDesignEdit.h"
@@ -64,7 +67,7 @@ const QList<Drawn> &drawnObjects()
     static const QList<Drawn> objects{
         {"Edit", "大写金额", QRectF(20, 10, 110, 10), OBJ_EDIT},
         {"Money", "金额", QRectF(120, 28, 70, 16), OBJ_FINANCIAL_EDIT},
-        {"Seperator", "账号", QRectF(10, 30, 100, 10), OBJ_SEPERATE_EDIT},
+        {"Seperator", "邮编", QRectF(10, 30, 60, 10), OBJ_SEPERATE_EDIT},
         {"CheckBox", "加急", QRectF(10, 52, 8, 8), OBJ_CHECKBOX},
         {"Datetime", "日期", QRectF(30, 52, 60, 8), OBJ_DATETIME},
         {"Barcode", "二维码", QRectF(150, 55, 30, 30), OBJ_BARCODE}};
@@ -72,6 +75,13 @@ const QList<Drawn> &drawnObjects()
 }
 
 const char qrText[] = "SW-进账单-0001";
+
+// A word as poppler reads it back: the CJK font shares some glyphs between a
+// character and its radical, which come back as the radical.
+QString readBack(const QString &word)
+{
+    return word.normalized(QString::NormalizationForm_KC).replace(QChar(0x2EC6), QChar(0x89D2));
+}
 
 } // namespace
 
@@ -206,13 +216,29 @@ class TestRoad : public QObject
         return page ? page->workSpace() : nullptr;
     }
 
-    // A click on the middle of the object on the fill-in canvas.
-    void clickOn(const QString &id)
+    ControlObjPrototype *filled(const QString &id) const
     {
-        WorkSpace *canvas = filling();
-        ControlObjPrototype *obj = canvas->controlManage()->objById(id);
-        const QPoint at = canvas->view()->mapFromScene(obj->sceneBoundingRect().center());
-        QTest::mouseClick(canvas->view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        return filling()->controlManage()->objById(id);
+    }
+
+    // A click on the fill-in canvas at a point of the object (its middle
+    // when none is given).
+    void clickOn(const QString &id, QPointF itemPoint = QPointF(-1, -1))
+    {
+        ControlObjPrototype *obj = filled(id);
+        if (itemPoint == QPointF(-1, -1))
+            itemPoint = obj->boundingRect().center();
+        GraphicsView *view = filling()->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          view->mapFromScene(obj->mapToScene(itemPoint)));
+    }
+
+    // Millimetres on the paper of a rectangle of the object.
+    QRectF paperMm(const QString &id, const QRectF &itemRect) const
+    {
+        const double k = filling()->sceneSize().width() / filling()->phySize().width();
+        const QRectF scene = filled(id)->mapRectToScene(itemRect);
+        return QRectF(scene.topLeft() / k, scene.size() / k);
     }
 
     QString templateId() const
@@ -309,6 +335,8 @@ void TestRoad::designObjects()
     }
     select(QStringLiteral("大写金额"));
     bar()->editSection()->formatCmbx()->setCurrentText(QStringLiteral("Money Format CN 1"));
+    select(QStringLiteral("邮编"));
+    bar()->seperateEditSection()->modeCmbx()->setCurrentText(QStringLiteral("Post Num"));
     select(QStringLiteral("二维码"));
     bar()->barcodeSection()->symbologyCmbx()->setCurrentText(QStringLiteral("QR Code"));
     QLineEdit *preset = bar()->barcodeSection()->presetEdit();
@@ -332,7 +360,6 @@ void TestRoad::designObjects()
     QHash<QString, QRectF> drawnMm;
     for (const Drawn &object : drawnObjects())
         drawnMm.insert(object.id, designed(object.id)->phyRect());
-    qDebug() << drawnMm;
     answers.enqueue(true);
     QVERIFY(clickRibbon(ribbon, QStringLiteral("Ticket\nSave")));
     QCOMPARE(answers.requests().last().headline, QStringLiteral("Saved!"));
@@ -371,11 +398,14 @@ void TestRoad::designObjects()
     auto *amount = static_cast<ControlObjText *>(designed(QStringLiteral("金额")));
     QCOMPARE(amount->fontFamily(), QStringLiteral("Arial"));
     QCOMPARE(amount->fontPtSz(), 12.0);
+    QCOMPARE(int(static_cast<ControlObjSeperateEdit *>(designed(QStringLiteral("邮编")))
+                     ->seperateMode()),
+             int(SeperatePostNum));
     auto *qr = static_cast<ControlObjBarcode *>(designed(QStringLiteral("二维码")));
     QCOMPARE(qr->symbology(), 58);
     QCOMPARE(qr->presetData().toString(), QString::fromUtf8(qrText));
     QVERIFY(clickRibbon(ribbon, QStringLiteral("Back to ticket management.")));
-    QVERIFY(answers.requests().size() == 3); // two fonts and the save's outcome
+    QCOMPARE(answers.requests().size(), 3); // two fonts and the save's outcome
 }
 
 // Values typed into the ticket as a user types them, printed through the
@@ -386,19 +416,20 @@ void TestRoad::fillInAndPrint()
     PromptAnswerer answers;
     QTest::mouseDClick(ticketButton(QStringLiteral("Slip")), Qt::LeftButton);
     QVERIFY(filling());
-    QGraphicsView *view = filling()->view();
+    GraphicsView *view = filling()->view();
     clickOn(QStringLiteral("大写金额"));
     UserInput::type(view, QStringLiteral("1680.32"));
-    clickOn(QStringLiteral("金额"));
-    UserInput::type(view, QStringLiteral("1680.32"));
-    clickOn(QStringLiteral("账号"));
-    UserInput::type(view, QStringLiteral("6222020200112233"));
+    // The amount's digits go into the cells from the thousands on.
+    auto *amount = static_cast<ControlObjFinancialEdit *>(filled(QStringLiteral("金额")));
+    const int thousands = amount->indxOfYuan() - 3;
+    clickOn(QStringLiteral("金额"), amount->rectAt(thousands).center());
+    UserInput::type(view, QStringLiteral("168032"));
+    auto *postcode = static_cast<ControlObjSeperateEdit *>(filled(QStringLiteral("邮编")));
+    clickOn(QStringLiteral("邮编"), postcode->rectAt(0).center());
+    UserInput::type(view, QStringLiteral("100086"));
     clickOn(QStringLiteral("加急"));
-    answers.enqueue(QDateTime(QDate(2026, 12, 12), QTime(9, 30)));
+    answers.enqueue(QDateTime(QDate(2026, 11, 23), QTime(9, 30)));
     clickOn(QStringLiteral("日期"));
-    ControlManage *objects = filling()->controlManage();
-    for (const Drawn &object : drawnObjects())
-        qDebug() << object.id << objects->objById(object.id)->contentData();
 
     answers.enqueue([](const PromptRequest &request) -> QVariant {
         auto *dialog = qobject_cast<PrintDialog *>(request.dialog);
@@ -411,12 +442,71 @@ void TestRoad::fillInAndPrint()
     });
     QVERIFY(clickRibbon(widget()->ribbon()->m_printPage, QStringLiteral("Print current ticket")));
     QCOMPARE(answers.pendingAnswers(), 0);
+    QCOMPARE(answers.requests().size(), 2); // the calendar and the print dialog
+    QCOMPARE(stored(QStringLiteral("SELECT \"大写金额\", \"金额\", \"邮编\", \"加急\", \"日期\", "
+                                   "\"二维码\" FROM Query_") +
+                    templateId()),
+             QStringLiteral("1680.32|1680.32|100086|2|2026-11-23T09:30:00.000|SW-进账单-0001"));
+
+    // The solution (13, 8) moves the page 3 mm left and 2 mm down, the
+    // dialog's (1.5, -1) 1.5 mm right and 1 mm up.
+    const QPointF shift(1.5 - 3, -1 + 2);
     const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
-    QVERIFY(QFile::exists(pdf));
-    for (const PdfProbe::Word &word : PdfProbe::words(pdf))
-        qDebug() << word.text << word.mm;
-    qDebug() << DataStoreFixture::rowsOf(QStringLiteral("Query_") + templateId());
-    qDebug() << DataStoreFixture::columnNamesOf(QStringLiteral("Query_") + templateId());
+    const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
+    QStringList printed;
+    for (const PdfProbe::Word &word : words)
+        printed << readBack(word.text);
+    QStringList expected{"壹仟陆佰捌拾元叁角贰分", "2026", "年", "11", "月", "23", "日"};
+    expected << QStringLiteral("168032").split(QString(), Qt::SkipEmptyParts)
+             << QStringLiteral("100086").split(QString(), Qt::SkipEmptyParts);
+    printed.sort();
+    expected.sort();
+    QCOMPARE(printed, expected);
+
+    for (const PdfProbe::Word &word : words) {
+        const QString text = readBack(word.text);
+        QString id = QStringLiteral("日期");
+        QRectF place;
+        if (text.size() > 5) {
+            id = QStringLiteral("大写金额");
+            // Left-aligned from the box's edge.
+            QVERIFY2(qAbs(word.mm.left() - (filled(id)->phyRect().left() + shift.x())) <= 0.2,
+                     qPrintable(text));
+        } else if (text.size() == 1 && text.at(0).isDigit()) {
+            // A digit sits in the middle of its cell: the amount's from the
+            // thousands, the postcode's from the first cell.
+            const bool inAmount = word.mm.left() > 100;
+            id = inAmount ? QStringLiteral("金额") : QStringLiteral("邮编");
+            const QString digits = inAmount ? QStringLiteral("168032") : QStringLiteral("100086");
+            const int first = inAmount ? thousands : 0;
+            bool centred = false;
+            for (int i = 0; i < digits.size(); ++i) {
+                const QRectF cell = inAmount ? amount->rectAt(first + i) : postcode->rectAt(i);
+                const QPointF middle = paperMm(id, cell).center() + shift;
+                if (digits.at(i) == text.at(0) && qAbs(word.mm.center().x() - middle.x()) <= 0.2)
+                    centred = true;
+            }
+            QVERIFY2(centred,
+                     qPrintable(text + QStringLiteral(" at x %1").arg(word.mm.center().x())));
+        }
+        place = filled(id)->phyRect().translated(shift);
+        QVERIFY2(place.adjusted(-0.2, -0.2, 0.2, 0.2).contains(word.mm),
+                 qPrintable(text + QStringLiteral(" outside ") + id));
+    }
+
+    // The tick and the QR code: ink only inside their places, the code
+    // readable by another decoder.
+    const QImage page = PdfProbe::raster(pdf);
+    for (const QString &id : {QStringLiteral("加急"), QStringLiteral("二维码")}) {
+        const QRectF place = filled(id)->phyRect().translated(shift);
+        const QRectF ink = PdfProbe::inkBox(page, place.adjusted(-2, -2, 2, 2));
+        QVERIFY2(!ink.isEmpty() && place.adjusted(-0.2, -0.2, 0.2, 0.2).contains(ink),
+                 qPrintable(id));
+    }
+    const QRectF qr =
+        filled(QStringLiteral("二维码"))->phyRect().translated(shift).adjusted(-3, -3, 3, 3);
+    QCOMPARE(BarcodeDecoder::decode(page.copy(QRectF(qr.topLeft() * 10, qr.size() * 10).toRect())),
+             QStringList{QString::fromUtf8(qrText)});
 }
 
 QTEST_MAIN(TestRoad)
