@@ -1463,6 +1463,10 @@ recovered!</source>
         <source>Failed to save the ticket properties!</source>
         <translation>保存票据属性失败！</translation>
     </message>
+    <message>
+        <source>No Printable Content Found!</source>
+        <translation>未找到可打印的内容！</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>

@@ -1463,6 +1463,10 @@ recovered!</source>
         <source>Failed to save the ticket properties!</source>
         <translation>伝票のプロパティの保存に失敗しました！</translation>
     </message>
+    <message>
+        <source>No Printable Content Found!</source>
+        <translation>印刷できる内容が見つかりません！</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>

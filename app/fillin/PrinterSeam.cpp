@@ -1,11 +1,43 @@
 #include "PrinterSeam.h"
 
+#include <QFileInfo>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
 PdfPrinterOverride *installedOverride = nullptr;
-}
+
+// A PDF printer that picks a fresh file before each job begins. QPainter::begin
+// asks the device for its engine, and the file name may change only while no
+// job is running. The job list is shared so that the printer may outlive the
+// override that made it.
+class JobFilePrinter : public QPrinter
+{
+public:
+    explicit JobFilePrinter(std::shared_ptr<PdfPrinterOverride::Jobs> jobs)
+        : QPrinter(QPrinter::HighResolution), m_jobs(std::move(jobs))
+    {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(m_jobs->outputFile);
+    }
+
+    QPaintEngine *paintEngine() const override
+    {
+        QPaintEngine *engine = QPrinter::paintEngine();
+        if (engine && !engine->isActive()) {
+            const QString file = m_jobs->nextFile();
+            if (m_jobs->files.isEmpty() || m_jobs->files.constLast() != file)
+                m_jobs->files << file;
+            const_cast<JobFilePrinter *>(this)->setOutputFileName(file);
+        }
+        return engine;
+    }
+
+private:
+    std::shared_ptr<PdfPrinterOverride::Jobs> m_jobs;
+};
+} // namespace
 
 QStringList PrinterSeam::availablePrinterNames()
 {
@@ -18,16 +50,28 @@ QPrinter *PrinterSeam::createPrinter(const QString &printerName)
 {
     if (!installedOverride)
         return new QPrinter(QPrinterInfo::printerInfo(printerName), QPrinter::HighResolution);
-    auto *printer = new QPrinter(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(installedOverride->outputFile());
+    auto *printer = new JobFilePrinter(installedOverride->m_jobs);
     printer->setResolution(installedOverride->resolution());
     return printer;
 }
 
+QString PdfPrinterOverride::Jobs::nextFile() const
+{
+    if (!keepEveryJob || !QFileInfo::exists(outputFile))
+        return outputFile;
+    const QFileInfo info(outputFile);
+    const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
+    for (int n = 2;; ++n) {
+        const QString file = QStringLiteral("%1-%2.pdf").arg(base).arg(n);
+        if (!QFileInfo::exists(file))
+            return file;
+    }
+}
+
 PdfPrinterOverride::PdfPrinterOverride(const QStringList &printerNames, const QString &outputFile,
                                        int resolution)
-    : m_printerNames(printerNames), m_outputFile(outputFile), m_resolution(resolution)
+    : m_printerNames(printerNames), m_outputFile(outputFile), m_resolution(resolution),
+      m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false}))
 {
     installedOverride = this;
 }
@@ -36,4 +80,14 @@ PdfPrinterOverride::~PdfPrinterOverride()
 {
     if (installedOverride == this)
         installedOverride = nullptr;
+}
+
+QStringList PdfPrinterOverride::outputFiles() const
+{
+    QStringList written;
+    for (const QString &file : m_jobs->files) {
+        if (QFileInfo::exists(file))
+            written << file;
+    }
+    return written;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPrinter;
 
@@ -18,8 +19,10 @@ QPrinter *createPrinter(const QString &printerName);
 } // namespace PrinterSeam
 
 // Test side (RAII): while alive the printer list is the given names and every
-// printer made through the seam writes a PDF at the given resolution to the
-// output file.
+// printer made through the seam writes PDF at the given resolution to the
+// output file, each job over the one before. With setKeepEveryJob(true) a job
+// writes the output file only when it does not exist, otherwise the next free
+// "<base>-2.pdf", "<base>-3.pdf"..., so a batch of jobs keeps every page.
 class PdfPrinterOverride
 {
 public:
@@ -32,11 +35,25 @@ public:
     QStringList printerNames() const { return m_printerNames; }
     QString outputFile() const { return m_outputFile; }
     int resolution() const { return m_resolution; }
+    void setKeepEveryJob(bool keep) { m_jobs->keepEveryJob = keep; }
+    // The files written by jobs of this override's printers, in job order.
+    QStringList outputFiles() const;
+
+    struct Jobs
+    {
+        QString outputFile;
+        QStringList files;
+        bool keepEveryJob = false;
+        QString nextFile() const;
+    };
 
 private:
+    friend QPrinter *PrinterSeam::createPrinter(const QString &printerName);
+
     QStringList m_printerNames;
     QString m_outputFile;
     int m_resolution;
+    std::shared_ptr<Jobs> m_jobs;
 };
 
 #endif // PRINTERSEAM_H

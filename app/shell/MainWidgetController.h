@@ -116,6 +116,7 @@ private:
     bool runPrintCode(int code);
     bool runDesignCode(int code);
     void clearReportTable();
+    void batchPrintFromReport();
     void showReportSearchDialog();
     void backFromReport();
 

@@ -6,15 +6,20 @@
 #include "Batch_Query_Report.h"
 #include "DesignWorkSpace.h"
 #include "ErrorMessage.h"
+#include "FillInWidget.h"
 #include "FillInWorkSpace.h"
-#include "WorkSpace.h"
 #include "InfoBrowseWidget.h"
+#include "InfoTableService.h"
 #include "InfoWidget.h"
 #include "MessageBoxes.h"
+#include "QueryWidget.h"
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
+#include "TopTabBar.h"
+#include "WorkSpace.h"
 
 #include <QHash>
+#include <QSqlTableModel>
 
 // Codes without a command (10, 11, 14, 23 to 27, 36, 41 to 43, 65 to 73 and
 // above 76) are ignored, as are those of pages the window does not hold.
@@ -138,6 +143,9 @@ bool MainWidgetController::runTableCode(int code)
     case MENU_DELETE_ROW:
         onReport ? onDeleteRowRequested() : m_infoPage->onMenuDeleteRow();
         break;
+    case MENU_PRINT_BATCH_ROWS:
+        batchPrintFromReport();
+        break;
     case MENU_FIND_REPLACE:
         showReportSearchDialog();
         break;
@@ -216,9 +224,41 @@ bool MainWidgetController::runDesignCode(int code)
     return true;
 }
 
+// The print history of the ticket's open tab shows the same records, so it
+// is reloaded whether or not the user confirmed.
 void MainWidgetController::clearReportTable()
 {
     m_reportPage->confirmClearTable();
+    const QString ticketName = m_reportPage->ticketName();
+    if (!m_tabBar->openTicketNames().contains(ticketName))
+        return;
+    if (FillInWidget *page = m_fillInPage->fillInWidget(ticketName))
+        page->queryWidget()->refreshReport();
+}
+
+// Prints the rows stored in the shown table: rows the user declined to save
+// are not in the table and would print as empty tickets. A failed save keeps
+// the page and its edits.
+void MainWidgetController::batchPrintFromReport()
+{
+    if (m_reportPage->tableModel()->rowCount(QModelIndex()) == 0) {
+        showBox(tr("No Printable Content Found!"), QString(), Tips);
+        return;
+    }
+    if (!m_reportPage->confirmSaveBeforeBack())
+        return;
+    const QString tableName = m_reportPage->tableName();
+    const int storedRows = InfoTableService().rowCountOfTable(tableName);
+    if (storedRows <= 0) {
+        showBox(tr("No Printable Content Found!"), QString(), Tips);
+        return;
+    }
+    const QString folderName = m_reportPage->folderName();
+    const QString ticketName = m_reportPage->ticketName();
+    showHome();
+    openTicketTab(folderName, ticketName);
+    m_fillInPage->setBatchSource(tableName, storedRows);
+    m_fillInPage->onPrintRequested(true);
 }
 
 // The report page offers the columns of the ticket it shows, which after a

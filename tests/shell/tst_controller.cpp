@@ -17,6 +17,7 @@
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QRibbon.h"
+#include "QueryWidget.h"
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
 #include "SettingsWidget.h"
@@ -165,6 +166,9 @@ private slots:
     void printAddsOneRecord();
     void printPageCommands();
     void recordOverModifiedTicketAsksFirst();
+    void batchPrintFromReport_data();
+    void batchPrintFromReport();
+    void clearingRecordsReloadsHistory();
 };
 
 void TestController::init()
@@ -740,6 +744,90 @@ void TestController::recordOverModifiedTicketAsksFirst()
     QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
     QCOMPARE(page->workSpace()->workMode(), 2);
     QCOMPARE(widget.ticketArea()->pickupTicketWidget()->historyRecord()->entries(), history);
+}
+
+void TestController::batchPrintFromReport_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QStringList>("printed");
+
+    const QString fillIn = QStringLiteral("0,2,1,1,1");
+    const QString batch = QStringLiteral("0,3,C,0,0");
+    QTest::newRow("stored rows") << QStringList{"option:1", "code:22"} << QVariantList{1}
+                                 << QStringList{"PrintDialog"} << fillIn
+                                 << QStringList{"a", "b", "ab"};
+    QTest::newRow("edit saved first")
+        << QStringList{"option:1", "edit", "code:22"} << QVariantList{true, true, 1}
+        << QStringList{"Save modified data before back?", "Save modified data Success!",
+                       "PrintDialog"}
+        << fillIn << QStringList{"x", "b", "ab"};
+    QTest::newRow("appended row not saved is not printed")
+        << QStringList{"option:1", "code:37", "code:22"} << QVariantList{false, 1}
+        << QStringList{"Save modified data before back?", "PrintDialog"} << fillIn
+        << QStringList{"a", "b", "ab"};
+    QTest::newRow("failed save keeps the report")
+        << QStringList{"option:1", "refuse", "edit", "code:22"} << QVariantList{true, true}
+        << QStringList{"Save modified data before back?", "Save modified data error!"} << batch
+        << QStringList();
+    QTest::newRow("empty table") << QStringList{"option:1", "code:17", "code:22"}
+                                 << QVariantList{true, true}
+                                 << QStringList{"Clear Table ?", "No Printable Content Found!"}
+                                 << batch << QStringList();
+}
+
+// One job per stored row, each kept in its own file, and one record per job
+// holding that row's value.
+void TestController::batchPrintFromReport()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QVariantList, answers);
+    QFETCH(QStringList, prompts);
+    QFETCH(QString, view);
+    QFETCH(QStringList, printed);
+
+    QTemporaryDir output;
+    currentPrintSolution = PrintSolutionParam{"PDF", 10, 10};
+    printSolutionNameList = QStringList{"PDF"};
+    PdfPrinterOverride printers({"PDF"}, output.filePath("out.pdf"), 300);
+    printers.setKeepEveryJob(true);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers)
+        answerer.enqueue(answer);
+    for (const QString &action : actions)
+        run(widget, action);
+    QCOMPARE(promptTexts(answerer), prompts);
+    QCOMPARE(viewOf(widget), view);
+    QCOMPARE(printers.outputFiles().size(), printed.size());
+    QCOMPARE(TablesFixture::rows(QStringLiteral("SELECT A FROM Query_%1 ORDER BY id").arg(m_t1)),
+             printed);
+    if (view == QLatin1String("0,3,C,0,0"))
+        QVERIFY(widget.ticketArea()->batchQueryReport()->isVisibleTo(&widget));
+}
+
+// The ticket's print history shows the records table: clearing it from the
+// report reloads the history, also when the user declines.
+void TestController::clearingRecordsReloadsHistory()
+{
+    MainWidget widget;
+    PromptAnswerer answerer;
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    QSqlTableModel *history =
+        fillIn(widget, QStringLiteral("T1"))->queryWidget()->report()->tableModel();
+    QCOMPARE(history->rowCount(), 0);
+    QVERIFY(
+        TablesFixture::addRows(QStringLiteral("Query_") + m_t1, {QStringLiteral("A")}, {{"kept"}}));
+    run(widget, QStringLiteral("option:3"));
+    answerer.enqueue(false);
+    run(widget, QStringLiteral("code:17"));
+    QCOMPARE(history->rowCount(), 1);
+    answerer.enqueue(true);
+    run(widget, QStringLiteral("code:17"));
+    QCOMPARE(history->rowCount(), 0);
+    QCOMPARE(records(), QStringList{"0"});
 }
 
 QTEST_MAIN(TestController)
