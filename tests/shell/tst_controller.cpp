@@ -34,6 +34,7 @@
 #include "management/ManagementFixture.h"
 #include "tables/TablesFixture.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsItem>
@@ -612,6 +613,11 @@ void TestController::ticketOpenedTwice()
     widget.tabBar()->selectTicketTab(QStringLiteral("T1"));
     QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
     QCOMPARE(widget.ticketArea()->fillInWorkSpace()->currentTicketName(), QStringLiteral("T1"));
+
+    // "Tickets" from the info list returns to the current ticket.
+    clickNavigation(widget, 1);
+    clickNavigation(widget, 0);
+    QCOMPARE(viewOf(widget), QStringLiteral("0,2,1,1,1"));
     QVERIFY(answerer.requests().isEmpty());
 }
 
@@ -715,6 +721,17 @@ void TestController::printPageCommands()
     emit widget.ribbon()->m_printPage->signalType(code(63));
     QCOMPARE(widget.ticketArea()->batchQueryReport()->ticketName(), QStringLiteral("T1"));
     QVERIFY(widget.ticketArea()->batchQueryReport()->isVisibleTo(&widget));
+
+    // Search and replace offers the shown ticket's columns, not the picker's.
+    widget.ticketArea()->pickupTicketWidget()->selectTicket(QStringLiteral("Folder"),
+                                                            QStringLiteral("T2"));
+    emit widget.ribbon()->m_clientsInfoPage->signalType(code(44));
+    ReportSearchDialog *search = widget.controller()->reportSearchDialog();
+    QVERIFY(search->isVisible());
+    for (QCheckBox *box : search->findChildren<QCheckBox *>())
+        box->click();
+    QVERIFY(search->findChild<QComboBox *>()->findText(QStringLiteral("A")) >= 0);
+    search->hide();
 }
 
 // Cancel keeps the report and the typed values; Don't Save shows the record
