@@ -15,10 +15,12 @@
 #include "FontSection.h"
 #include "GraphicsView.h"
 #include "IdSection.h"
+#include "ImportBatchDialog.h"
 #include "LenConverter.h"
 #include "MainDatabase.h"
 #include "MainWidget.h"
 #include "MainWindow.h"
+#include "OpenFileButton.h"
 #include "PickupTicketWidget.h"
 #include "PrintDialog.h"
 #include "PrinterSeam.h"
@@ -29,6 +31,7 @@
 #include "SeperateEditSection.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
+#include "TabPageClientsInfoEdit.h"
 #include "TabPageTicketDesignEdit.h"
 #include "TabPageTicketManagementStart.h"
 #include "TabPageTicketPrint.h"
@@ -37,6 +40,7 @@
 #include "TicketPropertyDlg.h"
 #include "UserInput.h"
 #include "WorkSpace.h"
+#include "Workbooks.h"
 #include "datastore/DataStoreFixture.h"
 #include "fillin/PdfProbe.h"
 
@@ -76,11 +80,40 @@ const QList<Drawn> &drawnObjects()
 
 const char qrText[] = "SW-进账单-0001";
 
+// Where the page lands: the print solution (13, 8) moves it 3 mm left and 2 mm
+// down, the print dialog's offsets (1.5, -1), kept for the template, 1.5 mm
+// right and 1 mm up.
+const QPointF shift(1.5 - 3, -1 + 2);
+
 // A word as poppler reads it back: the CJK font shares some glyphs between a
 // character and its radical, which come back as the radical.
 QString readBack(const QString &word)
 {
     return word.normalized(QString::NormalizationForm_KC).replace(QChar(0x2EC6), QChar(0x89D2));
+}
+
+// The words of a printed page, sorted.
+QStringList pageWords(const QString &pdf)
+{
+    QStringList printed;
+    for (const PdfProbe::Word &word : PdfProbe::words(pdf))
+        printed << readBack(word.text);
+    printed.sort();
+    return printed;
+}
+
+// The words a ticket prints, sorted: the amount in words, the amount's and the
+// postcode's digits one per cell, and the date's parts.
+QStringList ticketWords(const QString &inWords, const QString &amountDigits,
+                        const QString &postcode, const QDate &date)
+{
+    QStringList words{
+        inWords, date.toString(QStringLiteral("yyyy")), "年", date.toString(QStringLiteral("MM")),
+        "月",    date.toString(QStringLiteral("dd")),   "日"};
+    for (const QChar digit : amountDigits + postcode)
+        words << digit;
+    words.sort();
+    return words;
 }
 
 } // namespace
@@ -98,11 +131,11 @@ class TestRoad : public QObject
 
     MainWidget *widget() const { return m_window->mainWidget(); }
 
-    // Clicks the start page's ribbon button with this tool tip.
+    // Clicks the ribbon page's shown button with this tool tip.
     static bool clickRibbon(QWidget *page, const QString &toolTip)
     {
         for (QToolButton *button : page->findChildren<QToolButton *>()) {
-            if (button->toolTip() == toolTip) {
+            if (button->toolTip() == toolTip && button->isVisible()) {
                 QTest::mouseClick(button, Qt::LeftButton);
                 return true;
             }
@@ -210,6 +243,36 @@ class TestRoad : public QObject
                       parts[3].toDouble());
     }
 
+    // The design page shows what the design step made: every object of its
+    // kind where it is stored, the fonts, the amount in words, the postcode
+    // cells and the QR code's text.
+    void checkOpenDesign()
+    {
+        for (const Drawn &object : drawnObjects()) {
+            ControlObjPrototype *obj = designed(object.id);
+            QVERIFY2(obj && int(obj->objType()) == object.type, qPrintable(object.id));
+            const QRectF saved = storedRect(object.id);
+            QVERIFY2(qAbs(obj->phyRect().x() - saved.x()) < 0.01 &&
+                         qAbs(obj->phyRect().y() - saved.y()) < 0.01 &&
+                         qAbs(obj->phyRect().width() - saved.width()) < 0.01 &&
+                         qAbs(obj->phyRect().height() - saved.height()) < 0.01,
+                     qPrintable(object.id));
+        }
+        auto *words = static_cast<ControlObjEdit *>(designed(QStringLiteral("大写金额")));
+        QCOMPARE(int(words->formatType()), int(InputFormatMoneyCN1));
+        QCOMPARE(words->fontFamily(), QStringLiteral("宋体"));
+        QCOMPARE(words->fontPtSz(), 14.0);
+        auto *amount = static_cast<ControlObjText *>(designed(QStringLiteral("金额")));
+        QCOMPARE(amount->fontFamily(), QStringLiteral("Arial"));
+        QCOMPARE(amount->fontPtSz(), 12.0);
+        QCOMPARE(int(static_cast<ControlObjSeperateEdit *>(designed(QStringLiteral("邮编")))
+                         ->seperateMode()),
+                 int(SeperatePostNum));
+        auto *qr = static_cast<ControlObjBarcode *>(designed(QStringLiteral("二维码")));
+        QCOMPARE(qr->symbology(), 58);
+        QCOMPARE(qr->presetData().toString(), QString::fromUtf8(qrText));
+    }
+
     WorkSpace *filling() const
     {
         FillInWidget *page = widget()->ticketArea()->fillInWorkSpace()->currentFillInWidget();
@@ -252,6 +315,7 @@ private slots:
     void createFolderAndTicket();
     void designObjects();
     void fillInAndPrint();
+    void exportDeleteImport();
 };
 
 // The first run makes "GGJQ.cr2"; the one print solution is the default in
@@ -386,24 +450,9 @@ void TestRoad::designObjects()
              kinds);
 
     QVERIFY(openDesign());
-    for (const Drawn &object : drawnObjects()) {
-        ControlObjPrototype *obj = designed(object.id);
-        QVERIFY2(obj && int(obj->objType()) == object.type, qPrintable(object.id));
-        QCOMPARE(obj->phyRect(), drawnMm[object.id]);
-    }
-    words = static_cast<ControlObjEdit *>(designed(QStringLiteral("大写金额")));
-    QCOMPARE(int(words->formatType()), int(InputFormatMoneyCN1));
-    QCOMPARE(words->fontFamily(), QStringLiteral("宋体"));
-    QCOMPARE(words->fontPtSz(), 14.0);
-    auto *amount = static_cast<ControlObjText *>(designed(QStringLiteral("金额")));
-    QCOMPARE(amount->fontFamily(), QStringLiteral("Arial"));
-    QCOMPARE(amount->fontPtSz(), 12.0);
-    QCOMPARE(int(static_cast<ControlObjSeperateEdit *>(designed(QStringLiteral("邮编")))
-                     ->seperateMode()),
-             int(SeperatePostNum));
-    auto *qr = static_cast<ControlObjBarcode *>(designed(QStringLiteral("二维码")));
-    QCOMPARE(qr->symbology(), 58);
-    QCOMPARE(qr->presetData().toString(), QString::fromUtf8(qrText));
+    for (const Drawn &object : drawnObjects())
+        QCOMPARE(designed(object.id)->phyRect(), drawnMm[object.id]);
+    checkOpenDesign();
     QVERIFY(clickRibbon(ribbon, QStringLiteral("Back to ticket management.")));
     QCOMPARE(answers.requests().size(), 3); // two fonts and the save's outcome
 }
@@ -448,21 +497,11 @@ void TestRoad::fillInAndPrint()
                     templateId()),
              QStringLiteral("1680.32|1680.32|100086|2|2026-11-23T09:30:00.000|SW-进账单-0001"));
 
-    // The solution (13, 8) moves the page 3 mm left and 2 mm down, the
-    // dialog's (1.5, -1) 1.5 mm right and 1 mm up.
-    const QPointF shift(1.5 - 3, -1 + 2);
     const QString pdf = m_dir.filePath(QStringLiteral("out.pdf"));
+    QCOMPARE(pageWords(pdf),
+             ticketWords(QStringLiteral("壹仟陆佰捌拾元叁角贰分"), QStringLiteral("168032"),
+                         QStringLiteral("100086"), QDate(2026, 11, 23)));
     const QList<PdfProbe::Word> words = PdfProbe::words(pdf);
-    QStringList printed;
-    for (const PdfProbe::Word &word : words)
-        printed << readBack(word.text);
-    QStringList expected{"壹仟陆佰捌拾元叁角贰分", "2026", "年", "11", "月", "23", "日"};
-    expected << QStringLiteral("168032").split(QString(), Qt::SkipEmptyParts)
-             << QStringLiteral("100086").split(QString(), Qt::SkipEmptyParts);
-    printed.sort();
-    expected.sort();
-    QCOMPARE(printed, expected);
-
     for (const PdfProbe::Word &word : words) {
         const QString text = readBack(word.text);
         QString id = QStringLiteral("日期");
@@ -507,6 +546,56 @@ void TestRoad::fillInAndPrint()
         filled(QStringLiteral("二维码"))->phyRect().translated(shift).adjusted(-3, -3, 3, 3);
     QCOMPARE(BarcodeDecoder::decode(page.copy(QRectF(qr.topLeft() * 10, qr.size() * 10).toRect())),
              QStringList{QString::fromUtf8(qrText)});
+}
+
+// The ticket written to a ticket file, deleted and imported again: its
+// template and object rows come back as they were, with empty record tables.
+void TestRoad::exportDeleteImport()
+{
+    PromptAnswerer answers;
+    QVERIFY(clickRibbon(widget()->ribbon()->m_printPage,
+                        QStringLiteral("Close to ticket management.")));
+    const auto withoutIds = [](const QString &table) {
+        QStringList rows = DataStoreFixture::rows(QStringLiteral("SELECT * FROM ") + table);
+        for (QString &row : rows)
+            row = row.section(QLatin1Char('|'), 1);
+        return rows;
+    };
+    const QStringList templateRow = withoutIds(QStringLiteral("TicketsTemplate"));
+    const QStringList objectRows = withoutIds(QStringLiteral("TicketsDetail"));
+    const QString file = m_dir.filePath(QStringLiteral("Slip.sw"));
+    QWidget *start = widget()->ribbon()->m_startPage;
+
+    QTest::mouseClick(ticketButton(QStringLiteral("Slip")), Qt::LeftButton);
+    answers.enqueue(file);
+    answers.enqueue(true);
+    QVERIFY(clickRibbon(start, QStringLiteral("Export ticket")));
+    answers.enqueue(true);
+    QVERIFY(clickRibbon(start, QStringLiteral("Delete ticket")));
+    QTRY_VERIFY(!ticketButton(QStringLiteral("Slip")));
+    QCOMPARE(withoutIds(QStringLiteral("TicketsTemplate")), QStringList());
+    QCOMPARE(withoutIds(QStringLiteral("TicketsDetail")), QStringList());
+    answers.enqueue(file);
+    answers.enqueue(true);
+    QVERIFY(clickRibbon(start, QStringLiteral("Import ticket")));
+    QCOMPARE(answers.pendingAnswers(), 0);
+    QStringList asked;
+    for (const PromptRequest &request : answers.requests())
+        asked << request.headline;
+    QCOMPARE(asked, QStringList({"Export Ticket", "Ticket export successed.", "Delete Slip ?",
+                                 "Import Ticket", "Ticket import successed."}));
+
+    QCOMPARE(withoutIds(QStringLiteral("TicketsTemplate")), templateRow);
+    QCOMPARE(withoutIds(QStringLiteral("TicketsDetail")), objectRows);
+    QCOMPARE(DataStoreFixture::rows("SELECT name FROM sqlite_master WHERE name LIKE 'Batch%' OR "
+                                    "name LIKE 'Query%' ORDER BY name"),
+             QStringList({"Batch_" + templateId(), "Query_" + templateId()}));
+    QCOMPARE(stored("SELECT COUNT(*) FROM Batch_" + templateId()), QStringLiteral("0"));
+    QCOMPARE(stored("SELECT COUNT(*) FROM Query_" + templateId()), QStringLiteral("0"));
+    QVERIFY(openDesign());
+    checkOpenDesign();
+    QVERIFY(clickRibbon(widget()->ribbon()->m_designPage,
+                        QStringLiteral("Back to ticket management.")));
 }
 
 QTEST_MAIN(TestRoad)
