@@ -315,6 +315,7 @@ private slots:
     void createFolderAndTicket();
     void designObjects();
     void fillInAndPrint();
+    void importAndBatchPrint();
     void exportDeleteImport();
 };
 
@@ -546,6 +547,96 @@ void TestRoad::fillInAndPrint()
         filled(QStringLiteral("二维码"))->phyRect().translated(shift).adjusted(-3, -3, 3, 3);
     QCOMPARE(BarcodeDecoder::decode(page.copy(QRectF(qr.topLeft() * 10, qr.size() * 10).toRect())),
              QStringList{QString::fromUtf8(qrText)});
+}
+
+// Five batch rows from a workbook of openpyxl's (Chinese headers, numbers, a
+// date in every row, empty cells) through the import wizard; rows 2 to 4
+// printed: one page each with its row's values, three new print records.
+void TestRoad::importAndBatchPrint()
+{
+    const QString workbook = m_dir.filePath(QStringLiteral("批量.xlsx"));
+    const QString script = QStringLiteral(
+        "import datetime, json, sys, openpyxl\n"
+        "wb = openpyxl.Workbook()\n"
+        "ws = wb.active\n"
+        "ws.title = '批量'\n"
+        "for row in json.loads(sys.argv[2]):\n"
+        "    ws.append([datetime.date.fromisoformat(v[5:])\n"
+        "               if isinstance(v, str) and v.startswith('date:') else v for v in row])\n"
+        "wb.save(sys.argv[1])\n");
+    const QString rows =
+        QStringLiteral("[[\"大写金额\", \"金额\", \"邮编\", \"加急\", \"日期\", \"二维码\"],"
+                       " [100, 100, \"100001\", 1, \"date:2026-01-05\", \"Q-0001\"],"
+                       " [2500.55, 2500.55, \"200002\", null, \"date:2026-02-14\", \"Q-0002\"],"
+                       " [36.08, 36.08, \"300003\", 1, \"date:2026-03-01\", \"Q-0003\"],"
+                       " [90000.01, 90000.01, \"400004\", null, \"date:2026-04-30\", \"Q-0004\"],"
+                       " [7, 7, \"500005\", 1, \"date:2026-05-31\", \"Q-0005\"]]");
+    QString output;
+    QVERIFY2(Workbooks::runPython(script, {workbook, rows}, &output), qPrintable(output));
+
+    PromptAnswerer answers;
+    QVERIFY(clickRibbon(widget()->ribbon()->m_printPage, QStringLiteral("Batch Print tickets")));
+    QWidget *tables = widget()->ribbon()->m_clientsInfoPage;
+    answers.enqueue([](const PromptRequest &request) -> QVariant {
+        auto *wizard = qobject_cast<ImportBatchDialog *>(request.dialog);
+        if (!wizard)
+            return QDialog::Rejected;
+        QTest::mouseClick(wizard->findChild<OpenFileButton *>(), Qt::LeftButton);
+        QTest::mouseClick(wizard->findChild<QPushButton *>(QStringLiteral("nextButton")),
+                          Qt::LeftButton);
+        QTest::mouseClick(wizard->findChild<QPushButton *>(QStringLiteral("okButton")),
+                          Qt::LeftButton);
+        return wizard->result();
+    });
+    answers.enqueue(workbook);
+    QVERIFY(clickRibbon(tables, QStringLiteral("Import Current Tabel")));
+    QCOMPARE(answers.pendingAnswers(), 0);
+    QCOMPARE(DataStoreFixture::rowsOf(QStringLiteral("Batch_") + templateId()),
+             QStringList({"1|100|100|100001|1|2026-01-05|Q-0001",
+                          "2|2500.55|2500.55|200002||2026-02-14|Q-0002",
+                          "3|36.08|36.08|300003|1|2026-03-01|Q-0003",
+                          "4|90000.01|90000.01|400004||2026-04-30|Q-0004",
+                          "5|7|7|500005|1|2026-05-31|Q-0005"}));
+
+    // Each row is a job of its own.
+    QVERIFY(QFile::remove(m_dir.filePath(QStringLiteral("out.pdf"))));
+    m_printers->setKeepEveryJob(true);
+    const int earlierJobs = m_printers->outputFiles().size();
+    answers.enqueue([](const PromptRequest &request) -> QVariant {
+        auto *dialog = qobject_cast<PrintDialog *>(request.dialog);
+        if (!dialog)
+            return QDialog::Rejected;
+        dialog->fromBox()->setValue(2);
+        dialog->toBox()->setValue(4);
+        QTest::mouseClick(dialog->printButton(), Qt::LeftButton);
+        return dialog->result();
+    });
+    QVERIFY(clickRibbon(tables, QStringLiteral("Print Info Form")));
+    QCOMPARE(answers.pendingAnswers(), 0);
+    const QStringList jobs = m_printers->outputFiles().mid(earlierJobs);
+    QCOMPARE(jobs.size(), 3);
+    const QStringList inWords{"贰仟伍佰元伍角伍分", "叁拾陆元零捌分", "玖万元零壹分"};
+    const QStringList amounts{"250055", "3608", "9000001"};
+    const QList<QDate> dates{QDate(2026, 2, 14), QDate(2026, 3, 1), QDate(2026, 4, 30)};
+    const QRectF tick = filled(QStringLiteral("加急"))->phyRect().translated(shift);
+    const QRectF qr =
+        filled(QStringLiteral("二维码"))->phyRect().translated(shift).adjusted(-3, -3, 3, 3);
+    for (int i = 0; i < jobs.size(); ++i) {
+        const QString row = QString::number(i + 2);
+        QCOMPARE(pageWords(jobs[i]),
+                 ticketWords(inWords[i], amounts[i], row + QStringLiteral("0000") + row, dates[i]));
+        const QImage page = PdfProbe::raster(jobs[i]);
+        QCOMPARE(PdfProbe::inkBox(page, tick).isEmpty(), i != 1); // ticked in row 3 only
+        QCOMPARE(
+            BarcodeDecoder::decode(page.copy(QRectF(qr.topLeft() * 10, qr.size() * 10).toRect())),
+            QStringList{QStringLiteral("Q-000") + row});
+    }
+    QCOMPARE(DataStoreFixture::rows(QStringLiteral("SELECT * FROM Query_") + templateId() +
+                                    QStringLiteral(" WHERE id > 1 ORDER BY id")),
+             QStringList({"2|2500.55|2500.55|200002||2026-02-14T00:00:00.000|Q-0002",
+                          "3|36.08|36.08|300003|1|2026-03-01T00:00:00.000|Q-0003",
+                          "4|90000.01|90000.01|400004||2026-04-30T00:00:00.000|Q-0004"}));
+    QCOMPARE(answers.requests().size(), 3); // the wizard, its file and the print dialog
 }
 
 // The ticket written to a ticket file, deleted and imported again: its
