@@ -65,7 +65,7 @@ void ControlObjEdit::setBoundingRect(const QRectF &rect)
 void ControlObjEdit::setContentData(const QVariant &data)
 {
     ControlObjPrototype::setContentData(data);
-    syncTextEditContent();
+    syncEditor();
     applyContentText(data.toString());
 }
 
@@ -137,6 +137,10 @@ void ControlObjEdit::setPrefix(const QString &prefix)
 void ControlObjEdit::setFont(const QFont &font)
 {
     ControlObjText::setFont(font);
+    if (paintMode() == PAINT_PRINT) {
+        m_editorStale = true;
+        return;
+    }
     syncTextEditFont();
     if (!m_hiddenTail.isEmpty())
         syncTextEditContent();
@@ -188,6 +192,7 @@ void ControlObjEdit::readyForEdit()
 {
     if (isReadOnly())
         return;
+    syncStaleEditor();
     m_widgetPrxy->setVisible(true);
     m_textEdit->selectAll();
     m_textEdit->setFocus(Qt::OtherFocusReason);
@@ -203,6 +208,26 @@ void ControlObjEdit::syncTextEditContent()
     m_hiddenTail = text.mid(shown);
     const QSignalBlocker blocker(m_textEdit);
     m_textEdit->setPlainText(text.left(shown));
+}
+
+// The editor is hidden in print mode, where a batch sets every value once per
+// row: laying each one out in the editor would cost about as much as printing
+// it. The editor catches up before it is shown again.
+void ControlObjEdit::syncEditor()
+{
+    if (paintMode() == PAINT_PRINT)
+        m_editorStale = true;
+    else
+        syncTextEditContent();
+}
+
+void ControlObjEdit::syncStaleEditor()
+{
+    if (!m_editorStale)
+        return;
+    m_editorStale = false;
+    syncTextEditFont();
+    syncTextEditContent();
 }
 
 // The editor and the fitting of the font lay out everything they are given,

@@ -84,6 +84,10 @@ private:
     void applyContentText(const QString &text);
     int shownLength(const QString &text) const;
     int shownCharacterBound() const;
+    // Brings the editor up to the content and font, now or, in print mode,
+    // before it is next shown.
+    void syncEditor();
+    void syncStaleEditor();
 
     TextEdit *m_textEdit = nullptr;
     QGraphicsProxyWidget *m_widgetPrxy = nullptr;
@@ -96,6 +100,8 @@ private:
     QString m_placeholder;
     // The part of the content beyond what the box can show, kept out of the editor.
     QString m_hiddenTail;
+    // Values or fonts set in print mode have not reached the hidden editor yet.
+    bool m_editorStale = false;
 };
 
 #endif // CONTROLOBJEDIT_H

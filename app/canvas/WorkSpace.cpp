@@ -412,9 +412,11 @@ void WorkSpace::render(QPainter *painter, const QRectF &target, bool rotated, bo
                        const QString &tableName, int row)
 {
     const QRectF used = target.width() == 0 && target.height() == 0 ? m_scene->sceneRect() : target;
+    // Print mode before the row's values: the objects' hidden editors then
+    // catch up once, when next shown, instead of at every row of a batch.
+    m_controlManage->setObjsPaintMode(PAINT_PRINT);
     if (fillFromTable)
         m_controlManage->fillFromTableRow(tableName, row);
-    m_controlManage->setObjsPaintMode(PAINT_PRINT);
     m_scene->setBackgroundArmed(m_printBackground);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
     if (rotated) {

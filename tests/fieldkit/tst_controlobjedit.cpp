@@ -55,6 +55,7 @@ private slots:
     void editorGeometryAndVisibility();
     void fittingMeasuresDisplayText();
     void longValueKeptWhole();
+    void editorCatchesUpAfterPrintMode();
     void painting();
 };
 
@@ -452,6 +453,37 @@ void TestControlObjEdit::fittingMeasuresDisplayText()
             edit.font().pixelSize() == 1);
     QCOMPARE(editorOf(edit)->font().pixelSize(), edit.font().pixelSize());
     QCOMPARE(editorOf(edit)->wordWrapMode(), QTextOption::NoWrap);
+}
+
+// Values taken in print mode (a batch row) reach the hidden editor when it is
+// next shown, with the font fitted to them and the part it cannot hold kept.
+void TestControlObjEdit::editorCatchesUpAfterPrintMode()
+{
+    QString value = QStringLiteral("A long value that needs a smaller font ");
+    while (value.size() < 64 * 1024)
+        value += QStringLiteral("0123456789abcdef");
+    QGraphicsScene scene;
+    auto *edit = new ControlObjEdit;
+    scene.addItem(edit);
+    edit->setBoundingRect(QRectF(0, 0, 300, 60));
+    edit->setTextFillingRule(TextFillingShrink);
+    edit->setPaintMode(PAINT_INPUT);
+    edit->setContentData(QStringLiteral("typed"));
+
+    edit->setPaintMode(PAINT_PRINT);
+    edit->setContentData(value);
+    edit->setPaintMode(PAINT_INPUT);
+    QCOMPARE(edit->contentData().toString(), value);
+    edit->readyForEdit();
+    QPlainTextEdit *editor = editorOf(*edit);
+    QVERIFY(editor->toPlainText().size() > 256);
+    QVERIFY(value.startsWith(editor->toPlainText()));
+    QCOMPARE(editor->font().pixelSize(), edit->font().pixelSize());
+
+    QTextCursor cursor = editor->textCursor();
+    cursor.movePosition(QTextCursor::Start);
+    cursor.insertText(QStringLiteral("X"));
+    QCOMPARE(edit->contentData().toString(), QStringLiteral("X") + value);
 }
 
 void TestControlObjEdit::painting()
