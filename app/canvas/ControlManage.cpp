@@ -1,6 +1,7 @@
 #include "ControlManage.h"
 
 #include "AddCommand.h"
+#include "BatchRowWindow.h"
 #include "CanvasGeometry.h"
 #include "ControlFactory.h"
 #include "ControlObjBarcode.h"
@@ -981,14 +982,28 @@ void ControlManage::advanceSerialNums()
     }
 }
 
-void ControlManage::fillFromTableRow(const QString &tableName, int row)
+QStringList ControlManage::objColumnIds() const
 {
     QStringList ids;
     for (const ControlObjPrototype *obj : qAsConst(m_objects))
         ids << obj->controlObjID();
+    return ids;
+}
+
+void ControlManage::fillFromTableRow(const QString &tableName, int row)
+{
     // One read of the row for the whole page; columns the table lacks, and
     // a row outside it, give empty texts.
-    const QStringList values = InfoTableService().rowValuesOfTable(tableName, ids, row);
+    fillFromValues(InfoTableService().rowValuesOfTable(tableName, objColumnIds(), row));
+}
+
+void ControlManage::fillFromBatchRow(BatchRowWindow &rows, int row)
+{
+    fillFromValues(rows.values(row));
+}
+
+void ControlManage::fillFromValues(const QStringList &values)
+{
     for (int i = 0; i < m_objects.size(); ++i) {
         ControlObjPrototype *obj = m_objects.at(i);
         if (obj->objType() >= OBJ_EDIT && obj->objType() <= OBJ_BARCODE)

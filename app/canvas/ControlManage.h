@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStringList>
 
+class BatchRowWindow;
 class ControlObjCheckBox;
 class ControlObjCombx;
 class GraphicsScene;
@@ -121,6 +122,11 @@ public:
     // Every object of the kinds with a value takes the text of its column
     // in that row of the batch table; a row outside the table gives "".
     void fillFromTableRow(const QString &tableName, int row);
+    // The same with the row read through the batch's window of rows, made
+    // for the columns of objColumnIds.
+    void fillFromBatchRow(BatchRowWindow &rows, int row);
+    // The objects' ids in the order of objList: the columns a row is read by.
+    QStringList objColumnIds() const;
     void loadComboOptions(ControlObjCombx *combo);
     void initInputValues();
 
@@ -154,6 +160,8 @@ private:
     // Gives the object a fresh id when its own is empty or taken.
     void ensureFreeId(ControlObjPrototype *obj);
     void setLockOfSelection(bool locked);
+    // Values in the order of objList; objects of the kinds with a value take theirs.
+    void fillFromValues(const QStringList &values);
     void distribute(bool vertically);
     // Applies the change to obj, then pushes its geometry step (or adds it
     // to the macro).

@@ -1,5 +1,6 @@
 #include "WorkSpace.h"
 
+#include "BatchRowWindow.h"
 #include "ControlManage.h"
 #include "ControlObjCombx.h"
 #include "ControlObjPrototype.h"
@@ -381,6 +382,7 @@ void WorkSpace::setBatchPrinting(bool on)
 {
     m_batchPrinting = on;
     m_batchWarnedLines.clear();
+    m_batchRows.reset();
 }
 
 void WorkSpace::showFormulaEdit()
@@ -415,7 +417,9 @@ void WorkSpace::render(QPainter *painter, const QRectF &target, bool rotated, bo
     // Print mode before the row's values: the objects' hidden editors then
     // catch up once, when next shown, instead of at every row of a batch.
     m_controlManage->setObjsPaintMode(PAINT_PRINT);
-    if (fillFromTable)
+    if (fillFromTable && m_batchPrinting)
+        fillFromBatchRow(tableName, row);
+    else if (fillFromTable)
         m_controlManage->fillFromTableRow(tableName, row);
     m_scene->setBackgroundArmed(m_printBackground);
     painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
@@ -430,6 +434,16 @@ void WorkSpace::render(QPainter *painter, const QRectF &target, bool rotated, bo
     m_scene->render(painter, used, m_scene->sceneRect(), Qt::KeepAspectRatio);
     m_controlManage->setObjsPaintMode(PAINT_INPUT);
     m_controlManage->advanceSerialNums();
+}
+
+// The batch switch marks the rows of one print, during which the table is
+// not written: they are read a window at a time, not with a query per row.
+void WorkSpace::fillFromBatchRow(const QString &tableName, int row)
+{
+    const QStringList columns = m_controlManage->objColumnIds();
+    if (!m_batchRows || m_batchRows->table() != tableName || m_batchRows->columns() != columns)
+        m_batchRows = std::make_unique<BatchRowWindow>(tableName, columns);
+    m_controlManage->fillFromBatchRow(*m_batchRows, row);
 }
 
 // ---- view ----

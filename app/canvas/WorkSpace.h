@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class BatchRowWindow;
 class ControlManage;
 class FxController;
 class GraphicsScene;
@@ -106,6 +107,7 @@ private:
     void connectContentChanges();
     void render(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
                 const QString &tableName, int row);
+    void fillFromBatchRow(const QString &tableName, int row);
     QStringList currentIds() const;
 
     GraphicsScene *m_scene;
@@ -126,6 +128,8 @@ private:
     bool m_batchPrinting = false;
     // The formula lines whose failure was shown in the running batch.
     QSet<int> m_batchWarnedLines;
+    // The running batch's rows, read a window at a time.
+    std::unique_ptr<BatchRowWindow> m_batchRows;
 };
 
 #endif // WORKSPACE_H

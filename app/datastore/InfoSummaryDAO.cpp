@@ -183,6 +183,16 @@ QStringList InfoSummaryDAO::columnValuesOfTable(const QString &table, const QStr
 QStringList InfoSummaryDAO::rowValuesOfTable(const QString &table, const QStringList &columns,
                                              int row)
 {
+    QStringList values = rowsValuesOfTable(table, columns, row, 1).value(0);
+    while (values.size() < columns.size())
+        values << QString();
+    return values;
+}
+
+QList<QStringList> InfoSummaryDAO::rowsValuesOfTable(const QString &table,
+                                                     const QStringList &columns, int firstRow,
+                                                     int count)
+{
     beforeInfoTableAccess();
     const QStringList known = knownColumns(table);
     QStringList present;
@@ -190,12 +200,17 @@ QStringList InfoSummaryDAO::rowValuesOfTable(const QString &table, const QString
         if (known.contains(column) && !present.contains(column))
             present << column;
     }
-    const QStringList read =
-        present.isEmpty() ? QStringList() : selectRowValues(table, present, row);
-    QStringList values;
-    for (const QString &column : columns)
-        values << read.value(present.indexOf(column));
-    return values;
+    const QList<QStringList> read = present.isEmpty()
+                                        ? QList<QStringList>()
+                                        : selectRowsValues(table, present, firstRow, count);
+    QList<QStringList> rows;
+    for (const QStringList &readRow : read) {
+        QStringList values;
+        for (const QString &column : columns)
+            values << readRow.value(present.indexOf(column));
+        rows << values;
+    }
+    return rows;
 }
 
 int InfoSummaryDAO::rowCountOfTable(const QString &table)

@@ -48,6 +48,10 @@ public:
     // for a column the table lacks and for every column when there is no such
     // row.
     QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
+    // The same for up to count rows from that offset on, one list per row
+    // that exists.
+    QList<QStringList> rowsValuesOfTable(const QString &table, const QStringList &columns,
+                                         int firstRow, int count);
     int rowCountOfTable(const QString &table);
 
     bool createInfoTable(const InfoSummary &summary);

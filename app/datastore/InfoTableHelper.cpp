@@ -34,10 +34,9 @@ bool addInfoColumn(const QString &table, const QString &column)
 {
     if (!isDataTableName(table) || validatedName(column).isEmpty())
         return false;
-    return execStatement(mainDatabase(),
-                         QStringLiteral("ALTER TABLE ") + quotedName(table) +
-                             QStringLiteral(" ADD COLUMN ") + quotedName(column) +
-                             QStringLiteral(" VARCHAR(30)"));
+    return execStatement(mainDatabase(), QStringLiteral("ALTER TABLE ") + quotedName(table) +
+                                             QStringLiteral(" ADD COLUMN ") + quotedName(column) +
+                                             QStringLiteral(" VARCHAR(30)"));
 }
 
 bool keepInfoColumns(const QString &table, const QStringList &columns)
@@ -45,9 +44,8 @@ bool keepInfoColumns(const QString &table, const QStringList &columns)
     if (!isDataTableName(table))
         return false;
     const QStringList kept = columns.mid(1);
-    return execStatements(
-        mainDatabase(),
-        rebuildRenumberedStatements(table, tempTable, textColumnDefinitions(kept), kept));
+    return execStatements(mainDatabase(), rebuildRenumberedStatements(
+                                              table, tempTable, textColumnDefinitions(kept), kept));
 }
 
 bool copyInfoTableData(const QString &source, const QString &target, const QStringList &columns)
@@ -76,9 +74,8 @@ bool renameInfoColumn(const QString &table, const QStringList &columns, const QS
         if (column == oldName)
             column = newName;
     }
-    return execStatements(
-        mainDatabase(),
-        rebuildByPositionStatements(table, tempTable, textColumnDefinitions(renamed)));
+    return execStatements(mainDatabase(), rebuildByPositionStatements(
+                                              table, tempTable, textColumnDefinitions(renamed)));
 }
 
 QStringList selectColumnValues(const QString &table, const QString &column)
@@ -98,20 +95,32 @@ QStringList selectColumnValues(const QString &table, const QString &column)
 
 QStringList selectRowValues(const QString &table, const QStringList &columns, int row)
 {
-    QStringList values;
+    return selectRowsValues(table, columns, row, 1).value(0);
+}
+
+QList<QStringList> selectRowsValues(const QString &table, const QStringList &columns, int firstRow,
+                                    int count)
+{
+    QList<QStringList> rows;
     // A negative row is "nothing chosen"; SQLite would read it as offset 0.
-    if (!isDataTableName(table) || columns.isEmpty() || row < 0)
-        return values;
+    if (!isDataTableName(table) || columns.isEmpty() || firstRow < 0 || count < 1)
+        return rows;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT 1 OFFSET ?;")
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
                            .arg(qualifiedList(table, columns), quotedName(table))))
-        return values;
-    query.addBindValue(row);
-    if (!query.exec() || !query.next())
-        return values;
-    for (int i = 0; i < columns.size(); ++i)
-        values << query.value(i).toString();
-    return values;
+        return rows;
+    query.addBindValue(count);
+    query.addBindValue(firstRow);
+    if (!query.exec())
+        return rows;
+    while (query.next()) {
+        QStringList values;
+        for (int i = 0; i < columns.size(); ++i)
+            values << query.value(i).toString();
+        rows << values;
+    }
+    return rows;
 }
 
 int countRows(const QString &table)

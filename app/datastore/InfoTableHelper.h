@@ -38,6 +38,11 @@ QStringList selectColumnValues(const QString &table, const QString &column);
 // offset is negative.
 QStringList selectRowValues(const QString &table, const QStringList &columns, int row);
 
+// The same for up to count rows from that offset on, one list per row that
+// exists.
+QList<QStringList> selectRowsValues(const QString &table, const QStringList &columns, int firstRow,
+                                    int count);
+
 // The number of rows; 0 when the table is missing.
 int countRows(const QString &table);
 

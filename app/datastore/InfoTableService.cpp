@@ -124,6 +124,13 @@ QStringList InfoTableService::rowValuesOfTable(const QString &table, const QStri
     return m_dao.rowValuesOfTable(table, columns, row);
 }
 
+QList<QStringList> InfoTableService::rowsValuesOfTable(const QString &table,
+                                                       const QStringList &columns, int firstRow,
+                                                       int count)
+{
+    return m_dao.rowsValuesOfTable(table, columns, firstRow, count);
+}
+
 int InfoTableService::rowCountOfTable(const QString &table)
 {
     return m_dao.rowCountOfTable(table);

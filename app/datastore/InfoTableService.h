@@ -41,6 +41,10 @@ public:
     // one text per listed column, "" where the table lacks the column or the
     // row.
     QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
+    // The same for up to count rows from that offset on, one list per row
+    // the table has.
+    QList<QStringList> rowsValuesOfTable(const QString &table, const QStringList &columns,
+                                         int firstRow, int count);
     int rowCountOfTable(const QString &table);
     int rowCount(const QString &infoName);
 

@@ -1,0 +1,29 @@
+#include "BatchRowWindow.h"
+
+#include "InfoTableService.h"
+
+#include <QtGlobal>
+
+BatchRowWindow::BatchRowWindow(const QString &table, const QStringList &columns, int windowSize)
+    : m_table(table), m_columns(columns), m_windowSize(qMax(1, windowSize))
+{}
+
+QStringList BatchRowWindow::values(int row)
+{
+    if (row >= 0 && (row < m_first || row >= m_first + m_span))
+        readAround(row);
+    QStringList values = row >= 0 ? m_rows.value(row - m_first) : QStringList();
+    while (values.size() < m_columns.size())
+        values << QString();
+    return values;
+}
+
+// A row below the last window is read with the rows before it, since a batch
+// counting down asks for those next.
+void BatchRowWindow::readAround(int row)
+{
+    const bool down = m_span > 0 && row < m_first;
+    m_first = down ? qMax(0, row - m_windowSize + 1) : row;
+    m_span = m_windowSize;
+    m_rows = InfoTableService().rowsValuesOfTable(m_table, m_columns, m_first, m_span);
+}

@@ -1,0 +1,36 @@
+#ifndef BATCHROWWINDOW_H
+#define BATCHROWWINDOW_H
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The rows of a batch table as a batch print asks for them, one after the
+// other counting up or down: each read takes a window of rows, so that a
+// batch reads its table in a few queries instead of one per row. A row gives
+// what a read of that row alone gives: one text per column, "" for a column
+// the table lacks and for every column of a row it does not have. Made for
+// one batch: the table must not change while it is in use.
+class BatchRowWindow
+{
+public:
+    BatchRowWindow(const QString &table, const QStringList &columns, int windowSize = 256);
+
+    QString table() const { return m_table; }
+    QStringList columns() const { return m_columns; }
+    // The zero-based row's values, in the order of the columns.
+    QStringList values(int row);
+
+private:
+    void readAround(int row);
+
+    QString m_table;
+    QStringList m_columns;
+    int m_windowSize;
+    // The rows of the last read: the ones asked for, and those the table had.
+    int m_first = 0;
+    int m_span = 0;
+    QList<QStringList> m_rows;
+};
+
+#endif // BATCHROWWINDOW_H

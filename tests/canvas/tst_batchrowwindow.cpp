@@ -1,0 +1,52 @@
+#include "BatchRowWindow.h"
+#include "FieldKitTypes.h"
+#include "WorkSpaceFixture.h"
+
+#include <QtTest>
+
+// The rows of a batch table read a window at a time give what a read of each
+// row alone gives, whichever way the batch runs through them.
+class TestBatchRowWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rowsAcrossWindows_data();
+    void rowsAcrossWindows();
+};
+
+void TestBatchRowWindow::rowsAcrossWindows_data()
+{
+    QTest::addColumn<QList<int>>("rows");
+    QTest::newRow("counting up") << QList<int>{0, 1, 2, 3, 4};
+    QTest::newRow("counting down") << QList<int>{4, 3, 2, 1, 0};
+    QTest::newRow("past the end") << QList<int>{3, 4, 5, 6, 4};
+    QTest::newRow("negative") << QList<int>{-1, 0, -1};
+    QTest::newRow("jumps") << QList<int>{4, 0, 2, 1};
+}
+
+void TestBatchRowWindow::rowsAcrossWindows()
+{
+    QFETCH(QList<int>, rows);
+    WorkSpaceFixture fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(fixture.addSlip({WorkSpaceFixture::row("Amount", OBJ_EDIT, QRectF(10, 10, 40, 8)),
+                             WorkSpaceFixture::row("Payee", OBJ_LABEL, QRectF(10, 20, 40, 8))}));
+    for (int row = 0; row < 5; ++row)
+        QVERIFY(DataStoreFixture::exec(
+            QStringLiteral("INSERT INTO \"%1\" (Amount, Payee) VALUES (?, ?)")
+                .arg(fixture.batchTable()),
+            {QStringLiteral("A%1").arg(row), QStringLiteral("P%1").arg(row)}));
+
+    // "Loose" is a column the table lacks.
+    BatchRowWindow window(fixture.batchTable(), {"Payee", "Loose", "Amount"}, 2);
+    for (int row : rows) {
+        const bool inTable = row >= 0 && row < 5;
+        const QStringList expected{inTable ? QStringLiteral("P%1").arg(row) : QString(), QString(),
+                                   inTable ? QStringLiteral("A%1").arg(row) : QString()};
+        QCOMPARE(window.values(row), expected);
+    }
+}
+
+QTEST_MAIN(TestBatchRowWindow)
+#include "tst_batchrowwindow.moc"
