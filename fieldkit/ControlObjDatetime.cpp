@@ -191,6 +191,19 @@ void ControlObjDatetime::setSplitSizes(QList<int> sizes)
         dateEditor->setSizes(sizes);
 }
 
+void ControlObjDatetime::holdSectionRebuilds()
+{
+    for (DateTimeEditPrototype *editor : editors())
+        editor->holdRebuilds();
+}
+
+void ControlObjDatetime::releaseSectionRebuilds()
+{
+    for (DateTimeEditPrototype *editor : editors())
+        editor->releaseRebuilds();
+    syncDateTimeEditGeometry();
+}
+
 bool ControlObjDatetime::isDateSection() const
 {
     return !isTimeSection() && !isCustomSection();

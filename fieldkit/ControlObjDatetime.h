@@ -57,6 +57,11 @@ public:
     bool isShowCalendar() const;
     QGraphicsProxyWidget *widgetPrxy() const { return m_widgetPrxy; }
 
+    // Between these two, changes of format, order and separators rebuild
+    // the section editors once, at the release (restoring from a row).
+    void holdSectionRebuilds();
+    void releaseSectionRebuilds();
+
     void showCorrespondingSection();
     void showHideDateTimeEdit();
     void syncDateTime();

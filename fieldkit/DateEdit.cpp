@@ -52,8 +52,10 @@ QString yearInNumerals(int year, const QStringList &numerals)
 
 DateEdit::DateEdit(QWidget *parent) : DateTimeEditPrototype(parent)
 {
+    holdRebuilds();
     setSeperatorType(SeperatorDateWords);
     setDateFormat(DatetimeFormatArabic2);
+    releaseRebuilds();
     setDateTime(QDateTime::currentDateTime());
 }
 
@@ -72,8 +74,7 @@ void DateEdit::setSeperatorType(const Datetime_Seperator_Type &type)
 
 void DateEdit::setIsShowSeperator(bool show)
 {
-    m_isShowSeperator = show;
-    rebuildKeepingSizes();
+    setShowSeperatorKeepingSizes(show);
 }
 
 void DateEdit::setDateFormat(int format)

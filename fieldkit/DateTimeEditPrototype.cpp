@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSplitterHandle>
+#include <utility>
 
 DateTimeEditPrototype::DateTimeEditPrototype(QWidget *parent) : QSplitter(parent)
 {
@@ -111,18 +112,71 @@ void DateTimeEditPrototype::layoutSections()
     QSplitter::resizeEvent(&event);
 }
 
+void DateTimeEditPrototype::holdRebuilds()
+{
+    m_rebuildsHeld = true;
+}
+
+void DateTimeEditPrototype::releaseRebuilds()
+{
+    m_rebuildsHeld = false;
+    const DueRebuild due = std::exchange(m_dueRebuild, DueRebuild::None);
+    switch (due) {
+    case DueRebuild::None:
+        break;
+    case DueRebuild::Fresh:
+        rebuildAndRefresh();
+        break;
+    case DueRebuild::KeepingSizes:
+        rebuildKeepingSizes();
+        break;
+    case DueRebuild::FreshKeepingSizes:
+        // A keeping rebuild right after a fresh one at the same visibility
+        // of the separators builds the same labels again: only the sizes it
+        // reads and sets are left to do.
+        rebuildAndRefresh();
+        layoutSections();
+        setSizes(sizes());
+        break;
+    }
+}
+
 void DateTimeEditPrototype::rebuildAndRefresh()
 {
+    if (m_rebuildsHeld) {
+        m_dueRebuild = DueRebuild::Fresh;
+        return;
+    }
     rebuild();
     refresh();
 }
 
 void DateTimeEditPrototype::rebuildKeepingSizes()
 {
+    if (m_rebuildsHeld) {
+        if (m_dueRebuild == DueRebuild::None)
+            m_dueRebuild = DueRebuild::KeepingSizes;
+        else if (m_dueRebuild == DueRebuild::Fresh)
+            m_dueRebuild = DueRebuild::FreshKeepingSizes;
+        return;
+    }
     layoutSections();
     const QList<int> designed = sizes();
     rebuildAndRefresh();
     setSizes(designed);
+}
+
+void DateTimeEditPrototype::setShowSeperatorKeepingSizes(bool show)
+{
+    // The sizes kept are those of the labels with the separators as they
+    // were: a fresh rebuild still due has to be built before the change.
+    if (m_rebuildsHeld && show != m_isShowSeperator && m_dueRebuild != DueRebuild::None &&
+        m_dueRebuild != DueRebuild::KeepingSizes) {
+        releaseRebuilds();
+        holdRebuilds();
+    }
+    m_isShowSeperator = show;
+    rebuildKeepingSizes();
 }
 
 void DateTimeEditPrototype::rebuildSections(const QList<int> &partsInOrder,

@@ -34,6 +34,13 @@ public:
     void setEditFont(const QFont &font);
     void setHandlesEnabled(bool enabled);
 
+    // While held, a change that rebuilds the sections only notes that a
+    // rebuild is due; the release performs that one rebuild. An object
+    // restored from its row sets order, separator and format one after the
+    // other, and each would otherwise build every label anew.
+    void holdRebuilds();
+    void releaseRebuilds();
+
     void clearSections();
     void addSectionLabel();
     void addSeperatorLabel(const QString &text);
@@ -55,6 +62,8 @@ protected:
     // Rebuild and refresh; the second keeps the sizes the designer dragged.
     void rebuildAndRefresh();
     void rebuildKeepingSizes();
+    // Shows or hides the separators, keeping the sizes.
+    void setShowSeperatorKeepingSizes(bool show);
 
     // Rebuilds the labels for the parts in their order (values are part ids
     // 0..2) with the words of the separator type wordsType after each field.
@@ -70,8 +79,19 @@ protected:
     Datetime_Seperator_Type m_seperatorType = SeperatorDateWords;
 
 private:
+    enum class DueRebuild
+    {
+        None,
+        KeepingSizes,
+        Fresh,
+        FreshKeepingSizes
+    };
+
     QLabel *newLabel(const QString &text);
     QString textBetweenFields() const;
+
+    bool m_rebuildsHeld = false;
+    DueRebuild m_dueRebuild = DueRebuild::None;
 };
 
 #endif // DATETIMEEDITPROTOTYPE_H

@@ -48,8 +48,7 @@ void TimeEdit::setSeperatorType(const Datetime_Seperator_Type &type)
 
 void TimeEdit::setIsShowSeperator(bool show)
 {
-    m_isShowSeperator = show;
-    rebuildKeepingSizes();
+    setShowSeperatorKeepingSizes(show);
 }
 
 void TimeEdit::setTimeOrderType(const TimeOrderType &order)

@@ -238,6 +238,7 @@ void readDatetime(const TicketsDetail &row, ControlObjDatetime *date)
 {
     date->setObjEnabled(row.isUsed());
     date->setIsReadOnly(row.isOnlyRead());
+    date->holdSectionRebuilds();
     readFont(row, date);
     date->setIsRealTime(isFlag(row.reserve9()));
     date->setDateTimeFormat(Datetime_Format(row.reserve1().toInt()));
@@ -245,6 +246,7 @@ void readDatetime(const TicketsDetail &row, ControlObjDatetime *date)
     date->setOrderType(row.reserve2().toInt());
     date->setIsShowSeperator(isFlag(row.reserve6()));
     date->setCustomDatetimeFormat(row.reserve3());
+    date->releaseSectionRebuilds();
     QList<int> sizes;
     for (const QString &part : row.reserve5().split(QLatin1Char(';')))
         sizes << part.toInt();

@@ -61,6 +61,8 @@ private slots:
     void realTimeEmitsOnlyOnChange();
     void splitSizesKeptOrReset();
     void printNeverShownUsesStoredSizes();
+    void heldRebuildsEndAsOneByOne_data();
+    void heldRebuildsEndAsOneByOne();
 };
 
 void DatetimeObjectTest::initTestCase()
@@ -304,4 +306,54 @@ void DatetimeObjectTest::printNeverShownUsesStoredSizes()
 }
 
 QTEST_MAIN(DatetimeObjectTest)
+// Restoring from a row holds the rebuilds of the section editors while the
+// properties are set, then sets the stored sizes: labels and sizes end as
+// when each property rebuilds them in turn, those of the editor not shown
+// (revealed by a switch of the format) included.
+void DatetimeObjectTest::heldRebuildsEndAsOneByOne_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("seperator");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("show");
+    QTest::newRow("date words") << int(DatetimeFormatCN1) << int(SeperatorDateWords) << 0 << true;
+    QTest::newRow("date words hidden")
+        << int(DatetimeFormatCN2) << int(SeperatorTimeWords) << 4 << false;
+    QTest::newRow("date slashes") << int(DatetimeFormatArabic2) << int(SeperatorSlash) << 7 << true;
+    QTest::newRow("date dashes hidden")
+        << int(DatetimeFormatArabic2) << int(SeperatorDash) << 1 << false;
+    QTest::newRow("time colons") << int(DatetimeFormatTime) << int(SeperatorColon) << 1 << true;
+    QTest::newRow("custom slashes hidden")
+        << int(DatetimeFormatCustom) << int(SeperatorSlash) << 0 << false;
+}
+
+void DatetimeObjectTest::heldRebuildsEndAsOneByOne()
+{
+    QFETCH(int, format);
+    QFETCH(int, seperator);
+    QFETCH(int, order);
+    QFETCH(bool, show);
+    ControlObjDatetime held, oneByOne;
+    held.holdSectionRebuilds();
+    for (ControlObjDatetime *object : {&held, &oneByOne}) {
+        object->setDateTimeFormat(Datetime_Format(format));
+        object->setSeperatorType(Datetime_Seperator_Type(seperator));
+        object->setOrderType(order);
+        object->setIsShowSeperator(show);
+    }
+    held.releaseSectionRebuilds();
+    for (ControlObjDatetime *object : {&held, &oneByOne})
+        object->setSplitSizes({60, 9, 50, 9, 70, 9});
+    for (int step = 0; step < 2; ++step) {
+        for (ControlObjDatetime *object : {&held, &oneByOne})
+            object->setBoundingRect(QRectF(0, 0, 72, 24));
+        QCOMPARE(labelTexts(held.widgetPrxy()->widget()),
+                 labelTexts(oneByOne.widgetPrxy()->widget()));
+        QCOMPARE(held.splitSizes(), oneByOne.splitSizes());
+        for (ControlObjDatetime *object : {&held, &oneByOne})
+            object->setDateTimeFormat(object->isTimeSection() ? DatetimeFormatCN1
+                                                              : DatetimeFormatTime);
+    }
+}
+
 #include "tst_datetimeobject.moc"
