@@ -49,14 +49,11 @@ PropertyBar::PropertyBar(ControlManage *manage, QWidget *parent)
     m_subWidget->setObjectName(QStringLiteral("m_subWidget"));
     m_subWidget->setContentsMargins(0, 0, 0, 0);
     m_subLayout = new QVBoxLayout(m_subWidget);
-    createSections();
     m_emptyWidget = new EmptyWidget;
     m_subLayout->addWidget(m_emptyWidget);
     m_subLayout->addStretch(1);
     hideAllSections();
     setUpScrollArea();
-    for (SectionPrototype *section : qAsConst(m_sections))
-        section->setControlManage(manage);
     connect(manage, &ControlManage::objListChanged, this, &PropertyBar::updateObjIdList);
     connect(manage, &ControlManage::selectedObjChanged, this, &PropertyBar::onSelectedObjChanged);
     connect(m_idCmbx, &QComboBox::currentTextChanged, this,
@@ -65,25 +62,166 @@ PropertyBar::PropertyBar(ControlManage *manage, QWidget *parent)
 
 PropertyBar::~PropertyBar() = default;
 
-void PropertyBar::createSections()
+SectionPrototype *PropertyBar::newSection(Slot slot) const
 {
-    addSection(m_idSection = new IdSection(tr("Control ID")));
-    addSection(m_positionSection = new PositionSection(tr("Position")));
-    addSection(m_linePositionSection = new LinePositionSection(tr("Position")));
-    addSection(m_comboxSection = new ComboxSection(tr("ComboBox")));
-    addSection(m_checkBoxSection = new CheckBoxSection(tr("CheckBox")));
-    addSection(m_editSection = new EditSection(tr("Edit")));
-    addSection(m_financialEditSection = new FinancialEditSection(tr("Financial")));
-    addSection(m_seperateEditSection = new SeperateEditSection(tr("Seperate")));
-    addSection(m_labelSection = new LabelSection(tr("Label")));
-    addSection(m_datetimeSection = new DatetimeSection(tr("DateTime")));
-    addSection(m_pictureSection = new PictureSection(tr("Picture")));
-    addSection(m_barcodeSection = new BarcodeSection(tr("Barcode")));
-    addSection(m_dataBaseSection = new DataBaseSection(tr("Database")));
-    addSection(m_outLineSection = new OutLineSection(tr("Line")));
-    addSection(m_fontSection = new FontSection(tr("Font")));
-    addSection(m_optionalSection = new OptionalSection(tr("Optional")));
-    addSection(m_multiObjSection = new MultiObjSection(tr("Multi-Obj")));
+    switch (slot) {
+    case IdSlot:
+        return new IdSection(tr("Control ID"));
+    case PositionSlot:
+        return new PositionSection(tr("Position"));
+    case LinePositionSlot:
+        return new LinePositionSection(tr("Position"));
+    case ComboxSlot:
+        return new ComboxSection(tr("ComboBox"));
+    case CheckBoxSlot:
+        return new CheckBoxSection(tr("CheckBox"));
+    case EditSlot:
+        return new EditSection(tr("Edit"));
+    case FinancialEditSlot:
+        return new FinancialEditSection(tr("Financial"));
+    case SeperateEditSlot:
+        return new SeperateEditSection(tr("Seperate"));
+    case LabelSlot:
+        return new LabelSection(tr("Label"));
+    case DatetimeSlot:
+        return new DatetimeSection(tr("DateTime"));
+    case PictureSlot:
+        return new PictureSection(tr("Picture"));
+    case BarcodeSlot:
+        return new BarcodeSection(tr("Barcode"));
+    case DataBaseSlot:
+        return new DataBaseSection(tr("Database"));
+    case OutLineSlot:
+        return new OutLineSection(tr("Line"));
+    case FontSlot:
+        return new FontSection(tr("Font"));
+    case OptionalSlot:
+        return new OptionalSection(tr("Optional"));
+    case MultiObjSlot:
+    default:
+        return new MultiObjSection(tr("Multi-Obj"));
+    }
+}
+
+// Built hidden, in its place among the built ones, holding what every
+// section was last handed.
+SectionPrototype *PropertyBar::section(Slot slot)
+{
+    if (m_slots[slot])
+        return m_slots[slot];
+    SectionPrototype *built = newSection(slot);
+    built->hide();
+    built->setControlManage(m_controlManage);
+    int index = 0;
+    for (int earlier = 0; earlier < slot; ++earlier)
+        index += m_slots[earlier] ? 1 : 0;
+    m_subLayout->insertWidget(index, built);
+    m_slots[slot] = built;
+    built->setObj(m_currentObj);
+    return built;
+}
+
+QList<SectionPrototype *> PropertyBar::builtSections() const
+{
+    QList<SectionPrototype *> built;
+    for (SectionPrototype *section : m_slots) {
+        if (section)
+            built << section;
+    }
+    return built;
+}
+
+QList<SectionPrototype *> PropertyBar::sections()
+{
+    QList<SectionPrototype *> all;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        all << section(Slot(slot));
+    return all;
+}
+
+IdSection *PropertyBar::idSection()
+{
+    return sectionOf<IdSection>(IdSlot);
+}
+
+PositionSection *PropertyBar::positionSection()
+{
+    return sectionOf<PositionSection>(PositionSlot);
+}
+
+LinePositionSection *PropertyBar::linePositionSection()
+{
+    return sectionOf<LinePositionSection>(LinePositionSlot);
+}
+
+OutLineSection *PropertyBar::outLineSection()
+{
+    return sectionOf<OutLineSection>(OutLineSlot);
+}
+
+FontSection *PropertyBar::fontSection()
+{
+    return sectionOf<FontSection>(FontSlot);
+}
+
+OptionalSection *PropertyBar::optionalSection()
+{
+    return sectionOf<OptionalSection>(OptionalSlot);
+}
+
+MultiObjSection *PropertyBar::multiObjSection()
+{
+    return sectionOf<MultiObjSection>(MultiObjSlot);
+}
+
+ComboxSection *PropertyBar::comboxSection()
+{
+    return sectionOf<ComboxSection>(ComboxSlot);
+}
+
+CheckBoxSection *PropertyBar::checkBoxSection()
+{
+    return sectionOf<CheckBoxSection>(CheckBoxSlot);
+}
+
+EditSection *PropertyBar::editSection()
+{
+    return sectionOf<EditSection>(EditSlot);
+}
+
+FinancialEditSection *PropertyBar::financialEditSection()
+{
+    return sectionOf<FinancialEditSection>(FinancialEditSlot);
+}
+
+SeperateEditSection *PropertyBar::seperateEditSection()
+{
+    return sectionOf<SeperateEditSection>(SeperateEditSlot);
+}
+
+LabelSection *PropertyBar::labelSection()
+{
+    return sectionOf<LabelSection>(LabelSlot);
+}
+
+DatetimeSection *PropertyBar::datetimeSection()
+{
+    return sectionOf<DatetimeSection>(DatetimeSlot);
+}
+
+PictureSection *PropertyBar::pictureSection()
+{
+    return sectionOf<PictureSection>(PictureSlot);
+}
+
+BarcodeSection *PropertyBar::barcodeSection()
+{
+    return sectionOf<BarcodeSection>(BarcodeSlot);
+}
+
+DataBaseSection *PropertyBar::dataBaseSection()
+{
+    return sectionOf<DataBaseSection>(DataBaseSlot);
 }
 
 void PropertyBar::setUpScrollArea()
@@ -113,12 +251,6 @@ void PropertyBar::setUpScrollArea()
         QStringLiteral("QWidget#m_subWidget{background-color: white; border: none;}"));
 }
 
-void PropertyBar::addSection(SectionPrototype *section)
-{
-    m_subLayout->addWidget(section);
-    m_sections << section;
-}
-
 int PropertyBar::selectedCount() const
 {
     return m_controlManage->selectedItems().size();
@@ -143,7 +275,7 @@ void PropertyBar::onSelectedObjChanged()
     m_idCmbx->blockSignals(false);
     setObjOnSections();
     if (count >= 2)
-        m_multiObjSection->show();
+        multiObjSection()->show();
     else
         m_emptyWidget->show();
 }
@@ -159,47 +291,42 @@ void PropertyBar::setCurrentObj(ControlObjPrototype *obj)
 
 void PropertyBar::setObjOnSections()
 {
-    for (SectionPrototype *section : qAsConst(m_sections))
+    for (SectionPrototype *section : builtSections())
         section->setObj(m_currentObj);
 }
 
 void PropertyBar::hideAllSections()
 {
-    for (SectionPrototype *section : qAsConst(m_sections))
+    for (SectionPrototype *section : builtSections())
         section->hide();
     m_emptyWidget->hide();
 }
 
-QList<SectionPrototype *> PropertyBar::sectionsOfType(int objType) const
+QList<PropertyBar::Slot> PropertyBar::slotsOfType(int objType) const
 {
     switch (objType) {
     case OBJ_LINE:
-        return {m_linePositionSection, m_outLineSection, m_optionalSection};
+        return {LinePositionSlot, OutLineSlot, OptionalSlot};
     case OBJ_RECT:
-        return {m_positionSection, m_outLineSection, m_optionalSection};
+        return {PositionSlot, OutLineSlot, OptionalSlot};
     case OBJ_EDIT:
-        return {m_positionSection, m_editSection, m_dataBaseSection, m_fontSection,
-                m_optionalSection};
+        return {PositionSlot, EditSlot, DataBaseSlot, FontSlot, OptionalSlot};
     case OBJ_FINANCIAL_EDIT:
-        return {m_positionSection, m_financialEditSection, m_dataBaseSection, m_fontSection,
-                m_optionalSection};
+        return {PositionSlot, FinancialEditSlot, DataBaseSlot, FontSlot, OptionalSlot};
     case OBJ_SEPERATE_EDIT:
-        return {m_positionSection, m_seperateEditSection, m_dataBaseSection, m_fontSection,
-                m_optionalSection};
+        return {PositionSlot, SeperateEditSlot, DataBaseSlot, FontSlot, OptionalSlot};
     case OBJ_CHECKBOX:
-        return {m_positionSection, m_checkBoxSection, m_dataBaseSection, m_optionalSection};
+        return {PositionSlot, CheckBoxSlot, DataBaseSlot, OptionalSlot};
     case OBJ_LABEL:
-        return {m_positionSection, m_labelSection, m_dataBaseSection, m_fontSection,
-                m_optionalSection};
+        return {PositionSlot, LabelSlot, DataBaseSlot, FontSlot, OptionalSlot};
     case OBJ_COMBX:
-        return {m_positionSection, m_comboxSection, m_fontSection, m_optionalSection};
+        return {PositionSlot, ComboxSlot, FontSlot, OptionalSlot};
     case OBJ_DATETIME:
-        return {m_positionSection, m_datetimeSection, m_dataBaseSection, m_fontSection,
-                m_optionalSection};
+        return {PositionSlot, DatetimeSlot, DataBaseSlot, FontSlot, OptionalSlot};
     case OBJ_PICTURE:
-        return {m_positionSection, m_pictureSection, m_dataBaseSection, m_optionalSection};
+        return {PositionSlot, PictureSlot, DataBaseSlot, OptionalSlot};
     case OBJ_BARCODE:
-        return {m_positionSection, m_barcodeSection, m_dataBaseSection, m_optionalSection};
+        return {PositionSlot, BarcodeSlot, DataBaseSlot, OptionalSlot};
     default: // the table and unknown kinds: the ID only
         return {};
     }
@@ -207,18 +334,21 @@ QList<SectionPrototype *> PropertyBar::sectionsOfType(int objType) const
 
 void PropertyBar::showSectionsByType()
 {
-    m_idSection->show();
+    idSection()->show();
     if (m_currentObj) {
-        for (SectionPrototype *section : sectionsOfType(m_currentObj->objType()))
-            section->show();
+        for (Slot slot : slotsOfType(m_currentObj->objType()))
+            section(slot)->show();
     }
     m_scrollArea->verticalScrollBar()->setValue(0);
 }
 
+// A section built later reads the lists when it is built.
 void PropertyBar::refreshTableLists()
 {
-    m_comboxSection->refreshTableList();
-    m_dataBaseSection->refreshTableList();
+    if (m_slots[ComboxSlot])
+        comboxSection()->refreshTableList();
+    if (m_slots[DataBaseSlot])
+        dataBaseSection()->refreshTableList();
 }
 
 void PropertyBar::updateObjIdList()

@@ -36,6 +36,10 @@ class SeperateEditSection;
 // the several-objects section, none (or one item that is no object) the
 // placeholder. Every rebuild hides all, hands the object (or none) to every
 // section, then shows. The bar itself changes no object.
+//
+// A section is built the first time it is needed (shown or asked for), in
+// its place among the others and holding the object the bar shows, so that
+// opening a ticket does not wait for editors of kinds nobody selects.
 class PropertyBar : public QWidget
 {
     Q_OBJECT
@@ -50,31 +54,31 @@ public:
     void setObjOnSections();
     void hideAllSections();
     void showSectionsByType();
-    void addSection(SectionPrototype *section);
     int selectedCount() const;
 
     ControlObjPrototype *currentObj() const { return m_currentObj; }
     QComboBox *idComboBox() const { return m_idCmbx; }
     QScrollArea *scrollArea() const { return m_scrollArea; }
     EmptyWidget *emptyWidget() const { return m_emptyWidget; }
-    QList<SectionPrototype *> sections() const { return m_sections; }
-    IdSection *idSection() const { return m_idSection; }
-    PositionSection *positionSection() const { return m_positionSection; }
-    LinePositionSection *linePositionSection() const { return m_linePositionSection; }
-    OutLineSection *outLineSection() const { return m_outLineSection; }
-    FontSection *fontSection() const { return m_fontSection; }
-    OptionalSection *optionalSection() const { return m_optionalSection; }
-    MultiObjSection *multiObjSection() const { return m_multiObjSection; }
-    ComboxSection *comboxSection() const { return m_comboxSection; }
-    CheckBoxSection *checkBoxSection() const { return m_checkBoxSection; }
-    EditSection *editSection() const { return m_editSection; }
-    FinancialEditSection *financialEditSection() const { return m_financialEditSection; }
-    SeperateEditSection *seperateEditSection() const { return m_seperateEditSection; }
-    LabelSection *labelSection() const { return m_labelSection; }
-    DatetimeSection *datetimeSection() const { return m_datetimeSection; }
-    PictureSection *pictureSection() const { return m_pictureSection; }
-    BarcodeSection *barcodeSection() const { return m_barcodeSection; }
-    DataBaseSection *dataBaseSection() const { return m_dataBaseSection; }
+    // Every section, in the order they stand (all are built).
+    QList<SectionPrototype *> sections();
+    IdSection *idSection();
+    PositionSection *positionSection();
+    LinePositionSection *linePositionSection();
+    OutLineSection *outLineSection();
+    FontSection *fontSection();
+    OptionalSection *optionalSection();
+    MultiObjSection *multiObjSection();
+    ComboxSection *comboxSection();
+    CheckBoxSection *checkBoxSection();
+    EditSection *editSection();
+    FinancialEditSection *financialEditSection();
+    SeperateEditSection *seperateEditSection();
+    LabelSection *labelSection();
+    DatetimeSection *datetimeSection();
+    PictureSection *pictureSection();
+    BarcodeSection *barcodeSection();
+    DataBaseSection *dataBaseSection();
 
 public slots:
     void updateObjIdList();
@@ -86,38 +90,50 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void createSections();
+    // The sections in the order they stand in the bar.
+    enum Slot
+    {
+        IdSlot,
+        PositionSlot,
+        LinePositionSlot,
+        ComboxSlot,
+        CheckBoxSlot,
+        EditSlot,
+        FinancialEditSlot,
+        SeperateEditSlot,
+        LabelSlot,
+        DatetimeSlot,
+        PictureSlot,
+        BarcodeSlot,
+        DataBaseSlot,
+        OutLineSlot,
+        FontSlot,
+        OptionalSlot,
+        MultiObjSlot,
+        SlotCount
+    };
+
+    SectionPrototype *newSection(Slot slot) const;
+    SectionPrototype *section(Slot slot);
+    template <typename Kind> Kind *sectionOf(Slot slot)
+    {
+        return static_cast<Kind *>(section(slot));
+    }
+    QList<SectionPrototype *> builtSections() const;
     void setUpScrollArea();
-    QList<SectionPrototype *> sectionsOfType(int objType) const;
+    QList<Slot> slotsOfType(int objType) const;
 
     QVBoxLayout *m_layout;
     QWidget *m_subWidget;
     QVBoxLayout *m_subLayout;
     QScrollArea *m_scrollArea;
     QComboBox *m_idCmbx;
-    IdSection *m_idSection = nullptr;
-    PositionSection *m_positionSection = nullptr;
-    LinePositionSection *m_linePositionSection = nullptr;
-    OutLineSection *m_outLineSection = nullptr;
-    FontSection *m_fontSection = nullptr;
-    DataBaseSection *m_dataBaseSection = nullptr;
-    OptionalSection *m_optionalSection = nullptr;
-    ComboxSection *m_comboxSection = nullptr;
-    CheckBoxSection *m_checkBoxSection = nullptr;
-    EditSection *m_editSection = nullptr;
-    FinancialEditSection *m_financialEditSection = nullptr;
-    SeperateEditSection *m_seperateEditSection = nullptr;
-    LabelSection *m_labelSection = nullptr;
-    DatetimeSection *m_datetimeSection = nullptr;
-    PictureSection *m_pictureSection = nullptr;
-    BarcodeSection *m_barcodeSection = nullptr;
-    MultiObjSection *m_multiObjSection = nullptr;
+    SectionPrototype *m_slots[SlotCount] = {};
     EmptyWidget *m_emptyWidget = nullptr;
     ControlManage *m_controlManage;
     // Weak: an object deleted elsewhere (the ticket emptied or reloaded)
     // must not be handed to the sections again.
     QPointer<ControlObjPrototype> m_currentObj;
-    QList<SectionPrototype *> m_sections;
     int m_timerId = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "ControlObjText.h"
 #include "DesignFixture.h"
+#include "EditSection.h"
 #include "EmptyWidget.h"
 #include "FontSection.h"
 #include "GraphicsScene.h"
@@ -13,7 +14,9 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGraphicsRectItem>
+#include <QLayout>
 #include <QLineEdit>
+#include <QScrollArea>
 
 class TestPropertyBar : public QObject
 {
@@ -24,6 +27,7 @@ private slots:
     void sectionsPerSelection();
     void choosingAnIdSelectsExactlyThatObject();
     void oneItemThatIsNoObjectCountsAsNone();
+    void sectionsStandInOneOrderWhicheverKindComesFirst();
     void renameRefusals_data();
     void renameRefusals();
     void renameReachesTheDataTablesOnSave();
@@ -114,6 +118,34 @@ void TestPropertyBar::choosingAnIdSelectsExactlyThatObject()
     QCOMPARE(selected.first(), static_cast<QGraphicsItem *>(fixture.obj("Check_0")));
     QCOMPARE(fixture.bar()->currentObj(), fixture.obj("Check_0"));
     QCOMPARE(ids->currentText(), QStringLiteral("Check_0"));
+}
+
+// Sections are built when first needed: one built late still stands in its
+// place, before the placeholder, and shows the object selected now.
+void TestPropertyBar::sectionsStandInOneOrderWhicheverKindComesFirst()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    PropertyBar *bar = fixture.bar();
+    fixture.select("Date_0");
+    fixture.select("Line_0");
+    fixture.obj("Edit_0")->setSelected(true);
+    fixture.select("Rect_0");
+    QCOMPARE(shownSections(bar),
+             (QStringList{"IdSection", "PositionSection", "OutLineSection", "OptionalSection"}));
+    QLayout *layout = bar->scrollArea()->widget()->layout();
+    int previous = -1;
+    for (SectionPrototype *section : bar->sections()) {
+        const int at = layout->indexOf(section);
+        QVERIFY2(at > previous, section->metaObject()->className());
+        previous = at;
+    }
+    QVERIFY(layout->indexOf(bar->emptyWidget()) > previous);
+
+    ControlObjPrototype *edit = fixture.select("Edit_0");
+    QCOMPARE(bar->editSection()->obj(), edit);
+    QCOMPARE(bar->positionSection()->obj(), edit);
+    QVERIFY(bar->editSection()->isVisibleTo(bar));
 }
 
 void TestPropertyBar::oneItemThatIsNoObjectCountsAsNone()
