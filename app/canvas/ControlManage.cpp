@@ -141,8 +141,7 @@ bool ControlManage::isIdTaken(const QString &id, const ControlObjPrototype *exce
 
 void ControlManage::insertId(const QString &id)
 {
-    m_idList.append(id);
-    std::sort(m_idList.begin(), m_idList.end());
+    m_idList.insert(std::upper_bound(m_idList.begin(), m_idList.end(), id), id);
 }
 
 void ControlManage::takeIdOf(ControlObjPrototype *obj)
@@ -158,8 +157,23 @@ void ControlManage::ensureFreeId(ControlObjPrototype *obj)
 
 void ControlManage::addObj(ControlObjPrototype *obj)
 {
+    if (registerObj(obj))
+        emit objListChanged();
+}
+
+void ControlManage::addObjs(const QList<ControlObjPrototype *> &objs)
+{
+    bool added = false;
+    for (ControlObjPrototype *obj : objs)
+        added = registerObj(obj) || added;
+    if (added)
+        emit objListChanged();
+}
+
+bool ControlManage::registerObj(ControlObjPrototype *obj)
+{
     if (!obj || m_objects.contains(obj))
-        return;
+        return false;
     ensureFreeId(obj);
     m_objects.append(obj);
     insertId(obj->controlObjID());
@@ -172,7 +186,7 @@ void ControlManage::addObj(ControlObjPrototype *obj)
     if (auto *date = qobject_cast<ControlObjDatetime *>(obj))
         connect(date, &ControlObjDatetime::aboutToShowCalendar, this,
                 &ControlManage::onShowCalendar, Qt::UniqueConnection);
-    emit objListChanged();
+    return true;
 }
 
 void ControlManage::addObjWithUndo(ControlObjPrototype *obj)

@@ -53,6 +53,9 @@ public:
     // number from the count of ids containing the prefix.
     QString generateObjId(int objType) const;
     void addObj(ControlObjPrototype *obj);
+    // Adds each object in turn as addObj does; the changed list is told of
+    // once, after the last.
+    void addObjs(const QList<ControlObjPrototype *> &objs);
     void addObjWithUndo(ControlObjPrototype *obj);
     void unregisterObj(ControlObjPrototype *obj);
     void moveToRemoved(ControlObjPrototype *obj);
@@ -156,6 +159,9 @@ private:
     // ignoring case.
     bool isIdTaken(const QString &id, const ControlObjPrototype *except) const;
     void insertId(const QString &id);
+    // addObj without telling of the changed list; false for no object or
+    // one already registered.
+    bool registerObj(ControlObjPrototype *obj);
     void takeIdOf(ControlObjPrototype *obj);
     // Gives the object a fresh id when its own is empty or taken.
     void ensureFreeId(ControlObjPrototype *obj);

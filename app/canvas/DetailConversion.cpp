@@ -398,8 +398,9 @@ QString fontToText(const ControlObjText *obj)
 
 void textToFont(const QString &text, ControlObjText *obj)
 {
+    static const QRegularExpression keys(QStringLiteral("([a-z]|[A-Z])*="));
     QString values = text;
-    values.remove(QRegularExpression(QStringLiteral("([a-z]|[A-Z])*=")));
+    values.remove(keys);
     const QStringList parts = values.split(QLatin1Char(','));
     if (parts.size() != 6)
         return;

@@ -215,6 +215,7 @@ void WorkSpace::loadObjects(bool freshInvalidIds)
         return a.zOrder() != b.zOrder() ? a.zOrder() < b.zOrder() : a.widgetName() < b.widgetName();
     });
     m_keptNames.clear();
+    QList<ControlObjPrototype *> objs;
     for (const TicketsDetail &row : qAsConst(rows)) {
         // A row of a kind this program does not know is left as it is: not
         // shown, and never saved over.
@@ -227,8 +228,9 @@ void WorkSpace::loadObjects(bool freshInvalidIds)
         // renames the row and its columns.
         if (freshInvalidIds && !isUsableId(row.widgetName()))
             obj->setControlObjID(QString());
-        m_controlManage->addObj(obj);
+        objs << obj;
     }
+    m_controlManage->addObjs(objs);
     m_controlManage->addObjsToScene();
     m_controlManage->syncAllObjSceneRect();
 }

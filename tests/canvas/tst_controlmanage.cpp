@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
@@ -20,6 +21,7 @@ private slots:
     void newIds();
     void translatedPrefixMustKeepTheNameRule();
     void zOrderFollowsArrivals();
+    void manyAddedAtOnceAreToldOfOnce();
     void idsStayUniqueThroughDeleteCreateAndUndo();
     void renameObjId_data();
     void renameObjId();
@@ -127,6 +129,31 @@ void TestControlManage::zOrderFollowsArrivals()
     ControlObjPrototype *fifth = canvas.place(OBJ_EDIT, QRectF(0, 0, 10, 5));
     QCOMPARE(fourth->zValue(), 3.0);
     QCOMPARE(fifth->zValue(), 4.0);
+}
+
+// A loaded ticket adds its objects together: each gets a free id as if added
+// alone, and the list is told of once.
+void TestControlManage::manyAddedAtOnceAreToldOfOnce()
+{
+    CanvasFixture canvas;
+    ControlManage *manage = canvas.manage();
+    canvas.place(OBJ_EDIT, QRectF(1, 1, 5, 5), "Edit_1");
+    QList<ControlObjPrototype *> objs;
+    for (const QString &id : {"Zeta", "edit_1", "", "Alpha"}) {
+        objs << ControlFactory::factory(OBJ_EDIT);
+        objs.last()->setControlObjID(id);
+    }
+    QSignalSpy told(manage, &ControlManage::objListChanged);
+    manage->addObjs(objs);
+    QCOMPARE(told.count(), 1);
+    QCOMPARE(manage->objList().mid(1), objs);
+    QCOMPARE(objs.at(1)->controlObjID(), QStringLiteral("Edit_2"));
+    QCOMPARE(objs.at(2)->controlObjID(), QStringLiteral("Edit_3"));
+    QCOMPARE(manage->objIdList(), (QStringList{"Alpha", "Edit_1", "Edit_2", "Edit_3", "Zeta"}));
+    manage->addObjs(objs);
+    QCOMPARE(told.count(), 1);
+    for (ControlObjPrototype *obj : objs)
+        canvas.scene.addItem(obj);
 }
 
 void TestControlManage::idsStayUniqueThroughDeleteCreateAndUndo()
