@@ -1,8 +1,9 @@
 // Prints 1,000 batch rows of an A4 ticket with 40 edit objects and a Code 39
 // barcode (a serial number per row) through the fill-in area's batch print to
 // a PDF printer at 600 dpi, each printed row stored as a print record as the
-// program does. Reports the wall time, the peak memory and the pages written;
-// the last page is checked to hold the last row's values.
+// program does. Every row is its own job, written to its own file. Reports the
+// wall time, the peak memory and the pages written; the first and the last
+// page are checked to hold their rows' values.
 
 #include "BatchRows.h"
 #include "Batch_Query_Report.h"
@@ -66,6 +67,7 @@ int main(int argc, char **argv)
     printSolutionNameList = QStringList{QStringLiteral("PDF")};
     const QString output = fixture.dir.filePath(QStringLiteral("out.pdf"));
     PdfPrinterOverride printers({QStringLiteral("PDF")}, output, 600);
+    printers.setKeepEveryJob(true);
     PromptAnswerer answers;
 
     FillInWorkSpace area;
@@ -77,10 +79,10 @@ int main(int argc, char **argv)
     }
     area.setBatchSource(fixture.batchTable(), rowCount);
     Batch_Query_Report *records = page->queryWidget()->report();
-    int pages = 0;
+    int printed = 0;
     QObject::connect(&area, &FillInWorkSpace::ticketPrinted,
                      [&](const QString &ticket, const WIDGET_DATA &data) {
-                         ++pages;
+                         ++printed;
                          records->insertRecord(ticket, data);
                      });
 
@@ -89,9 +91,15 @@ int main(int argc, char **argv)
     area.printWithValues(true, false, 1, rowCount, 1, 0, 0);
     const double seconds = timer.nsecsElapsed() / 1e9;
 
-    const QString last = pdfText(output);
-    if (pages != rowCount || !last.contains(BatchRows::valueOf(rowCount - 1, 0)) ||
-        !last.contains(BatchRows::serialOf(rowCount - 1))) {
+    const QStringList files = printers.outputFiles();
+    const int pages = files.size();
+    const auto holdsRow = [&](int index, int row) {
+        const QString text = pdfText(files.value(index));
+        return text.contains(BatchRows::valueOf(row, 0)) &&
+               text.contains(BatchRows::serialOf(row));
+    };
+    if (printed != rowCount || pages != rowCount || !holdsRow(0, 0) ||
+        !holdsRow(pages - 1, rowCount - 1)) {
         BenchSupport::fail("the rows were not all printed with their values");
         return 1;
     }
