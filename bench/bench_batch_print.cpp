@@ -95,8 +95,7 @@ int main(int argc, char **argv)
     const int pages = files.size();
     const auto holdsRow = [&](int index, int row) {
         const QString text = pdfText(files.value(index));
-        return text.contains(BatchRows::valueOf(row, 0)) &&
-               text.contains(BatchRows::serialOf(row));
+        return text.contains(BatchRows::valueOf(row, 0)) && text.contains(BatchRows::serialOf(row));
     };
     if (printed != rowCount || pages != rowCount || !holdsRow(0, 0) ||
         !holdsRow(pages - 1, rowCount - 1)) {

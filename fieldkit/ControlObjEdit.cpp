@@ -249,14 +249,22 @@ int ControlObjEdit::shownLength(const QString &text) const
 // is printed.
 int ControlObjEdit::shownCharacterBound() const
 {
-    const QFontMetricsF metrics(baseStyleFont());
+    // Asked several times for every value set and drawn, and a batch sets
+    // one per row: measured again only when the font or the box changed.
+    const QFont font = baseStyleFont();
+    const QSizeF size = boundingRect().size();
+    if (m_characterBound.bound >= 0 && m_characterBound.box == size &&
+        m_characterBound.font == font)
+        return m_characterBound.bound;
+    const QFontMetricsF metrics(font);
     qreal narrowest = metrics.horizontalAdvance(QLatin1Char('i'));
     for (const QChar c : QStringLiteral(" .,:;'|!l"))
         narrowest = qMin(narrowest, metrics.horizontalAdvance(c));
     const QRectF box = boundingRect();
     const qreal lines = box.height() / qMax(metrics.lineSpacing(), 1.0) + 2;
     const qreal perLine = box.width() / qMax(narrowest / 2, 1.0) + 2;
-    return int(qBound(256.0, lines * perLine, 1024.0 * 1024.0));
+    m_characterBound = {font, size, int(qBound(256.0, lines * perLine, 1024.0 * 1024.0))};
+    return m_characterBound.bound;
 }
 
 void ControlObjEdit::syncTextEditGeometry()

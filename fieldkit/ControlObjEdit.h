@@ -102,6 +102,14 @@ private:
     QString m_hiddenTail;
     // Values or fonts set in print mode have not reached the hidden editor yet.
     bool m_editorStale = false;
+    // shownCharacterBound for the font and box it was worked out for.
+    struct CharacterBound
+    {
+        QFont font;
+        QSizeF box;
+        int bound = -1;
+    };
+    mutable CharacterBound m_characterBound;
 };
 
 #endif // CONTROLOBJEDIT_H

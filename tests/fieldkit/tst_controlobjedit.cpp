@@ -56,6 +56,8 @@ private slots:
     void fittingMeasuresDisplayText();
     void longValueKeptWhole();
     void editorCatchesUpAfterPrintMode();
+    void heldPartFollowsBoxAndFont_data();
+    void heldPartFollowsBoxAndFont();
     void painting();
 };
 
@@ -484,6 +486,47 @@ void TestControlObjEdit::editorCatchesUpAfterPrintMode()
     cursor.movePosition(QTextCursor::Start);
     cursor.insertText(QStringLiteral("X"));
     QCOMPARE(edit->contentData().toString(), QStringLiteral("X") + value);
+}
+
+// How much of a long value the editor holds depends on the box and the font:
+// changed after the value, they give what they give set before it.
+void TestControlObjEdit::heldPartFollowsBoxAndFont_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("larger box") << "larger box";
+    QTest::newRow("smaller box") << "smaller box";
+    QTest::newRow("monospaced family") << "monospaced family";
+}
+
+void TestControlObjEdit::heldPartFollowsBoxAndFont()
+{
+    QFETCH(QString, change);
+    QString value;
+    while (value.size() < 64 * 1024)
+        value += QStringLiteral("0123456789 abcdef ");
+    const auto apply = [&change](ControlObjEdit &edit) {
+        if (change == QLatin1String("larger box"))
+            edit.setBoundingRect(QRectF(0, 0, 900, 300));
+        else if (change == QLatin1String("smaller box"))
+            edit.setBoundingRect(QRectF(0, 0, 40, 20));
+        else
+            edit.setFontFamily(QStringLiteral("Liberation Mono"));
+    };
+    ControlObjEdit changedAfter;
+    changedAfter.setBoundingRect(QRectF(0, 0, 300, 60));
+    changedAfter.setContentData(value);
+    const QString before = editorOf(changedAfter)->toPlainText();
+    apply(changedAfter);
+
+    ControlObjEdit changedBefore;
+    changedBefore.setBoundingRect(QRectF(0, 0, 300, 60));
+    apply(changedBefore);
+    changedBefore.setContentData(value);
+
+    const QString held = editorOf(changedAfter)->toPlainText();
+    QVERIFY(held != before);
+    QCOMPARE(held, editorOf(changedBefore)->toPlainText());
+    QCOMPARE(changedAfter.contentData().toString(), value);
 }
 
 void TestControlObjEdit::painting()
