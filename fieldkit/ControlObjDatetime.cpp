@@ -7,13 +7,14 @@
 #include <QPainter>
 
 ControlObjDatetime::ControlObjDatetime(QGraphicsItem *parent)
-    : ControlObjText(parent), dateEditor(new DateEdit), timeEditor(new TimeEdit),
-      m_widgetPrxy(new QGraphicsProxyWidget(this))
+    // The editor starts in the object's first format (m_dateTimeFormat is
+    // not yet set here).
+    : ControlObjText(parent), dateEditor(new DateEdit(DatetimeFormatArabic1)),
+      timeEditor(new TimeEdit), m_widgetPrxy(new QGraphicsProxyWidget(this))
 {
     m_objType = OBJ_DATETIME;
     setupEditor(dateEditor);
     setupEditor(timeEditor);
-    dateEditor->setDateFormat(m_dateTimeFormat);
     m_widgetPrxy->setWidget(dateEditor);
     m_widgetPrxy->setMinimumSize(0, 0);
     m_widgetPrxy->hide();

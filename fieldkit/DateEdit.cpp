@@ -50,11 +50,13 @@ QString yearInNumerals(int year, const QStringList &numerals)
 
 } // namespace
 
-DateEdit::DateEdit(QWidget *parent) : DateTimeEditPrototype(parent)
+DateEdit::DateEdit(QWidget *parent) : DateEdit(DatetimeFormatArabic2, parent) {}
+
+DateEdit::DateEdit(int format, QWidget *parent) : DateTimeEditPrototype(parent)
 {
     holdRebuilds();
     setSeperatorType(SeperatorDateWords);
-    setDateFormat(DatetimeFormatArabic2);
+    setDateFormat(format);
     releaseRebuilds();
     setDateTime(QDateTime::currentDateTime());
 }

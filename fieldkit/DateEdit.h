@@ -11,6 +11,8 @@ class FIELDKIT_EXPORT DateEdit : public DateTimeEditPrototype
 
 public:
     explicit DateEdit(QWidget *parent = nullptr);
+    // Built for the format at once rather than built and built again.
+    explicit DateEdit(int format, QWidget *parent = nullptr);
 
     void setDateTime(const QDateTime &value) override;
     void setSeperatorType(const Datetime_Seperator_Type &type) override;
