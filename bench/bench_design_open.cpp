@@ -43,14 +43,21 @@ QList<TicketsDetail> templateRows()
 }
 
 // Milliseconds from the open to the page painted with the canvas and bar.
+// The page shows the widgets added to it from the event loop, which runs
+// here until they are shown (QTest::qWaitFor would sleep 10 ms after the
+// first pass and count the sleep as opening time).
 double timedOpen(DesignWorkSpace &page)
 {
     QElapsedTimer timer;
     timer.start();
     page.openTicket("Bank", "Slip");
-    if (!page.workSpace() ||
-        !QTest::qWaitFor([&page] { return page.propertyBar()->isVisible(); }, 5000))
+    if (!page.workSpace())
         return -1;
+    while (!page.propertyBar()->isVisible()) {
+        if (timer.elapsed() > 5000)
+            return -1;
+        QCoreApplication::processEvents();
+    }
     page.repaint();
     page.workSpace()->view()->viewport()->repaint();
     return timer.nsecsElapsed() / 1e6;
