@@ -76,7 +76,8 @@ void DateEdit::setSeperatorType(const Datetime_Seperator_Type &type)
 
 void DateEdit::setIsShowSeperator(bool show)
 {
-    setShowSeperatorKeepingSizes(show);
+    m_isShowSeperator = show;
+    rebuildKeepingSizes();
 }
 
 void DateEdit::setDateFormat(int format)

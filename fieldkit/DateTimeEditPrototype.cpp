@@ -131,8 +131,8 @@ void DateTimeEditPrototype::releaseRebuilds()
         rebuildKeepingSizes();
         break;
     case DueRebuild::FreshKeepingSizes:
-        // A keeping rebuild right after a fresh one at the same visibility
-        // of the separators builds the same labels again: only the sizes it
+        // The labels a keeping rebuild would build again right after a fresh
+        // one differ at most in the separators' texts: only the sizes it
         // reads and sets are left to do.
         rebuildAndRefresh();
         layoutSections();
@@ -164,19 +164,6 @@ void DateTimeEditPrototype::rebuildKeepingSizes()
     const QList<int> designed = sizes();
     rebuildAndRefresh();
     setSizes(designed);
-}
-
-void DateTimeEditPrototype::setShowSeperatorKeepingSizes(bool show)
-{
-    // The sizes kept are those of the labels with the separators as they
-    // were: a fresh rebuild still due has to be built before the change.
-    if (m_rebuildsHeld && show != m_isShowSeperator && m_dueRebuild != DueRebuild::None &&
-        m_dueRebuild != DueRebuild::KeepingSizes) {
-        releaseRebuilds();
-        holdRebuilds();
-    }
-    m_isShowSeperator = show;
-    rebuildKeepingSizes();
 }
 
 void DateTimeEditPrototype::rebuildSections(const QList<int> &partsInOrder,

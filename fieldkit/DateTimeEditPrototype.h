@@ -62,8 +62,6 @@ protected:
     // Rebuild and refresh; the second keeps the sizes the designer dragged.
     void rebuildAndRefresh();
     void rebuildKeepingSizes();
-    // Shows or hides the separators, keeping the sizes.
-    void setShowSeperatorKeepingSizes(bool show);
 
     // Rebuilds the labels for the parts in their order (values are part ids
     // 0..2) with the words of the separator type wordsType after each field.

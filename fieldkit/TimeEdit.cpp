@@ -48,7 +48,8 @@ void TimeEdit::setSeperatorType(const Datetime_Seperator_Type &type)
 
 void TimeEdit::setIsShowSeperator(bool show)
 {
-    setShowSeperatorKeepingSizes(show);
+    m_isShowSeperator = show;
+    rebuildKeepingSizes();
 }
 
 void TimeEdit::setTimeOrderType(const TimeOrderType &order)
