@@ -55,14 +55,14 @@ QPrinter *PrinterSeam::createPrinter(const QString &printerName)
     return printer;
 }
 
-QString PdfPrinterOverride::Jobs::nextFile() const
+QString PdfPrinterOverride::Jobs::nextFile()
 {
     if (!keepEveryJob || !QFileInfo::exists(outputFile))
         return outputFile;
     const QFileInfo info(outputFile);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
-    for (int n = 2;; ++n) {
-        const QString file = QStringLiteral("%1-%2.pdf").arg(base).arg(n);
+    for (;; ++nextNumber) {
+        const QString file = QStringLiteral("%1-%2.pdf").arg(base).arg(nextNumber);
         if (!QFileInfo::exists(file))
             return file;
     }
@@ -71,7 +71,7 @@ QString PdfPrinterOverride::Jobs::nextFile() const
 PdfPrinterOverride::PdfPrinterOverride(const QStringList &printerNames, const QString &outputFile,
                                        int resolution)
     : m_printerNames(printerNames), m_outputFile(outputFile), m_resolution(resolution),
-      m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false}))
+      m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false, 2}))
 {
     installedOverride = this;
 }

@@ -44,7 +44,10 @@ public:
         QString outputFile;
         QStringList files;
         bool keepEveryJob = false;
-        QString nextFile() const;
+        // The first number not yet tried, so a long batch does not test every
+        // earlier file before each job.
+        int nextNumber = 2;
+        QString nextFile();
     };
 
 private:
