@@ -2,6 +2,7 @@
 
 #include "ShellGlobals.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
@@ -12,10 +13,18 @@ EmptyWidget::EmptyWidget(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addSpacing(scaledPx(250));
     auto *picture = new QLabel;
-    picture->setFixedSize(scaledPx(250), scaledPx(203));
+    const QSize size(scaledPx(250), scaledPx(203));
+    picture->setFixedSize(size);
     picture->setScaledContents(true);
     picture->setStyleSheet(QStringLiteral("QLabel{background-color: white; border: none;}"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/WorkSpace/Images/emptyBarTop.png")));
+    // The drawing is rendered at the size it is shown in: its own size is
+    // 2000 x 1624, a picture of over 12 MB that was only scaled down again.
+    QImageReader reader(QStringLiteral(":/WorkSpace/Images/emptyBarTop.png"));
+    const qreal ratio = picture->devicePixelRatioF();
+    reader.setScaledSize(size * ratio);
+    QPixmap pixmap = QPixmap::fromImage(reader.read());
+    pixmap.setDevicePixelRatio(ratio);
+    picture->setPixmap(pixmap);
     layout->addWidget(picture);
     layout->addStretch();
 }
