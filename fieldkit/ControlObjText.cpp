@@ -125,6 +125,19 @@ void ControlObjText::setIsStrikeOut(bool on)
     setStyleFlag(m_isStrikeOut, on);
 }
 
+void ControlObjText::setFontStyle(const QString &family, bool bold, bool underline, bool strikeOut,
+                                  bool italic)
+{
+    m_fontFamily = family;
+    m_isBold = bold;
+    m_isUnderline = underline;
+    m_isStrikeOut = strikeOut;
+    m_isItalic = italic;
+    adjustTextStyle();
+    emit fontFamilyChanged();
+    m_isModified = true;
+}
+
 void ControlObjText::setFontPtSz(const double &pt)
 {
     m_fontPtSz = pt;

@@ -52,6 +52,10 @@ public:
     void setIsUnderline(bool on);
     bool isStrikeOut() const { return m_isStrikeOut; }
     void setIsStrikeOut(bool on);
+    // The family and the four style flags at once, the text fitted once for
+    // all of them, as the five setters one after the other would leave it.
+    void setFontStyle(const QString &family, bool bold, bool underline, bool strikeOut,
+                      bool italic);
     int fontPixSz() const { return m_fontPixSz; }
     double fontPtSz() const { return m_fontPtSz; }
     void setFontPtSz(const double &pt);

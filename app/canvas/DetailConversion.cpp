@@ -404,11 +404,8 @@ void textToFont(const QString &text, ControlObjText *obj)
     const QStringList parts = values.split(QLatin1Char(','));
     if (parts.size() != 6)
         return;
-    obj->setFontFamily(parts.at(4));
-    obj->setIsBold(parts.at(0) == QLatin1String("True"));
-    obj->setIsUnderline(parts.at(1) == QLatin1String("True"));
-    obj->setIsStrikeOut(parts.at(2) == QLatin1String("True"));
-    obj->setIsItalic(parts.at(3) == QLatin1String("True"));
+    const auto isTrue = [&parts](int i) { return parts.at(i) == QLatin1String("True"); };
+    obj->setFontStyle(parts.at(4), isTrue(0), isTrue(1), isTrue(2), isTrue(3));
     obj->setFontPtSz(parts.at(5).toDouble());
 }
 

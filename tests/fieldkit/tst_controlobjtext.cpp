@@ -45,6 +45,8 @@ private slots:
     void wrapAndShrinkFitsOrSingleLine();
     void prefixCountsAndAlignmentDoesNotRefit();
     void styleFlagsAndModification();
+    void fontStyleAtOnceAsTheSetters_data();
+    void fontStyleAtOnceAsTheSetters();
     void pointSizeFollowsScale();
     void unknownRuleBuildsDefaultFont();
     void textOptionByRule_data();
@@ -174,6 +176,63 @@ void TestControlObjText::styleFlagsAndModification()
     text.setFontColor(0xFF0000);
     QVERIFY(text.isModified());
     QCOMPARE(text.fontColor(), 0xFF0000u);
+}
+
+void TestControlObjText::fontStyleAtOnceAsTheSetters_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<bool>("strikeOut");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("wrap and shrink, plain")
+        << int(TextFillingWordWrapAndShrink) << "Liberation Sans" << false << false << false
+        << false;
+    QTest::newRow("wrap and shrink, bold italic")
+        << int(TextFillingWordWrapAndShrink) << "Liberation Serif" << true << false << false
+        << true;
+    QTest::newRow("shrink, every flag")
+        << int(TextFillingShrink) << "Liberation Mono" << true << true << true << true;
+    QTest::newRow("no filling, underline")
+        << int(TextFillingNone) << "Liberation Sans" << false << true << false << false;
+}
+
+void TestControlObjText::fontStyleAtOnceAsTheSetters()
+{
+    QFETCH(int, rule);
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(bool, strikeOut);
+    QFETCH(bool, italic);
+    ControlObjText oneByOne;
+    ControlObjText atOnce;
+    for (ControlObjText *text : {&oneByOne, &atOnce}) {
+        text->setBoundingRect(QRectF(0, 0, 90, 22));
+        text->setTextFillingRule(Text_Filling_Rule(rule));
+        text->setContentData(WideText);
+        text->setIsBold(!bold);
+        text->setIsModified(false);
+    }
+    oneByOne.setFontFamily(family);
+    oneByOne.setIsBold(bold);
+    oneByOne.setIsUnderline(underline);
+    oneByOne.setIsStrikeOut(strikeOut);
+    oneByOne.setIsItalic(italic);
+    QSignalSpy familySpy(&atOnce, &ControlObjText::fontFamilyChanged);
+    QSignalSpy fontSpy(&atOnce, &ControlObjText::fontChanged);
+    atOnce.setFontStyle(family, bold, underline, strikeOut, italic);
+
+    QCOMPARE(familySpy.count(), 1);
+    QCOMPARE(fontSpy.count(), 0);
+    QVERIFY(atOnce.isModified());
+    QCOMPARE(atOnce.fontFamily(), family);
+    QCOMPARE(atOnce.isBold(), bold);
+    QCOMPARE(atOnce.isUnderline(), underline);
+    QCOMPARE(atOnce.isStrikeOut(), strikeOut);
+    QCOMPARE(atOnce.isItalic(), italic);
+    QCOMPARE(atOnce.font(), oneByOne.font());
 }
 
 void TestControlObjText::pointSizeFollowsScale()
