@@ -6,11 +6,11 @@
 #include <QGraphicsProxyWidget>
 #include <QPainter>
 
-ControlObjDatetime::ControlObjDatetime(QGraphicsItem *parent)
+ControlObjDatetime::ControlObjDatetime(QGraphicsItem *parent, SectionBuild build)
     // The editor starts in the object's first format (m_dateTimeFormat is
     // not yet set here).
-    : ControlObjText(parent), dateEditor(new DateEdit(DatetimeFormatArabic1)),
-      timeEditor(new TimeEdit), m_widgetPrxy(new QGraphicsProxyWidget(this))
+    : ControlObjText(parent), dateEditor(new DateEdit(DatetimeFormatArabic1, nullptr, build)),
+      timeEditor(new TimeEdit(nullptr, build)), m_widgetPrxy(new QGraphicsProxyWidget(this))
 {
     m_objType = OBJ_DATETIME;
     setupEditor(dateEditor);

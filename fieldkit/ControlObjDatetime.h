@@ -21,7 +21,11 @@ class FIELDKIT_EXPORT ControlObjDatetime : public ControlObjText
     Q_OBJECT
 
 public:
-    explicit ControlObjDatetime(QGraphicsItem *parent = nullptr);
+    // With SectionBuild::Held the section editors stay empty until
+    // releaseSectionRebuilds(): for an object about to be restored from its
+    // row, whose settings build them anew all the same.
+    explicit ControlObjDatetime(QGraphicsItem *parent = nullptr,
+                                SectionBuild build = SectionBuild::Now);
     ~ControlObjDatetime() override;
 
     void renew() override;

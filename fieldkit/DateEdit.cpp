@@ -52,12 +52,13 @@ QString yearInNumerals(int year, const QStringList &numerals)
 
 DateEdit::DateEdit(QWidget *parent) : DateEdit(DatetimeFormatArabic2, parent) {}
 
-DateEdit::DateEdit(int format, QWidget *parent) : DateTimeEditPrototype(parent)
+DateEdit::DateEdit(int format, QWidget *parent, SectionBuild build) : DateTimeEditPrototype(parent)
 {
     holdRebuilds();
     setSeperatorType(SeperatorDateWords);
     setDateFormat(format);
-    releaseRebuilds();
+    if (build == SectionBuild::Now)
+        releaseRebuilds();
     setDateTime(QDateTime::currentDateTime());
 }
 

@@ -12,7 +12,8 @@ class FIELDKIT_EXPORT DateEdit : public DateTimeEditPrototype
 public:
     explicit DateEdit(QWidget *parent = nullptr);
     // Built for the format at once rather than built and built again.
-    explicit DateEdit(int format, QWidget *parent = nullptr);
+    explicit DateEdit(int format, QWidget *parent = nullptr,
+                      SectionBuild build = SectionBuild::Now);
 
     void setDateTime(const QDateTime &value) override;
     void setSeperatorType(const Datetime_Seperator_Type &type) override;

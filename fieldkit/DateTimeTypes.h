@@ -49,6 +49,15 @@ enum TimeOrderType : int
     TimeOrderHourMinute = 1
 };
 
+// Whether a new section editor builds its sections at once, or leaves them to
+// its owner's first release of rebuilds (see
+// DateTimeEditPrototype::holdRebuilds()).
+enum class SectionBuild
+{
+    Now,
+    Held
+};
+
 Q_DECLARE_METATYPE(Datetime_Format)
 Q_DECLARE_METATYPE(Datetime_Seperator_Type)
 Q_DECLARE_METATYPE(DateOrderType)

@@ -23,8 +23,10 @@ QList<int> partsOfOrder(int order)
 
 } // namespace
 
-TimeEdit::TimeEdit(QWidget *parent) : DateTimeEditPrototype(parent)
+TimeEdit::TimeEdit(QWidget *parent, SectionBuild build) : DateTimeEditPrototype(parent)
 {
+    if (build == SectionBuild::Held)
+        holdRebuilds();
     setSeperatorType(SeperatorTimeWords);
     setDateTime(QDateTime::currentDateTime());
 }

@@ -10,7 +10,7 @@ class FIELDKIT_EXPORT TimeEdit : public DateTimeEditPrototype
     Q_OBJECT
 
 public:
-    explicit TimeEdit(QWidget *parent = nullptr);
+    explicit TimeEdit(QWidget *parent = nullptr, SectionBuild build = SectionBuild::Now);
 
     void setDateTime(const QDateTime &value) override;
     void setSeperatorType(const Datetime_Seperator_Type &type) override;

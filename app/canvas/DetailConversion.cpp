@@ -366,7 +366,12 @@ ControlObjPrototype *objFromDetail(const TicketsDetail &row)
 {
     if (row.widgetType() < OBJ_LINE || row.widgetType() > OBJ_TABLE)
         return nullptr;
-    ControlObjPrototype *obj = ControlFactory::factory(ObjType(row.widgetType()));
+    // A date object's section editors are built once, when readDatetime()
+    // releases them for the row's settings: built at construction they would
+    // only be thrown away there.
+    ControlObjPrototype *obj = row.widgetType() == OBJ_DATETIME
+                                   ? new ControlObjDatetime(nullptr, SectionBuild::Held)
+                                   : ControlFactory::factory(ObjType(row.widgetType()));
     if (!obj)
         return nullptr;
     obj->setControlObjID(row.widgetName());

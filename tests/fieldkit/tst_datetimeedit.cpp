@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -64,6 +65,8 @@ private slots:
     void unknownFormatKeepsTexts();
     void wordsOutsideDays();
     void sizesKeptOrReset();
+    void heldAtBuildAsBuiltAndRebuilt_data();
+    void heldAtBuildAsBuiltAndRebuilt();
     void printNeverShownUsesStoredSizes_data();
     void printNeverShownUsesStoredSizes();
 };
@@ -235,6 +238,70 @@ void DateTimeEditTest::sizesKeptOrReset()
 
     edit.setDateOrderType(DateOrderYearMonthDay);
     QVERIFY(edit.sizes().at(0) != 120 || edit.sizes().at(2) != 40);
+}
+
+void DateTimeEditTest::heldAtBuildAsBuiltAndRebuilt_data()
+{
+    QTest::addColumn<bool>("time");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("separator");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("showSeparator");
+    QTest::newRow("capital date, words hidden")
+        << false << int(DatetimeFormatCN1) << int(SeperatorDateWords) << 0 << false;
+    QTest::newRow("date, day first, dashes")
+        << false << int(DatetimeFormatArabic2) << int(SeperatorDash) << int(DateOrderDayMonthYear)
+        << true;
+    QTest::newRow("date, time words")
+        << false << int(DatetimeFormatArabic1) << int(SeperatorTimeWords) << 0 << true;
+    QTest::newRow("time, colons hidden")
+        << true << 0 << int(SeperatorColon) << int(TimeOrderHourMinute) << false;
+    QTest::newRow("time, date words") << true << 0 << int(SeperatorDateWords) << 0 << true;
+}
+
+// An editor whose sections are held from its construction, given the settings
+// of a stored object and released, is the one built at once and rebuilt for
+// them: labels, sizes and print.
+void DateTimeEditTest::heldAtBuildAsBuiltAndRebuilt()
+{
+    QFETCH(bool, time);
+    QFETCH(int, format);
+    QFETCH(int, separator);
+    QFETCH(int, order);
+    QFETCH(bool, showSeparator);
+    const QDateTime value(QDate(2024, 3, 5), QTime(9, 7, 30));
+    QFont font;
+    font.setPixelSize(13);
+    std::unique_ptr<DateTimeEditPrototype> built;
+    std::unique_ptr<DateTimeEditPrototype> held;
+    if (time) {
+        built.reset(new TimeEdit);
+        held.reset(new TimeEdit(nullptr, SectionBuild::Held));
+    } else {
+        built.reset(new DateEdit(DatetimeFormatArabic1));
+        held.reset(new DateEdit(DatetimeFormatArabic1, nullptr, SectionBuild::Held));
+    }
+    QCOMPARE(held->count(), 0);
+    built->holdRebuilds();
+    for (DateTimeEditPrototype *edit : {built.get(), held.get()}) {
+        edit->setEditFont(font);
+        edit->setDateTime(value);
+        edit->setGeometry(0, 0, 260, 30);
+        if (auto *date = qobject_cast<DateEdit *>(edit)) {
+            date->setDateFormat(format);
+            date->setDateOrderType(DateOrderType(order));
+        } else {
+            static_cast<TimeEdit *>(edit)->setTimeOrderType(TimeOrderType(order));
+        }
+        edit->setSeperatorType(Datetime_Seperator_Type(separator));
+        edit->setIsShowSeperator(showSeparator);
+        edit->releaseRebuilds();
+        edit->layoutSections();
+    }
+    QCOMPARE(labelTexts(*held), labelTexts(*built));
+    QCOMPARE(held->sizes(), built->sizes());
+    const QRectF rect(0, 0, 260, 30);
+    QCOMPARE(printed(*held, rect), printed(*built, rect));
 }
 
 void DateTimeEditTest::printNeverShownUsesStoredSizes_data()
