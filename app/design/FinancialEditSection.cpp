@@ -58,16 +58,8 @@ QStringList FinancialEditSection::unitNames()
 
 void FinancialEditSection::setObj(ControlObjPrototype *obj)
 {
-    if (this->obj())
-        disconnect(this->obj(), &ControlObjPrototype::boundingRectChanged, this,
-                   &FinancialEditSection::syncFinancialParamFromObj);
-    const bool served = obj && obj->objType() == OBJ_FINANCIAL_EDIT;
-    SectionPrototype::setObj(served ? obj : nullptr);
-    if (!served)
-        return;
-    syncFinancialParamFromObj();
-    connect(obj, &ControlObjPrototype::boundingRectChanged, this,
-            &FinancialEditSection::syncFinancialParamFromObj, Qt::UniqueConnection);
+    setObjFollowingBounds(obj, obj && obj->objType() == OBJ_FINANCIAL_EDIT,
+                          [this] { syncFinancialParamFromObj(); });
 }
 
 void FinancialEditSection::blockEditorSignals(bool block)

@@ -22,17 +22,8 @@ LinePositionSection::LinePositionSection(const QString &title, QWidget *parent)
 
 void LinePositionSection::setObj(ControlObjPrototype *obj)
 {
-    if (ControlObjPrototype *previous = this->obj())
-        disconnect(previous, &ControlObjPrototype::boundingRectChanged, this,
-                   &LinePositionSection::syncPositionParamFromObj);
-    if (!obj || obj->objType() != OBJ_LINE) {
-        SectionPrototype::setObj(nullptr);
-        return;
-    }
-    SectionPrototype::setObj(obj);
-    syncPositionParamFromObj();
-    connect(obj, &ControlObjPrototype::boundingRectChanged, this,
-            &LinePositionSection::syncPositionParamFromObj);
+    setObjFollowingBounds(obj, obj && obj->objType() == OBJ_LINE,
+                          [this] { syncPositionParamFromObj(); });
 }
 
 void LinePositionSection::blockEditorSignals(bool block)

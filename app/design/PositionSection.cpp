@@ -24,17 +24,8 @@ PositionSection::PositionSection(const QString &title, QWidget *parent)
 
 void PositionSection::setObj(ControlObjPrototype *obj)
 {
-    if (ControlObjPrototype *previous = this->obj())
-        disconnect(previous, &ControlObjPrototype::boundingRectChanged, this,
-                   &PositionSection::syncPositionParamFromObj);
-    if (!obj || obj->objType() == OBJ_LINE) {
-        SectionPrototype::setObj(nullptr);
-        return;
-    }
-    SectionPrototype::setObj(obj);
-    syncPositionParamFromObj();
-    connect(obj, &ControlObjPrototype::boundingRectChanged, this,
-            &PositionSection::syncPositionParamFromObj);
+    setObjFollowingBounds(obj, obj && obj->objType() != OBJ_LINE,
+                          [this] { syncPositionParamFromObj(); });
 }
 
 void PositionSection::blockEditorSignals(bool block)

@@ -51,6 +51,17 @@ void SectionPrototype::setObj(ControlObjPrototype *obj)
     m_obj = obj;
 }
 
+void SectionPrototype::setObjFollowingBounds(ControlObjPrototype *obj, bool served,
+                                             const std::function<void()> &sync)
+{
+    disconnect(m_boundsConnection);
+    SectionPrototype::setObj(served ? obj : nullptr);
+    if (!served)
+        return;
+    sync();
+    m_boundsConnection = connect(obj, &ControlObjPrototype::boundingRectChanged, this, sync);
+}
+
 void SectionPrototype::blockEditorSignals(bool block)
 {
     Q_UNUSED(block)

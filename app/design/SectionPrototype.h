@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class ColorButton;
 class ControlManage;
@@ -68,9 +69,16 @@ protected:
     void addWidgetRow(const QString &text, QWidget *editor);
     // Shows or hides a form row: its label and its editor.
     void setRowVisible(int row, bool visible);
+    // Holds the object when the section serves it (else none) and refills the
+    // editors through sync now and whenever the object's bounds change, as
+    // the mouse moves or resizes it.
+    void setObjFollowingBounds(ControlObjPrototype *obj, bool served,
+                               const std::function<void()> &sync);
 
 private:
     void appendRow(const QString &text, QWidget *editor);
+
+    QMetaObject::Connection m_boundsConnection;
 
     QLabel *m_titleLabel;
     QPushButton *m_expandBtn;

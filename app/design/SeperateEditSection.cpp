@@ -71,16 +71,8 @@ SeperateEditSection::SeperateEditSection(const QString &title, QWidget *parent)
 
 void SeperateEditSection::setObj(ControlObjPrototype *obj)
 {
-    if (this->obj())
-        disconnect(this->obj(), &ControlObjPrototype::boundingRectChanged, this,
-                   &SeperateEditSection::syncSeperateParamFromObj);
-    const bool served = obj && obj->objType() == OBJ_SEPERATE_EDIT;
-    SectionPrototype::setObj(served ? obj : nullptr);
-    if (!served)
-        return;
-    syncSeperateParamFromObj();
-    connect(obj, &ControlObjPrototype::boundingRectChanged, this,
-            &SeperateEditSection::syncSeperateParamFromObj, Qt::UniqueConnection);
+    setObjFollowingBounds(obj, obj && obj->objType() == OBJ_SEPERATE_EDIT,
+                          [this] { syncSeperateParamFromObj(); });
 }
 
 void SeperateEditSection::blockEditorSignals(bool block)
