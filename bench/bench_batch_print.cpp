@@ -12,6 +12,7 @@
 #include "FillInWidget.h"
 #include "FillInWorkSpace.h"
 #include "PrinterSeam.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
 #include "ShellGlobals.h"

@@ -6,6 +6,7 @@
 #include "Batch_Query_Report.h"
 #include "BenchSupport.h"
 #include "FieldKitTypes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "canvas/WorkSpaceFixture.h"
 

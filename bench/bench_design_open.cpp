@@ -8,6 +8,7 @@
 #include "DesignWorkSpace.h"
 #include "FieldKitTypes.h"
 #include "GraphicsView.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "PropertyBar.h"
 #include "WorkSpace.h"

@@ -10,16 +10,19 @@
 #include <QFontDialog>
 #include <QMetaObject>
 
-// The answerer alive at the moment (PromptAnswerer.cpp), or null.
-PromptAnswerer *installedPromptAnswerer();
-
 namespace {
+PromptLayer::Answerer &installedAnswerer()
+{
+    static PromptLayer::Answerer answerer;
+    return answerer;
+}
+
 bool ask(const PromptRequest &request, QVariant *answer)
 {
-    PromptAnswerer *answerer = installedPromptAnswerer();
+    const PromptLayer::Answerer &answerer = installedAnswerer();
     if (!answerer)
         return false;
-    *answer = answerer->take(request);
+    *answer = answerer(request);
     return true;
 }
 
@@ -36,6 +39,11 @@ PromptRequest fileRequest(PromptRequest::Kind kind, const QString &caption, cons
 } // namespace
 
 namespace PromptLayer {
+
+void setAnswerer(Answerer answerer)
+{
+    installedAnswerer() = std::move(answerer);
+}
 
 bool answerFor(const PromptRequest &request, QVariant *answer)
 {

@@ -16,7 +16,7 @@ class QFont;
 
 // One question the program is about to put to the user: a box, a file,
 // colour or font dialog, the calendar, or one of the program's own modal
-// dialogs. Tests see every request through a PromptAnswerer.
+// dialogs. Tests see every request through an installed answerer.
 struct PromptRequest
 {
     enum Kind
@@ -51,6 +51,11 @@ struct PromptRequest
 // answerer the real dialog is shown, with one (tests) the answer is taken
 // from it and nothing is shown.
 namespace PromptLayer {
+// Takes a request and returns its answer in the form the prompt's function
+// expects (see the test support's PromptAnswerer).
+using Answerer = std::function<QVariant(const PromptRequest &)>;
+// Installs the answerer for every prompt from now on; an empty one removes it.
+void setAnswerer(Answerer answerer);
 QString getOpenFileName(QWidget *parent, const QString &caption, const QString &dir,
                         const QString &filter);
 QStringList getOpenFileNames(QWidget *parent, const QString &caption, const QString &dir,
@@ -66,39 +71,10 @@ bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString
 QDateTime getDateTime(const QDateTime &initial, QWidget *parent);
 // Runs the dialog modally; use instead of dialog->exec().
 int execDialog(QDialog *dialog);
-// True, with the answer, when an answerer is installed. A request without a
-// queued answer fails the running test and gets the cancelling answer.
+// True, with the answer, when an answerer is installed.
 bool answerFor(const PromptRequest &request, QVariant *answer);
 // The answer that stands for "the user cancelled" for a kind of request.
 QVariant cancellingAnswer(PromptRequest::Kind kind);
 } // namespace PromptLayer
-
-// Test side: while one is alive, every prompt is recorded and answered from
-// its queue instead of being shown. Install one per test function.
-class PromptAnswerer
-{
-public:
-    PromptAnswerer();
-    ~PromptAnswerer();
-    PromptAnswerer(const PromptAnswerer &) = delete;
-    PromptAnswerer &operator=(const PromptAnswerer &) = delete;
-
-    // Answers in order. Box answers: bool (Ok); input box: QString, or an
-    // invalid QVariant for Cancel; question boxes: 0, 1 or 2; file dialogs:
-    // QString (empty: cancelled) or QStringList; Color: QColor; Font: QFont;
-    // Calendar: QDateTime; Dialog: the int that execDialog returns.
-    void enqueue(const QVariant &answer);
-    // An answer computed from the request; it may drive request.dialog.
-    void enqueue(std::function<QVariant(const PromptRequest &)> answer);
-    QList<PromptRequest> requests() const;
-    int pendingAnswers() const;
-
-    // Used by the prompt layer.
-    QVariant take(const PromptRequest &request);
-
-private:
-    QList<std::function<QVariant(const PromptRequest &)>> m_answers;
-    QList<PromptRequest> m_requests;
-};
 
 #endif // PROMPTLAYER_H

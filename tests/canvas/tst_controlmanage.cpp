@@ -2,6 +2,7 @@
 #include "ControlObjDatetime.h"
 #include "DeleteCommand.h"
 #include "GraphicsView.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 
 #include <QApplication>

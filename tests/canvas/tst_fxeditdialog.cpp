@@ -3,6 +3,7 @@
 #include "FxEditArea.h"
 #include "FxEditDialog.h"
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "WorkSpaceFixture.h"

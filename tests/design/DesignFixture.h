@@ -5,6 +5,7 @@
 #include "ControlObjPrototype.h"
 #include "DesignWorkSpace.h"
 #include "GraphicsView.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "PropertyBar.h"
 #include "TestFonts.h"

@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "OptionalSection.h"
 #include "PositionSection.h"
+#include "PromptAnswerer.h"
 #include "TicketManagementWidget.h"
 
 #include <QAction>

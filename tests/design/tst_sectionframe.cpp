@@ -1,4 +1,5 @@
 #include "ColorButton.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SectionPrototype.h"
 

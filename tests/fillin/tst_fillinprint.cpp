@@ -4,6 +4,7 @@
 #include "MessageBoxes.h"
 #include "PdfProbe.h"
 #include "PrintSolutionWizard.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
 #include "TestFonts.h"

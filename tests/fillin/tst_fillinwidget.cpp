@@ -1,6 +1,7 @@
 #include "Batch_Query_Report.h"
 #include "FillInFixture.h"
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
 #include "ReportTableModel.h"

@@ -3,6 +3,7 @@
 #include "PdfProbe.h"
 #include "PrintDialog.h"
 #include "PrintSolutionWizard.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QRibbonComboBox.h"
 #include "QRibbonSpinBox.h"

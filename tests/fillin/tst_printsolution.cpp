@@ -3,6 +3,7 @@
 #include "PrintSolution.h"
 #include "PrintSolutionWizard.h"
 #include "PrinterSeam.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "TestFonts.h"

@@ -1,5 +1,6 @@
 #include "HistoryRecord.h"
 #include "ManagementFixture.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "Ticket.h"
 

@@ -4,6 +4,7 @@
 #include "ManagementFixture.h"
 #include "MessageBoxes.h"
 #include "PickupTicketWidget.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "Ticket.h"
 #include "TicketFolder.h"

@@ -1,5 +1,6 @@
 #include "ManagementFixture.h"
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SearchDialog.h"
 

@@ -1,6 +1,7 @@
 #include "TicketFileFixture.h"
 
 #include "FileDataStreamHandle.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 

@@ -1,4 +1,5 @@
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TicketPropertyDlg.h"
 

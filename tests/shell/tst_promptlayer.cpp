@@ -1,6 +1,7 @@
 #include "BaseInteractDlg.h"
 #include "Launcher.h"
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 
 #include <QColor>

@@ -1,4 +1,5 @@
 #include "Batch_Query_Report.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 #include "TicketManagementWidget.h"

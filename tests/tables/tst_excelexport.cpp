@@ -4,6 +4,7 @@
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
 #include "Launcher.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 #include "support/Workbooks.h"

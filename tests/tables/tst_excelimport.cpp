@@ -3,6 +3,7 @@
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
 #include "InfoTableService.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 #include "support/Workbooks.h"

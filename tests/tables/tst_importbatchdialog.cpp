@@ -3,6 +3,7 @@
 #include "ImportBatchFixture.h"
 #include "MessageBoxes.h"
 #include "OpenFileButton.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "tables/TablesFixture.h"
 

@@ -1,5 +1,6 @@
 #include "OpenFileButton.h"
 #include "OpenFileWidget.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SelectTableWidget.h"
 #include "TableSettingsWidget.h"

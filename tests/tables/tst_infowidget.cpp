@@ -4,6 +4,7 @@
 #include "InfoTabWidget.h"
 #include "InfoWidget.h"
 #include "MainWidget.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 

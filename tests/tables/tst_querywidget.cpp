@@ -1,5 +1,6 @@
 #include "Batch_Query_Report.h"
 #include "InputSearchWidget.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
 #include "TablesFixture.h"

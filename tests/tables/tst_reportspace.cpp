@@ -1,5 +1,6 @@
 #include "Batch_Query_Report.h"
 #include "ErrorMessage.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 

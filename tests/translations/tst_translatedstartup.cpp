@@ -7,6 +7,7 @@
 #include "LenConverter.h"
 #include "MainDatabase.h"
 #include "MainWindow.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SettingsWidget.h"
 #include "ShellGlobals.h"

@@ -15,6 +15,7 @@
 #include "NavigationButton.h"
 #include "PickupTicketWidget.h"
 #include "PrinterSeam.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QRibbon.h"
 #include "QueryWidget.h"

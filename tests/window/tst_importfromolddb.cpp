@@ -3,6 +3,7 @@
 #include "ImportFromOldDbDialog.h"
 #include "Launcher.h"
 #include "MessageBoxes.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"

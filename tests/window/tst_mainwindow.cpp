@@ -6,6 +6,7 @@
 #include "NavigationBar.h"
 #include "NavigationButton.h"
 #include "NewVersionChecker.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SettingsWidget.h"
 #include "ShellGlobals.h"

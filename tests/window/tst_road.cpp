@@ -24,6 +24,7 @@
 #include "PickupTicketWidget.h"
 #include "PrintDialog.h"
 #include "PrinterSeam.h"
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "PropertyBar.h"
 #include "QRibbon.h"

@@ -1,3 +1,4 @@
+#include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "SettingsWidget.h"
 #include "ShellGlobals.h"

@@ -1,4 +1,4 @@
-#include "PromptLayer.h"
+#include "PromptAnswerer.h"
 
 #include <QtTest/qtestcase.h>
 
@@ -19,20 +19,18 @@ const char *kindName(PromptRequest::Kind kind)
 }
 } // namespace
 
-PromptAnswerer *installedPromptAnswerer()
-{
-    return current();
-}
-
 PromptAnswerer::PromptAnswerer()
 {
     current() = this;
+    PromptLayer::setAnswerer([this](const PromptRequest &request) { return take(request); });
 }
 
 PromptAnswerer::~PromptAnswerer()
 {
-    if (current() == this)
-        current() = nullptr;
+    if (current() != this)
+        return;
+    current() = nullptr;
+    PromptLayer::setAnswerer({});
 }
 
 void PromptAnswerer::enqueue(const QVariant &answer)
