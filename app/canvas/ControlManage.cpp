@@ -68,6 +68,7 @@ ControlManage::ControlManage(GraphicsScene *scene)
     : QObject(scene), m_scene(scene), m_undoStack(new QUndoStack(this))
 {
     connect(scene, &QGraphicsScene::selectionChanged, this, &ControlManage::onSelectionChange);
+    connect(m_undoStack, &QUndoStack::indexChanged, this, &ControlManage::designChanged);
 }
 
 ControlManage::~ControlManage()
@@ -201,16 +202,6 @@ void ControlManage::unregisterObj(ControlObjPrototype *obj)
     if (!m_objects.removeOne(obj))
         return;
     takeIdOf(obj);
-    const QString original = obj->originalID();
-    if (!original.isEmpty()) {
-        for (int i = 0; i < m_renamedIdPairs.size(); ++i) {
-            if (m_renamedIdPairs.at(i).first == original) {
-                m_renamedIdPairs.removeAt(i);
-                break;
-            }
-        }
-        m_removedIdList.append(original);
-    }
 }
 
 void ControlManage::moveToRemoved(ControlObjPrototype *obj)
@@ -278,20 +269,6 @@ bool ControlManage::renameObjId(const QString &newId, ControlObjPrototype *obj)
     m_idList.removeOne(oldId);
     obj->setControlObjID(newId);
     insertId(newId);
-    const QString original = obj->originalID();
-    if (!original.isEmpty()) {
-        for (int i = 0; i < m_renamedIdPairs.size(); ++i) {
-            if (m_renamedIdPairs.at(i).first == original) {
-                m_renamedIdPairs.removeAt(i);
-                break;
-            }
-        }
-        m_renamedIdPairs.append(qMakePair(original, newId));
-    } else {
-        const int at = m_addedIdList.indexOf(oldId);
-        if (at >= 0)
-            m_addedIdList[at] = newId;
-    }
     emit objListChanged();
     return true;
 }
@@ -397,43 +374,6 @@ void ControlManage::setObjsPaintMode(const Paint_Mode &mode)
 {
     for (ControlObjPrototype *obj : qAsConst(m_objects))
         obj->setPaintMode(mode);
-}
-
-void ControlManage::collectNewObjIds()
-{
-    for (const ControlObjPrototype *obj : qAsConst(m_objects)) {
-        if (obj->originalID().isEmpty())
-            m_addedIdList.append(obj->controlObjID());
-    }
-}
-
-QList<ControlObjPrototype *> ControlManage::modifiedStoredObjs() const
-{
-    QList<ControlObjPrototype *> result;
-    for (ControlObjPrototype *obj : m_objects) {
-        const bool renamed = std::any_of(
-            m_renamedIdPairs.cbegin(), m_renamedIdPairs.cend(),
-            [obj](const QPair<QString, QString> &p) { return p.first == obj->originalID(); });
-        if (!renamed && !m_addedIdList.contains(obj->controlObjID()) && obj->isModified())
-            result << obj;
-    }
-    return result;
-}
-
-void ControlManage::commitAddedIds()
-{
-    for (const QString &id : qAsConst(m_addedIdList)) {
-        if (ControlObjPrototype *obj = objById(id))
-            obj->setOriginalID(obj->controlObjID());
-    }
-    clearChangeLists();
-}
-
-void ControlManage::clearChangeLists()
-{
-    m_renamedIdPairs.clear();
-    m_removedIdList.clear();
-    m_addedIdList.clear();
 }
 
 // ---- editing the selection ----

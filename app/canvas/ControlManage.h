@@ -23,8 +23,7 @@ class QUndoCommand;
 class QUndoStack;
 
 // The registry of one ticket's control objects on one scene: ids, z order,
-// the leading object of the selection, the undo stack and the lists the save
-// reads.
+// the leading object of the selection and the undo stack.
 //
 // Ids become column names of the ticket's data tables, which SQLite compares
 // ignoring case. The registry keeps the ids of its registered objects unique
@@ -82,14 +81,6 @@ public:
     void syncAllObjSceneRect();
     void setObjsPaintMode(const Paint_Mode &mode);
 
-    QList<QPair<QString, QString>> renamedIds() const { return m_renamedIdPairs; }
-    QStringList addedIds() const { return m_addedIdList; }
-    QStringList removedIds() const { return m_removedIdList; }
-    void collectNewObjIds();
-    QList<ControlObjPrototype *> modifiedStoredObjs() const;
-    void commitAddedIds();
-    void clearChangeLists();
-
     // Editing the selection (the selected control objects in the scene's
     // order). Every change is undoable; with nothing selected nothing is
     // pushed.
@@ -135,6 +126,9 @@ public:
 
 signals:
     void objListChanged();
+    // After every step of the undo stack: a change done, undone or redone.
+    // The views repaint from it; the commands never do.
+    void designChanged();
     void selectedObjChanged();
 
 public slots:
@@ -186,9 +180,6 @@ private:
     double m_zCounter = 0;
     QPointer<ControlObjPrototype> m_leadingObject;
     QList<QGraphicsItem *> m_prevSelection;
-    QList<QPair<QString, QString>> m_renamedIdPairs;
-    QStringList m_addedIdList;
-    QStringList m_removedIdList;
     QHash<QString, QButtonGroup *> m_checkGroups;
 };
 

@@ -31,6 +31,7 @@ bool differs(const QRectF &a, const QRectF &b)
 GraphicsScene::GraphicsScene(QObject *parent) : QGraphicsScene(parent)
 {
     m_controlManage = new ControlManage(this);
+    connect(m_controlManage, &ControlManage::designChanged, this, [this] { update(); });
     m_createTool = new CreateTool(this);
     m_selectTool = new SelectTool(this);
     m_resizeTool = new ResizeTool(this);

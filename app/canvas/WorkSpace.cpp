@@ -141,10 +141,10 @@ void WorkSpace::setWorkMode(int mode)
 {
     m_workMode = mode;
     switch (mode) {
-    case 0:
+    case DesignMode:
         enterDesignMode();
         break;
-    case 1:
+    case FillInMode:
         loadTemplate();
         loadObjects(false);
         m_controlManage->initInputValues();
@@ -154,7 +154,7 @@ void WorkSpace::setWorkMode(int mode)
         m_fx->load();
         connectContentChanges();
         break;
-    case 2:
+    case RecordMode:
         loadTemplate();
         showForEditing(false);
         break;
@@ -208,7 +208,7 @@ void WorkSpace::applyTicketsTemplate(const TicketsTemplate &ticket)
 void WorkSpace::loadObjects(bool freshInvalidIds)
 {
     std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
-    QList<TicketsDetail> rows = facade->ticketDetails(m_ticketName, "GGJQ.cr2").values();
+    QList<TicketsDetail> rows = facade->ticketDetails(m_ticketName, mainDatabaseName()).values();
     // The hash has no order: stack by z order, then by name, the same way
     // at every load.
     std::sort(rows.begin(), rows.end(), [](const TicketsDetail &a, const TicketsDetail &b) {
@@ -275,14 +275,13 @@ QStringList WorkSpace::currentIds() const
     return ids;
 }
 
-bool WorkSpace::isSaved()
+bool WorkSpace::isSaved() const
 {
     const QList<ControlObjPrototype *> objects = m_controlManage->objList();
     const bool unmodified =
         std::none_of(objects.cbegin(), objects.cend(),
                      [](const ControlObjPrototype *o) { return o->isModified(); });
-    m_saved = m_saved && unmodified && compare(m_ticketName, objects, m_keptNames).isEmpty();
-    return m_saved;
+    return m_saved && unmodified && compare(m_ticketName, objects, m_keptNames).isEmpty();
 }
 
 void WorkSpace::setSaved(bool saved)
@@ -304,8 +303,6 @@ bool WorkSpace::save()
     std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
     if (!facade->saveDetailChanges(changes.changed, changes.added, changes.removed))
         return false; // every edit stays pending for the next try
-    m_controlManage->collectNewObjIds();
-    m_controlManage->commitAddedIds();
     for (ControlObjPrototype *obj : objects)
         obj->setOriginalID(obj->controlObjID());
     m_keptNames = currentIds();
@@ -316,7 +313,6 @@ bool WorkSpace::save()
 void WorkSpace::clearWorkSpace()
 {
     m_controlManage->clearUndoStack();
-    m_controlManage->clearChangeLists();
     m_controlManage->removeAllObjs();
     m_controlManage->clearCheckGroups();
     m_controlManage->purgeRemovedObjs();
@@ -375,7 +371,7 @@ void WorkSpace::onObjContentChanged()
         if (m_batchPrinting)
             m_batchWarnedLines.insert(m_fx->errorLine());
         if (!shown)
-            showMessageBox(m_fx->errorString(), QString(), Warning, false, QSize(416, 188));
+            showMessageBox(m_fx->errorString(), QString(), Warning, false, StandardBoxSize);
     }
     emit objContentChanged();
 }

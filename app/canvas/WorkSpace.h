@@ -45,10 +45,18 @@ public:
     QString ticketName() const { return m_ticketName; }
     FxController *fx() const { return m_fx.get(); }
 
+    // The modes setWorkMode takes; other values are only stored.
+    enum WorkMode
+    {
+        DesignMode = 0,
+        FillInMode = 1,
+        RecordMode = 2 // a stored print record
+    };
+
     void setWorkMode(int mode);
     int workMode() const { return m_workMode; }
     bool save();
-    bool isSaved();
+    bool isSaved() const;
     void setSaved(bool saved);
     void clearWorkSpace();
     void restoreDesign();

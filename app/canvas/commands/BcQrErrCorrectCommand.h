@@ -2,27 +2,14 @@
 #define BCQRERRCORRECTCOMMAND_H
 
 #include "ControlObjBarcode.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The QR code error correction level.
-class BcQrErrCorrectCommand : public UndoCommandPrototype
+class BcQrErrCorrectCommand : public PropertyCommand<ControlObjBarcode, int>
 {
 public:
     BcQrErrCorrectCommand(ControlObjBarcode *obj, int oldValue, int newValue, ControlManage *manage,
                           QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(int value);
-
-    ControlObjBarcode *m_kindObj;
-    ControlManage *m_manage;
-    int m_oldValue;
-    int m_newValue;
 };
 
 #endif // BCQRERRCORRECTCOMMAND_H

@@ -2,27 +2,14 @@
 #define BCQRVERSIONCOMMAND_H
 
 #include "ControlObjBarcode.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The QR code version.
-class BcQrVersionCommand : public UndoCommandPrototype
+class BcQrVersionCommand : public PropertyCommand<ControlObjBarcode, int>
 {
 public:
     BcQrVersionCommand(ControlObjBarcode *obj, int oldValue, int newValue, ControlManage *manage,
                        QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(int value);
-
-    ControlObjBarcode *m_kindObj;
-    ControlManage *m_manage;
-    int m_oldValue;
-    int m_newValue;
 };
 
 #endif // BCQRVERSIONCOMMAND_H

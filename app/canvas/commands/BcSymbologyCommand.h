@@ -2,27 +2,14 @@
 #define BCSYMBOLOGYCOMMAND_H
 
 #include "ControlObjBarcode.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The barcode symbology number.
-class BcSymbologyCommand : public UndoCommandPrototype
+class BcSymbologyCommand : public PropertyCommand<ControlObjBarcode, int>
 {
 public:
     BcSymbologyCommand(ControlObjBarcode *obj, int oldValue, int newValue, ControlManage *manage,
                        QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(int value);
-
-    ControlObjBarcode *m_kindObj;
-    ControlManage *m_manage;
-    int m_oldValue;
-    int m_newValue;
 };
 
 #endif // BCSYMBOLOGYCOMMAND_H

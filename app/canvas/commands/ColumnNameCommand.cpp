@@ -1,23 +1,9 @@
 #include "ColumnNameCommand.h"
 
-#include "ControlObjPrototype.h"
-
 ColumnNameCommand::ColumnNameCommand(ControlObjPrototype *obj, const QString &oldColumn,
                                      const QString &newColumn, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_oldColumn(oldColumn), m_newColumn(newColumn)
+    : PropertyCommand(
+          obj, oldColumn, newColumn,
+          [](ControlObjPrototype *o, const QString &column) { o->bindToDB(o->tableDB(), column); },
+          parent)
 {}
-
-void ColumnNameCommand::undo()
-{
-    apply(m_oldColumn);
-}
-
-void ColumnNameCommand::redo()
-{
-    apply(m_newColumn);
-}
-
-void ColumnNameCommand::apply(const QString &column)
-{
-    obj()->bindToDB(obj()->tableDB(), column);
-}

@@ -2,21 +2,5 @@
 
 DTCustomFormatCommand::DTCustomFormatCommand(ControlObjDatetime *obj, const QString &oldValue,
                                              const QString &newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjDatetime::setCustomDatetimeFormat, parent)
 {}
-
-void DTCustomFormatCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void DTCustomFormatCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void DTCustomFormatCommand::apply(const QString &value)
-{
-    m_kindObj->setCustomDatetimeFormat(value);
-    obj()->update();
-}

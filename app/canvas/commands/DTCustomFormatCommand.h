@@ -2,26 +2,14 @@
 #define DTCUSTOMFORMATCOMMAND_H
 
 #include "ControlObjDatetime.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The user's own date format.
-class DTCustomFormatCommand : public UndoCommandPrototype
+class DTCustomFormatCommand : public PropertyCommand<ControlObjDatetime, QString>
 {
 public:
     DTCustomFormatCommand(ControlObjDatetime *obj, const QString &oldValue, const QString &newValue,
                           QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &value);
-
-    ControlObjDatetime *m_kindObj;
-    QString m_oldValue;
-    QString m_newValue;
 };
 
 #endif // DTCUSTOMFORMATCOMMAND_H

@@ -2,27 +2,14 @@
 #define DTISSHOWSEPERATORCOMMAND_H
 
 #include "ControlObjDatetime.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // Whether the separators are shown.
-class DTIsShowSeperatorCommand : public UndoCommandPrototype
+class DTIsShowSeperatorCommand : public PropertyCommand<ControlObjDatetime, bool>
 {
 public:
     DTIsShowSeperatorCommand(ControlObjDatetime *obj, bool oldValue, bool newValue,
                              ControlManage *manage, QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(bool value);
-
-    ControlObjDatetime *m_kindObj;
-    ControlManage *m_manage;
-    bool m_oldValue;
-    bool m_newValue;
 };
 
 #endif // DTISSHOWSEPERATORCOMMAND_H

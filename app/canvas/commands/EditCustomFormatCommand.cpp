@@ -2,20 +2,5 @@
 
 EditCustomFormatCommand::EditCustomFormatCommand(ControlObjEdit *obj, const QString &oldValue,
                                                  const QString &newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjEdit::setCustomizedFormat, parent)
 {}
-
-void EditCustomFormatCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void EditCustomFormatCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void EditCustomFormatCommand::apply(const QString &value)
-{
-    m_kindObj->setCustomizedFormat(value);
-}

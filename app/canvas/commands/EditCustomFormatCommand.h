@@ -2,26 +2,14 @@
 #define EDITCUSTOMFORMATCOMMAND_H
 
 #include "ControlObjEdit.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The number pattern of the customised format.
-class EditCustomFormatCommand : public UndoCommandPrototype
+class EditCustomFormatCommand : public PropertyCommand<ControlObjEdit, QString>
 {
 public:
     EditCustomFormatCommand(ControlObjEdit *obj, const QString &oldValue, const QString &newValue,
                             QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &value);
-
-    ControlObjEdit *m_kindObj;
-    QString m_oldValue;
-    QString m_newValue;
 };
 
 #endif // EDITCUSTOMFORMATCOMMAND_H

@@ -2,24 +2,13 @@
 
 EditPlaceholderCommand::EditPlaceholderCommand(ControlObjEdit *obj, const QString &oldValue,
                                                const QString &newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(
+          obj, oldValue, newValue,
+          [](ControlObjEdit *o, const QString &text) {
+              o->setPlaceholder(text);
+              // The object's setter leaves the modified flag alone;
+              // without it a changed placeholder would never be saved.
+              o->setIsModified(true);
+          },
+          parent)
 {}
-
-void EditPlaceholderCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void EditPlaceholderCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void EditPlaceholderCommand::apply(const QString &value)
-{
-    m_kindObj->setPlaceholder(value);
-    // The object's setter leaves the modified flag alone; without it a
-    // changed placeholder would never be saved.
-    obj()->setIsModified(true);
-    obj()->update();
-}

@@ -2,26 +2,14 @@
 #define EDITPLACEHOLDERCOMMAND_H
 
 #include "ControlObjEdit.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The hint shown in an empty edit box.
-class EditPlaceholderCommand : public UndoCommandPrototype
+class EditPlaceholderCommand : public PropertyCommand<ControlObjEdit, QString>
 {
 public:
     EditPlaceholderCommand(ControlObjEdit *obj, const QString &oldValue, const QString &newValue,
                            QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &value);
-
-    ControlObjEdit *m_kindObj;
-    QString m_oldValue;
-    QString m_newValue;
 };
 
 #endif // EDITPLACEHOLDERCOMMAND_H

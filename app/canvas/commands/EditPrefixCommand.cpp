@@ -2,20 +2,5 @@
 
 EditPrefixCommand::EditPrefixCommand(ControlObjText *obj, const QString &oldValue,
                                      const QString &newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjText::setPrefix, parent)
 {}
-
-void EditPrefixCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void EditPrefixCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void EditPrefixCommand::apply(const QString &value)
-{
-    m_kindObj->setPrefix(value);
-}

@@ -2,26 +2,14 @@
 #define EDITPREFIXCOMMAND_H
 
 #include "ControlObjText.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The text drawn before the value.
-class EditPrefixCommand : public UndoCommandPrototype
+class EditPrefixCommand : public PropertyCommand<ControlObjText, QString>
 {
 public:
     EditPrefixCommand(ControlObjText *obj, const QString &oldValue, const QString &newValue,
                       QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &value);
-
-    ControlObjText *m_kindObj;
-    QString m_oldValue;
-    QString m_newValue;
 };
 
 #endif // EDITPREFIXCOMMAND_H

@@ -2,26 +2,14 @@
 #define EDITUSRREGEXPCOMMAND_H
 
 #include "ControlObjEdit.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The user's own input pattern.
-class EditUsrRegExpCommand : public UndoCommandPrototype
+class EditUsrRegExpCommand : public PropertyCommand<ControlObjEdit, QString>
 {
 public:
     EditUsrRegExpCommand(ControlObjEdit *obj, const QString &oldValue, const QString &newValue,
                          QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &value);
-
-    ControlObjEdit *m_kindObj;
-    QString m_oldValue;
-    QString m_newValue;
 };
 
 #endif // EDITUSRREGEXPCOMMAND_H

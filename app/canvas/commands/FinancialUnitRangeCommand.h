@@ -2,26 +2,14 @@
 #define FINANCIALUNITRANGECOMMAND_H
 
 #include "ControlObjFinancialEdit.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The unit places an amount box covers.
-class FinancialUnitRangeCommand : public UndoCommandPrototype
+class FinancialUnitRangeCommand : public PropertyCommand<ControlObjFinancialEdit, _UnitRange>
 {
 public:
     FinancialUnitRangeCommand(ControlObjFinancialEdit *obj, const _UnitRange &oldValue,
                               const _UnitRange &newValue, QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const _UnitRange &value);
-
-    ControlObjFinancialEdit *m_kindObj;
-    _UnitRange m_oldValue;
-    _UnitRange m_newValue;
 };
 
 #endif // FINANCIALUNITRANGECOMMAND_H

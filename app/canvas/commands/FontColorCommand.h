@@ -2,26 +2,14 @@
 #define FONTCOLORCOMMAND_H
 
 #include "ControlObjText.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The text colour (RGB).
-class FontColorCommand : public UndoCommandPrototype
+class FontColorCommand : public PropertyCommand<ControlObjText, uint>
 {
 public:
     FontColorCommand(ControlObjText *obj, uint oldValue, uint newValue,
                      QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(uint value);
-
-    ControlObjText *m_kindObj;
-    uint m_oldValue;
-    uint m_newValue;
 };
 
 #endif // FONTCOLORCOMMAND_H

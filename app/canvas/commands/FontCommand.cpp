@@ -1,32 +1,21 @@
 #include "FontCommand.h"
 
-#include "ControlManage.h"
-#include "ControlObjText.h"
+namespace {
+void applyFont(ControlObjText *obj, const QPair<QFont, double> &fontAndSize)
+{
+    const QFont &font = fontAndSize.first;
+    obj->setFontFamily(font.family());
+    obj->setFontPtSz(fontAndSize.second);
+    obj->setIsBold(font.weight() > QFont::Medium);
+    obj->setIsItalic(font.style() != QFont::StyleNormal);
+    obj->setIsUnderline(font.underline());
+    obj->setIsStrikeOut(font.strikeOut());
+}
+} // namespace
 
 FontCommand::FontCommand(ControlObjText *obj, ControlManage *manage, const QFont &oldFont,
                          double oldPtSize, const QFont &newFont, double newPtSize,
                          QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_textObj(obj), m_manage(manage), m_oldFont(oldFont),
-      m_oldPtSize(oldPtSize), m_newFont(newFont), m_newPtSize(newPtSize)
+    : PropertyCommand(obj, qMakePair(oldFont, oldPtSize), qMakePair(newFont, newPtSize), applyFont,
+                      manage, parent)
 {}
-
-void FontCommand::undo()
-{
-    apply(m_oldFont, m_oldPtSize);
-}
-
-void FontCommand::redo()
-{
-    apply(m_newFont, m_newPtSize);
-}
-
-void FontCommand::apply(const QFont &font, double ptSize)
-{
-    m_textObj->setFontFamily(font.family());
-    m_textObj->setFontPtSz(ptSize);
-    m_textObj->setIsBold(font.weight() > QFont::Medium);
-    m_textObj->setIsItalic(font.style() != QFont::StyleNormal);
-    m_textObj->setIsUnderline(font.underline());
-    m_textObj->setIsStrikeOut(font.strikeOut());
-    m_manage->syncGeometryFromPhy(m_textObj);
-}

@@ -2,25 +2,14 @@
 #define ISLOCKEDCOMMAND_H
 
 #include "ControlObjPrototype.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // Whether the object is locked against moving, resizing and deleting.
-class IsLockedCommand : public UndoCommandPrototype
+class IsLockedCommand : public PropertyCommand<ControlObjPrototype, bool>
 {
 public:
     IsLockedCommand(ControlObjPrototype *obj, bool oldValue, bool newValue,
                     QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(bool value);
-
-    bool m_oldValue;
-    bool m_newValue;
 };
 
 #endif // ISLOCKEDCOMMAND_H

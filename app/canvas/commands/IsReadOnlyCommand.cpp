@@ -2,20 +2,5 @@
 
 IsReadOnlyCommand::IsReadOnlyCommand(ControlObjPrototype *obj, bool oldValue, bool newValue,
                                      QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjPrototype::setIsReadOnly, parent)
 {}
-
-void IsReadOnlyCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void IsReadOnlyCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void IsReadOnlyCommand::apply(bool value)
-{
-    obj()->setIsReadOnly(value);
-}

@@ -2,25 +2,14 @@
 #define ISREQUIREDCOMMAND_H
 
 #include "ControlObjPrototype.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // Whether the object must be filled before printing.
-class IsRequiredCommand : public UndoCommandPrototype
+class IsRequiredCommand : public PropertyCommand<ControlObjPrototype, bool>
 {
 public:
     IsRequiredCommand(ControlObjPrototype *obj, bool oldValue, bool newValue,
                       QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(bool value);
-
-    bool m_oldValue;
-    bool m_newValue;
 };
 
 #endif // ISREQUIREDCOMMAND_H

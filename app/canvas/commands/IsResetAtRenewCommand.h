@@ -2,25 +2,14 @@
 #define ISRESETATRENEWCOMMAND_H
 
 #include "ControlObjPrototype.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // Whether a new ticket resets the value to the preset.
-class IsResetAtRenewCommand : public UndoCommandPrototype
+class IsResetAtRenewCommand : public PropertyCommand<ControlObjPrototype, bool>
 {
 public:
     IsResetAtRenewCommand(ControlObjPrototype *obj, bool oldValue, bool newValue,
                           QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(bool value);
-
-    bool m_oldValue;
-    bool m_newValue;
 };
 
 #endif // ISRESETATRENEWCOMMAND_H

@@ -3,28 +3,17 @@
 #include "ControlObjLine.h"
 #include "ControlObjRect.h"
 
+namespace {
+void applyLineStyle(ControlObjPrototype *obj, const Qt::PenStyle &style)
+{
+    if (obj->objType() == OBJ_LINE)
+        static_cast<ControlObjLine *>(obj)->setLineStyle(style);
+    else if (obj->objType() == OBJ_RECT)
+        static_cast<ControlObjRect *>(obj)->setLineStyle(style);
+}
+} // namespace
+
 LineStyleCommand::LineStyleCommand(ControlObjPrototype *obj, Qt::PenStyle oldValue,
                                    Qt::PenStyle newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, applyLineStyle, parent)
 {}
-
-void LineStyleCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void LineStyleCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void LineStyleCommand::apply(Qt::PenStyle value)
-{
-    if (obj()->objType() == OBJ_LINE)
-        static_cast<ControlObjLine *>(obj())->setLineStyle(value);
-    else if (obj()->objType() == OBJ_RECT)
-        static_cast<ControlObjRect *>(obj())->setLineStyle(value);
-    else
-        return;
-    obj()->update();
-}

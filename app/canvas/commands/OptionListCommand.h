@@ -2,26 +2,14 @@
 #define OPTIONLISTCOMMAND_H
 
 #include "ControlObjCombx.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The options of a combo box.
-class OptionListCommand : public UndoCommandPrototype
+class OptionListCommand : public PropertyCommand<ControlObjCombx, QStringList>
 {
 public:
     OptionListCommand(ControlObjCombx *obj, const QStringList &oldValue,
                       const QStringList &newValue, QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QStringList &value);
-
-    ControlObjCombx *m_kindObj;
-    QStringList m_oldValue;
-    QStringList m_newValue;
 };
 
 #endif // OPTIONLISTCOMMAND_H

@@ -6,16 +6,10 @@
 PicImgPathCommand::PicImgPathCommand(ControlObjPicture *obj, const QString &oldPath,
                                      const QString &newPath, const QByteArray &oldBytes,
                                      const QByteArray &newBytes, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_picture(obj), m_oldPath(oldPath), m_newPath(newPath),
-      m_oldBytes(oldBytes), m_newBytes(newBytes)
+    : PropertyCommand(
+          obj, qMakePair(oldPath, oldBytes), qMakePair(newPath, newBytes),
+          [](ControlObjPicture *o, const QPair<QString, QByteArray> &file) {
+              restorePicture(o, file.first, file.second);
+          },
+          parent)
 {}
-
-void PicImgPathCommand::undo()
-{
-    restorePicture(m_picture, m_oldPath, m_oldBytes);
-}
-
-void PicImgPathCommand::redo()
-{
-    restorePicture(m_picture, m_newPath, m_newBytes);
-}

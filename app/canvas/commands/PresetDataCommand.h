@@ -2,25 +2,14 @@
 #define PRESETDATACOMMAND_H
 
 #include "ControlObjPrototype.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The preset value given at design time.
-class PresetDataCommand : public UndoCommandPrototype
+class PresetDataCommand : public PropertyCommand<ControlObjPrototype, QVariant>
 {
 public:
     PresetDataCommand(ControlObjPrototype *obj, const QVariant &oldValue, const QVariant &newValue,
                       QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QVariant &value);
-
-    QVariant m_oldValue;
-    QVariant m_newValue;
 };
 
 #endif // PRESETDATACOMMAND_H

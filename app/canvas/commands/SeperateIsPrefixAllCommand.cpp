@@ -2,21 +2,5 @@
 
 SeperateIsPrefixAllCommand::SeperateIsPrefixAllCommand(ControlObjSeperateEdit *obj, bool oldValue,
                                                        bool newValue, QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjSeperateEdit::setIsPrefixAll, parent)
 {}
-
-void SeperateIsPrefixAllCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void SeperateIsPrefixAllCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void SeperateIsPrefixAllCommand::apply(bool value)
-{
-    m_kindObj->setIsPrefixAll(value);
-    obj()->update();
-}

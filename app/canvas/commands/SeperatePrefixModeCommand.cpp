@@ -4,21 +4,5 @@ SeperatePrefixModeCommand::SeperatePrefixModeCommand(ControlObjSeperateEdit *obj
                                                      const Prefix_Mode &oldValue,
                                                      const Prefix_Mode &newValue,
                                                      QUndoCommand *parent)
-    : UndoCommandPrototype(obj, parent), m_kindObj(obj), m_oldValue(oldValue), m_newValue(newValue)
+    : PropertyCommand(obj, oldValue, newValue, &ControlObjSeperateEdit::setPrefixMode, parent)
 {}
-
-void SeperatePrefixModeCommand::undo()
-{
-    apply(m_oldValue);
-}
-
-void SeperatePrefixModeCommand::redo()
-{
-    apply(m_newValue);
-}
-
-void SeperatePrefixModeCommand::apply(const Prefix_Mode &value)
-{
-    m_kindObj->setPrefixMode(value);
-    obj()->update();
-}

@@ -2,26 +2,14 @@
 #define SEPERATEUNITRANGECOMMAND_H
 
 #include "ControlObjSeperateEdit.h"
-#include "UndoCommandPrototype.h"
-
-class ControlManage;
+#include "PropertyCommand.h"
 
 // The unit places a monetary separated box covers.
-class SeperateUnitRangeCommand : public UndoCommandPrototype
+class SeperateUnitRangeCommand : public PropertyCommand<ControlObjSeperateEdit, _UnitRange>
 {
 public:
     SeperateUnitRangeCommand(ControlObjSeperateEdit *obj, const _UnitRange &oldValue,
                              const _UnitRange &newValue, QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const _UnitRange &value);
-
-    ControlObjSeperateEdit *m_kindObj;
-    _UnitRange m_oldValue;
-    _UnitRange m_newValue;
 };
 
 #endif // SEPERATEUNITRANGECOMMAND_H

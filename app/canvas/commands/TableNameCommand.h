@@ -1,25 +1,16 @@
 #ifndef TABLENAMECOMMAND_H
 #define TABLENAMECOMMAND_H
 
-#include "UndoCommandPrototype.h"
+#include "PropertyCommand.h"
 
 #include <QString>
 
 // The bound client-information table; the bound column stays as it is.
-class TableNameCommand : public UndoCommandPrototype
+class TableNameCommand : public PropertyCommand<ControlObjPrototype, QString>
 {
 public:
     TableNameCommand(ControlObjPrototype *obj, const QString &oldTable, const QString &newTable,
                      QUndoCommand *parent = nullptr);
-
-    void undo() override;
-    void redo() override;
-
-private:
-    void apply(const QString &table);
-
-    QString m_oldTable;
-    QString m_newTable;
 };
 
 #endif // TABLENAMECOMMAND_H

@@ -8,7 +8,8 @@ class ControlObjPrototype;
 // Base of the design's undo commands: one small command per kind of change,
 // holding the object and the values before and after. A command never owns
 // its object; undo applies the old value, redo the new one, each through the
-// object's setter. Nothing merges and no command has a text.
+// object's setter (see PropertyCommand). No command has a text, and none
+// refreshes a view: views follow the registry's designChanged signal.
 class UndoCommandPrototype : public QUndoCommand
 {
 public:
