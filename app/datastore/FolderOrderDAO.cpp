@@ -141,7 +141,8 @@ bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
 
 namespace {
 
-// The Part's statement, counted: a position that no row holds renames nothing.
+// Renames the folder at the row's position and counts the rows changed: a
+// position that no row holds renames nothing.
 bool renameFolderRow(const QSqlDatabase &db, const FolderOrder &folder, int *renamed)
 {
     QSqlQuery query(db);
