@@ -254,7 +254,7 @@ bool FxEditDialog::saveFormula()
 {
     if (m_fx->save(m_editArea->toPlainText()))
         return true;
-    showMessageBox(tr("Failed to save the formulas."), QString(), Warning, false, QSize(416, 188));
+    showMessageBox(tr("Failed to save the formulas."), QString(), Warning, false, StandardBoxSize);
     return false;
 }
 
@@ -281,11 +281,11 @@ void FxEditDialog::onDialogClose()
         return;
     }
     switch (askSaveModification()) {
-    case 0:
+    case SaveAnswer:
         if (checkAndSave())
             done(1);
         break;
-    case 1:
+    case DontSaveAnswer:
         done(0);
         break;
     default:

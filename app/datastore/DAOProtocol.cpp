@@ -1,5 +1,6 @@
 #include "DAOProtocol.h"
 
+#include "DataStoreHelpers.h"
 #include "MainDatabase.h"
 
 namespace {
@@ -42,7 +43,7 @@ void DAOProtocol::setAdoConnectionAndDatabase(LegacySource *connection,
 
 QSqlDatabase DAOProtocol::database(const QString &databaseName) const
 {
-    if (databaseName == QLatin1String("GGJQ.cr2"))
+    if (databaseName == mainDatabaseName())
         return mainDatabase();
     if (databaseName == QLatin1String("SWDB_TMP.ac1") || databaseName == QLatin1String("sw") ||
         databaseName == QLatin1String("abk"))

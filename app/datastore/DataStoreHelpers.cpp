@@ -34,6 +34,11 @@ const QSet<QString> &sqliteKeywords()
 
 } // namespace
 
+QString mainDatabaseName()
+{
+    return QStringLiteral("GGJQ.cr2");
+}
+
 QString tableNameOf(int kind, const QString &text)
 {
     switch (kind) {

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+// The file name of the main database in the application folder, which is
+// also the name the data-access objects take it by.
+QString mainDatabaseName();
+
 // Names the data tables: kind 0 "Info_", 1 "Batch_", 2 "Query_" followed by
 // the text (the decimal id of the owning row); any other kind gives "".
 QString tableNameOf(int kind, const QString &text);

@@ -47,8 +47,9 @@ bool isProgramFile(const QString &path)
     const QString target = resolvedPath(path);
     if (appFolder.isEmpty() || target.isEmpty())
         return false;
-    for (const char *name : {"GGJQ.cr2", "SWDB_TMP.ac1", "Settings.ini", "history"}) {
-        if (target == appFolder + QLatin1Char('/') + QLatin1String(name))
+    for (const QString &name : {mainDatabaseName(), QStringLiteral("SWDB_TMP.ac1"),
+                                QStringLiteral("Settings.ini"), QStringLiteral("history")}) {
+        if (target == appFolder + QLatin1Char('/') + name)
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "MainDatabase.h"
 
+#include "DataStoreHelpers.h"
 #include "DatabaseConnectionParam.h"
 #include "TaskConnection.h"
 
@@ -9,7 +10,7 @@ QTConnection mainConnection;
 QString openMainDatabase()
 {
     DatabaseConnectionParam param;
-    param.databaseName = appDirPath + QStringLiteral("/") + QStringLiteral("GGJQ.cr2");
+    param.databaseName = appDirPath + QStringLiteral("/") + mainDatabaseName();
     param.type = QStringLiteral("SQLite3");
     mainConnection.setParameters(param);
     return mainConnection.open();

@@ -21,7 +21,7 @@
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 
 struct FixedTable
 {

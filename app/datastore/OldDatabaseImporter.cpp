@@ -208,7 +208,7 @@ bool OldDatabaseImporter::replaceMainDatabase()
 {
     beforeDatabaseFileAccess();
     const QString newPath = appFile(tempDb);
-    const QString mainPath = appFile(QStringLiteral("GGJQ.cr2"));
+    const QString mainPath = appFile(mainDatabaseName());
     if (!isCompleteDatabase(newPath) || !syncFileToDisk(newPath))
         return false;
     bool replaced = false;

@@ -1,10 +1,12 @@
 #include "SystemVersionFacade.h"
 
+#include "DataStoreHelpers.h"
+
 #include <QSqlQuery>
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 
 bool hasNoRow(const QSqlDatabase &db)
 {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 
 QStringList columnNames()
 {

@@ -1,8 +1,10 @@
 #include "TicketsDetailFacade.h"
 
+#include "DataStoreHelpers.h"
+
 QString TicketsDetailFacade::templateId(const QString &ticketName)
 {
-    return m_dao.templateId(ticketName, QStringLiteral("GGJQ.cr2"));
+    return m_dao.templateId(ticketName, mainDatabaseName());
 }
 
 QList<TicketsDetail> TicketsDetailFacade::widgetList(const QString &ticketName)

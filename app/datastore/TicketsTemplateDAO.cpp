@@ -1,5 +1,6 @@
 #include "TicketsTemplateDAO.h"
 
+#include "DataStoreHelpers.h"
 #include "MainDatabase.h"
 #include "OldTableReader.h"
 #include "SqlStatementBuilder.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 
 const QString selectColumns = QStringLiteral(
     "SELECT id,folderName,ticketName,backgroundPicture,isPrintBackground,iconPicture,"

@@ -14,10 +14,10 @@ namespace {
 void reportSave(bool saved)
 {
     if (saved)
-        showMessageBox(DesignWorkSpace::tr("Saved!"), QString(), Tips, false, QSize(416, 188));
+        showMessageBox(DesignWorkSpace::tr("Saved!"), QString(), Tips, false, StandardBoxSize);
     else
         showMessageBox(DesignWorkSpace::tr("Failed to Save!"), QString(), Warning, false,
-                       QSize(416, 188));
+                       StandardBoxSize);
 }
 } // namespace
 
@@ -42,7 +42,7 @@ void DesignWorkSpace::openTicket(const QString &folderName, const QString &ticke
     m_propertyBar = new PropertyBar(m_workSpace->controlManage());
     m_layout->addWidget(m_propertyBar);
     m_propertyBar->refreshTableLists();
-    m_workSpace->setWorkMode(0);
+    m_workSpace->setWorkMode(WorkSpace::DesignMode);
     connect(m_toolBar, &DesignToolBar::toolChanged, m_workSpace, &WorkSpace::onToolChanged);
     connect(m_workSpace, &WorkSpace::sceneCreateModeExit, m_toolBar,
             &DesignToolBar::backToSelector);
@@ -66,13 +66,13 @@ bool DesignWorkSpace::quitDesign()
         return true;
     if (!m_workSpace->isSaved()) {
         switch (askSaveModification()) {
-        case 0:
+        case SaveAnswer:
             if (!m_workSpace->save()) {
                 reportSave(false);
                 return false;
             }
             break;
-        case 1:
+        case DontSaveAnswer:
             break;
         default:
             return false;

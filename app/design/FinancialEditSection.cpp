@@ -107,7 +107,7 @@ void FinancialEditSection::onUnitMaxMinChanged()
     // The box itself takes no highest unit below 角: refused here, no command
     // is pushed that would change nothing.
     if (max < min || max < 1) {
-        showMessageBox(tr("Invalid Unit Limit!"), QString(), Tips, false, QSize(416, 188));
+        showMessageBox(tr("Invalid Unit Limit!"), QString(), Tips, false, StandardBoxSize);
         syncFinancialParamFromObj();
         return;
     }

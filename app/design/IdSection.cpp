@@ -10,7 +10,7 @@
 namespace {
 void showTip(const QString &headline)
 {
-    showMessageBox(headline, QString(), Tips, false, QSize(416, 188));
+    showMessageBox(headline, QString(), Tips, false, StandardBoxSize);
 }
 } // namespace
 

@@ -94,7 +94,7 @@ void PictureSection::onClickedBrwsBtn()
     // file, which may be gone by then.
     const QImage image = readImage(path);
     if (image.isNull()) {
-        showMessageBox(tr("Not a readable picture!"), path, Tips, false, QSize(416, 188));
+        showMessageBox(tr("Not a readable picture!"), path, Tips, false, StandardBoxSize);
         return;
     }
     controlManage()->pushUndoCommand(new PicImgPathCommand(

@@ -146,7 +146,7 @@ void SeperateEditSection::onUnitRangeChanged()
     const int max = m_unitMaxCmbx->currentIndex();
     const int min = m_unitMinCmbx->currentIndex();
     if (max < min || max < lowestUnitMax) {
-        showMessageBox(tr("Invalid Unit Limit!"), QString(), Tips, false, QSize(416, 188));
+        showMessageBox(tr("Invalid Unit Limit!"), QString(), Tips, false, StandardBoxSize);
         syncSeperateParamFromObj();
         return;
     }

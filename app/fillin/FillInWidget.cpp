@@ -109,7 +109,7 @@ void FillInWidget::initWorkArea(const QString &folderName, const QString &ticket
 void FillInWidget::initQueryWidget(const QString &folderName, const QString &ticketName)
 {
     m_queryWidget = new QueryWidget;
-    m_queryWidget->setReportTicket(2, ticketName, folderName);
+    m_queryWidget->setReportTicket(Batch_Query_Report::PrintRecordReport, ticketName, folderName);
     m_queryWidget->setFixedHeight(800);
     m_contentLayout->addWidget(m_queryWidget);
     connect(m_queryWidget, &QueryWidget::doubleClickedRec, this, &FillInWidget::onDoubleClickedRec);
@@ -158,7 +158,7 @@ void FillInWidget::save()
         m_modified = false;
         return;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, QSize(416, 188));
+    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
 }
 
 // False only when a store was tried and failed; a Cancel stores nothing and
@@ -185,7 +185,7 @@ void FillInWidget::onDoubleClickedRec(const WIDGET_DATA &data, int recordId)
 {
     Q_UNUSED(recordId)
     m_workSpace->clearWorkSpace();
-    m_workSpace->setWorkMode(2);
+    m_workSpace->setWorkMode(WorkSpace::RecordMode);
     m_workSpace->loadWidgetData(data);
 }
 

@@ -102,7 +102,7 @@ void FillInWorkSpace::setCurrentFillInWidget(int index)
     if (!page)
         return;
     m_fillInStack->setCurrentIndex(index);
-    page->workSpace()->setWorkMode(1);
+    page->workSpace()->setWorkMode(WorkSpace::FillInMode);
 }
 
 void FillInWorkSpace::setCurrentTicket(const QString &ticketName)
@@ -177,7 +177,7 @@ void FillInWorkSpace::setBatchSource(const QString &tableName, int rowCount)
 bool FillInWorkSpace::createFirstPrintSolution()
 {
     showMessageBox(tr("No Available Print Solution. \nPlease create a print solution."), QString(),
-                   Tips, false, QSize(416, 188));
+                   Tips, false, StandardBoxSize);
     PrintSolutionWizard wizard(true, PrintSolutionParam());
     wizard.setExcludedPrinters(QStringList());
     if (!PromptLayer::execDialog(&wizard))
@@ -203,7 +203,7 @@ void FillInWorkSpace::onPrintRequested(bool batch)
         return;
     if (!page->checkRequiredObjs()) {
         showMessageBox(tr("Content should be filled in to the required controls."), QString(), Tips,
-                       false, QSize(416, 188));
+                       false, StandardBoxSize);
         return;
     }
     if (m_printDialog->parentWidget() != window())
@@ -305,7 +305,7 @@ void FillInWorkSpace::reportFailedJob(QPrinter *printer)
 {
     showMessageBox(tr("Print failed!"),
                    tr("The printer %1 could not print the ticket.").arg(printer->printerName()),
-                   Warning, false, QSize(416, 188));
+                   Warning, false, StandardBoxSize);
 }
 
 void FillInWorkSpace::updatetWorkSpaceHistory()

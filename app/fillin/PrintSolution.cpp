@@ -104,7 +104,7 @@ void PrintSolution::onClickedDelete()
         return;
     const QString name = item->text();
     if (!showMessageBox(tr("Do you want to delete %1 ?").arg(name), QString(), Tips, true,
-                        QSize(416, 188)))
+                        StandardBoxSize))
         return;
     m_settings->removePrintSolution(name);
     delete m_list->takeItem(m_list->row(item));

@@ -395,7 +395,7 @@ void HistoryRecord::onClickedClearButton()
         return;
     if (!showMessageBox(tr("Do you want to clear all history?"),
                         tr("After clearing the history, the history cannot be \nrecovered!"), Tips,
-                        true, QSize(416, 188)))
+                        true, StandardBoxSize))
         return;
     m_entries.clear();
     save();

@@ -24,7 +24,7 @@
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 
 QPixmap thumbnailOf(const TicketsTemplate &row)
 {
@@ -365,7 +365,7 @@ void PickupTicketWidget::clearClipboardTicket()
 
 void PickupTicketWidget::showTips(const QString &headline, const QString &detail, int icon)
 {
-    showMessageBox(headline, detail, MessageIconKind(icon), false, QSize(416, 188));
+    showMessageBox(headline, detail, MessageIconKind(icon), false, StandardBoxSize);
 }
 
 // The entered name once it passes the name rule and is unused; empty when the

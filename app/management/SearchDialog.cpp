@@ -104,7 +104,7 @@ void SearchDialog::onClickedSearch()
     const QString keyword = m_keyword->text();
     if (keyword.isEmpty()) {
         showMessageBox(tr("Key word should not be empty."), QString(), Tips, false,
-                       QSize(416, 188));
+                       StandardBoxSize);
         return;
     }
     const QString folder = m_folderList->currentText();
@@ -132,7 +132,7 @@ void SearchDialog::showResults()
         showMessageBox(tr("Search failed!"),
                        tr("The current system does not search the relevant \ntickets, please "
                           "research."),
-                       Warning, false, QSize(416, 188));
+                       Warning, false, StandardBoxSize);
         return;
     }
     const bool sorting = m_table->isSortingEnabled();

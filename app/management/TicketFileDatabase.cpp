@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString mainDb = QStringLiteral("GGJQ.cr2");
+const QString mainDb = mainDatabaseName();
 const QString fileDb = QStringLiteral("sw");
 
 // Decimal text as a number; anything else counts as 0.

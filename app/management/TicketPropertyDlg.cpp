@@ -275,7 +275,7 @@ void TicketPropertyDlg::updateIconPreview()
 
 void TicketPropertyDlg::showTips(const QString &headline)
 {
-    showMessageBox(headline, QString(), Tips, false, QSize(416, 188));
+    showMessageBox(headline, QString(), Tips, false, StandardBoxSize);
 }
 
 void TicketPropertyDlg::onClickedOk()

@@ -39,28 +39,28 @@ QRibbon::~QRibbon()
 void QRibbon::switchPage(int kind)
 {
     switch (kind) {
-    case 0:
+    case StartRibbon:
         m_stackedWidget->setCurrentWidget(m_startPage);
         break;
-    case 1:
+    case PrintRibbon:
         m_stackedWidget->setCurrentWidget(m_printPage);
         break;
-    case 2:
+    case DesignRibbon:
         m_stackedWidget->setCurrentWidget(m_designPage);
         break;
-    case 3:
+    case BatchRibbon:
         m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
         m_clientsInfoPage->showBatchTableLayout();
         break;
-    case 4:
+    case PrintRecordRibbon:
         m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
         m_clientsInfoPage->showPrintRecordTableLayout();
         break;
-    case 5:
+    case InfoRibbon:
         m_stackedWidget->setCurrentWidget(m_clientsInfoPage);
         m_clientsInfoPage->showInfoTableLayout();
         break;
-    case 6:
+    case SystemRibbon:
         m_stackedWidget->setCurrentWidget(m_systemPage);
         break;
     default:

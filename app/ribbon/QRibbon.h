@@ -23,8 +23,19 @@ public:
     explicit QRibbon(QWidget *parent = nullptr);
     ~QRibbon() override;
 
-    // Kinds: 0 start, 1 print, 2 design, 3 batch table, 4 print-record table,
-    // 5 client-information tables, 6 system page; any other value does nothing.
+    // The pages, by the number switchPage takes.
+    enum Page
+    {
+        StartRibbon = 0,
+        PrintRibbon = 1,
+        DesignRibbon = 2,
+        BatchRibbon = 3,
+        PrintRecordRibbon = 4,
+        InfoRibbon = 5,
+        SystemRibbon = 6
+    };
+
+    // Any value outside Page does nothing.
     void switchPage(int kind);
 
     TabPageTicketManagementSW *m_systemPage = nullptr;

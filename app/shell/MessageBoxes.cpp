@@ -16,8 +16,6 @@
 
 namespace {
 
-const QSize standardSize(416, 188);
-
 QString iconPathOf(int icon)
 {
     switch (icon) {
@@ -125,7 +123,7 @@ bool answered(const PromptRequest &request, QVariant *answer)
 int runQuestionBox(const QString &headline, const QString &detail, QPushButton *cancel,
                    QPushButton *second, QPushButton *first)
 {
-    BaseInteractDlg dialog(standardSize);
+    BaseInteractDlg dialog(StandardBoxSize);
     for (QPushButton *button : {cancel, second, first}) {
         button->setCheckable(true);
         QObject::connect(button, &QPushButton::clicked, &dialog, &QDialog::close);
@@ -209,7 +207,7 @@ InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
         return result;
     }
 
-    BaseInteractDlg dialog(standardSize);
+    BaseInteractDlg dialog(StandardBoxSize);
     auto *editRow = new QHBoxLayout;
     editRow->setSpacing(scaledPx(5));
     editRow->setContentsMargins(scaledPx(20), scaledPx(10), 0, 0);

@@ -15,6 +15,17 @@ enum MessageIconKind
     Correct = 2
 };
 
+// The answers of askSaveModification.
+enum SaveModificationAnswer
+{
+    SaveAnswer = 0,
+    DontSaveAnswer = 1,
+    CancelSaveAnswer = 2 // Cancel, close or Escape
+};
+
+// The size of the standard boxes' centre part.
+constexpr QSize StandardBoxSize(416, 188);
+
 struct InputBoxResult
 {
     bool accepted = false; // true only when closed with Ok
@@ -27,7 +38,7 @@ bool showMessageBox(const QString &headline, const QString &detail, MessageIconK
 bool showOkBox(const QString &headline, const QString &detail);
 InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
                             const QString &placeholder, const QString &initialText);
-// 0 Save, 1 Don't Save, 2 anything else (Cancel, close, Escape).
+// A SaveModificationAnswer.
 int askSaveModification();
 // 0 Insert, 1 Update, 2 anything else.
 int askRecordAction();

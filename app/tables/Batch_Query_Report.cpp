@@ -17,12 +17,6 @@
 
 #include <memory>
 
-namespace {
-
-const QSize boxSize(416, 188);
-
-} // namespace
-
 Batch_Query_Report::Batch_Query_Report(QWidget *parent) : ReportSpace(parent)
 {
     setupPage();
@@ -65,9 +59,9 @@ void Batch_Query_Report::setupPage()
 void Batch_Query_Report::setReportKind(int kind)
 {
     m_reportKind = kind;
-    if (kind == 1)
+    if (kind == BatchReport)
         m_tableView->setEditTriggers(QAbstractItemView::DoubleClicked);
-    else if (kind == 2)
+    else if (kind == PrintRecordReport)
         m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
 }
 
@@ -82,7 +76,7 @@ void Batch_Query_Report::setTicketName(const QString &ticketName)
     std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
     // Only the two kinds of this page name a table; kind 0 would name the
     // information table whose number happens to equal the template's id.
-    const bool ownKind = m_reportKind == 1 || m_reportKind == 2;
+    const bool ownKind = m_reportKind == BatchReport || m_reportKind == PrintRecordReport;
     m_tableName = ownKind ? tableNameOf(m_reportKind, facade->templateId(ticketName)) : QString();
     refresh();
 }
@@ -143,20 +137,22 @@ void Batch_Query_Report::onDoubleClicked(const QModelIndex &index)
 {
     QModelIndex cell = index;
     if (isDirty() && showMessageBox(tr("Save modified data before print info?"), QString(), Tips,
-                                    true, boxSize)) {
+                                    true, StandardBoxSize)) {
         if (saveTable() == ErrorMessage::NoError) {
-            showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+            showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
+                           StandardBoxSize);
             cell = m_tableView->currentIndex();
         } else {
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+            showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
+                           StandardBoxSize);
         }
     }
     m_blankRecordLoaded = isRowBlank(cell.row());
     m_recordId = m_tableModel->index(cell.row(), 0).data().toInt();
     std::unique_ptr<TicketsDetailFacade> facade(createTicketsDetailFacade());
-    if (m_reportKind == 2)
+    if (m_reportKind == PrintRecordReport)
         m_loadedRecord = facade->printRecord(m_ticketName, m_recordId);
-    else if (m_reportKind == 1)
+    else if (m_reportKind == BatchReport)
         m_loadedRecord = facade->batchRecord(m_ticketName, m_recordId);
     emit doubleClickedRec(m_loadedRecord, m_recordId);
 }
@@ -175,7 +171,7 @@ bool Batch_Query_Report::isRowBlank(int row) const
 
 void Batch_Query_Report::confirmClearTable()
 {
-    if (showMessageBox(tr("Clear Table ?"), QString(), Tips, true, boxSize))
+    if (showMessageBox(tr("Clear Table ?"), QString(), Tips, true, StandardBoxSize))
         clearTable();
 }
 
@@ -183,13 +179,15 @@ bool Batch_Query_Report::confirmSaveBeforeBack()
 {
     if (!isDirty())
         return true;
-    if (!showMessageBox(tr("Save modified data before back?"), QString(), Tips, true, boxSize))
+    if (!showMessageBox(tr("Save modified data before back?"), QString(), Tips, true,
+                        StandardBoxSize))
         return true;
     if (saveTable() == ErrorMessage::NoError) {
-        showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+        showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
+                       StandardBoxSize);
         return true;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
     return false;
 }
 

@@ -23,6 +23,13 @@ public:
     void resetSearchCursor() override;
     void setupPage() override;
 
+    // The table a page shows (the kinds of tableNameOf).
+    enum ReportKind
+    {
+        BatchReport = 1,
+        PrintRecordReport = 2
+    };
+
     void setReportKind(int kind);
     int reportKind() const;
     void setTicketName(const QString &ticketName);

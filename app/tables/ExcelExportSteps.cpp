@@ -32,19 +32,19 @@ QString askExportPath(QWidget *parent, const QString &fileName)
 
 void reportExport(bool succeeded, const QString &errorText, const QString &path)
 {
-    const QSize boxSize(416, 188);
     if (!succeeded) {
         const QString detail =
             errorText.isEmpty()
                 ? translated("The provider was not found.\nThe program may not be installed "
                              "correctly")
                 : errorText;
-        showMessageBox(translated("Failed to export database!"), detail, Warning, false, boxSize);
+        showMessageBox(translated("Failed to export database!"), detail, Warning, false,
+                       StandardBoxSize);
         return;
     }
     if (showMessageBox(translated("Carry Out"),
                        translated("The file has been exported, is it open now\uff1f"), Tips, true,
-                       boxSize))
+                       StandardBoxSize))
         Launcher::openUrl(QUrl::fromLocalFile(path));
 }
 

@@ -29,7 +29,6 @@ const QString workbookType = QStringLiteral("Microsoft Excel");
 const QString noColumn = QStringLiteral("<No>");
 const QSize smallCenter(437, 321);
 const QSize largeCenter(700, 639);
-const QSize boxSize(416, 188);
 
 enum ImportMethod
 {
@@ -311,7 +310,7 @@ void ImportBatchDialog::onClickedOk()
         if (!m_reportPage->clearTable()) {
             showMessageBox(tr("Save modified data error!"),
                            tr("The table could not be cleared, so nothing was imported."), Warning,
-                           false, boxSize);
+                           false, StandardBoxSize);
             endRejected();
             return;
         }
@@ -339,7 +338,7 @@ void ImportBatchDialog::onClickedOk()
     }
 
     if (m_reportPage->saveTable() != ErrorMessage::NoError) {
-        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
         endRejected();
         return;
     }

@@ -42,21 +42,22 @@ InfoTabWidget *InfoBrowseWidget::infoTabWidget() const
 
 bool InfoBrowseWidget::askSaveModifiedTables()
 {
-    const QSize boxSize(416, 188);
     for (int index = 0; index < m_tabs->count(); ++index) {
         InfoTabPage *page = m_tabs->pageAt(index);
         if (!page || !page->isDirty())
             continue;
         if (!showMessageBox(tr("Save %1 modified data before level ?").arg(m_tabs->tabText(index)),
-                            QString(), Tips, true, boxSize)) {
+                            QString(), Tips, true, StandardBoxSize)) {
             page->revertTable();
             continue;
         }
         const int result = page->saveTable();
         if (result == ErrorMessage::NoError)
-            showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+            showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
+                           StandardBoxSize);
         else if (result == ErrorMessage::SaveOrCommandFailed)
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+            showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
+                           StandardBoxSize);
     }
     return true;
 }
@@ -105,7 +106,7 @@ void InfoBrowseWidget::importFromExcel()
         showMessageBox(tr("Failed to import !"),
                        tr("These sheets could not be made into tables:\n%1")
                            .arg(skipped.join(QLatin1Char('\n'))),
-                       Warning, false, QSize(416, 188));
+                       Warning, false, StandardBoxSize);
 }
 
 void InfoBrowseWidget::reportImportFailure(int code)
@@ -121,7 +122,7 @@ void InfoBrowseWidget::reportImportFailure(int code)
         showMessageBox(tr("Failed to import !"),
                        tr("Column name or Table name should contain \n Chinese characters,English "
                           "letters, \n Digits, underline only,and not be empty!"),
-                       Warning, false, QSize(416, 188));
+                       Warning, false, StandardBoxSize);
 }
 
 // Filter ranges and names without "$" are no sheets.

@@ -20,8 +20,6 @@ using namespace ErrorMessage;
 
 namespace {
 
-const QSize boxSize(416, 188);
-
 std::unique_ptr<InfoTableService> newService()
 {
     return std::unique_ptr<InfoTableService>(createInfoTableService());
@@ -93,18 +91,18 @@ InfoTabPage *InfoWidget::currentInfoTabPage() const
     InfoTabPage *page = tabs()->currentPage();
     if (!page)
         showMessageBox(tr("No info tables !"), tr("Please create info tables first !"), Tips, false,
-                       boxSize);
+                       StandardBoxSize);
     return page;
 }
 
 void InfoWidget::showTips(const QString &headline, const QString &detail)
 {
-    showMessageBox(headline, detail, Tips, false, boxSize);
+    showMessageBox(headline, detail, Tips, false, StandardBoxSize);
 }
 
 void InfoWidget::showWarning(const QString &headline, const QString &detail)
 {
-    showMessageBox(headline, detail, Warning, false, boxSize);
+    showMessageBox(headline, detail, Warning, false, StandardBoxSize);
 }
 
 // Asks until a name passes the rule, is not taken and the action succeeds
@@ -253,7 +251,7 @@ void InfoWidget::onCopyTable()
 // offered for saving first, and a failed save ends the command.
 int InfoWidget::saveBeforeRefresh(InfoTabPage *page, const QString &question)
 {
-    if (!page->isDirty() || !showMessageBox(question, QString(), Tips, true, boxSize))
+    if (!page->isDirty() || !showMessageBox(question, QString(), Tips, true, StandardBoxSize))
         return NoError;
     return saveCurrentTable();
 }
@@ -318,7 +316,7 @@ int InfoWidget::onDeleteColumn()
     }
     if (saveBeforeRefresh(page, tr("Save modified data before refresh table?")) != NoError)
         return SaveOrCommandFailed;
-    if (!showMessageBox(tr("Delete Field %1 ?").arg(name), QString(), Tips, true, boxSize))
+    if (!showMessageBox(tr("Delete Field %1 ?").arg(name), QString(), Tips, true, StandardBoxSize))
         return NoCurrentTable;
     if (!page->deleteCurrentColumn()) {
         showTips(tr("Delete Field error!"));
@@ -335,7 +333,7 @@ int InfoWidget::onDeleteFolder(int index)
         return DeleteFailed;
     page->scrollBottomThenTop();
     const QString name = tabs()->tabText(index);
-    if (!showMessageBox(tr("Delete %1 ?").arg(name), QString(), Tips, true, boxSize))
+    if (!showMessageBox(tr("Delete %1 ?").arg(name), QString(), Tips, true, StandardBoxSize))
         return DeleteFailed;
     if (!newService()->deleteInfoTable(name)) {
         showWarning(tr("%1 delete error!").arg(name));
@@ -392,7 +390,7 @@ int InfoWidget::onDeleteRow()
     InfoTabPage *page = currentInfoTabPage();
     if (!page)
         return NoCurrentTable;
-    if (!showMessageBox(tr("Delete Rows ?"), QString(), Tips, true, boxSize))
+    if (!showMessageBox(tr("Delete Rows ?"), QString(), Tips, true, StandardBoxSize))
         return NoCurrentTable;
     if (!page->deleteSelectedRows()) {
         showTips(tr("Delete Rows error!"));
@@ -444,7 +442,8 @@ int InfoWidget::saveCurrentTable()
 {
     const int result = tabs()->saveCurrentPage();
     if (result == NoError)
-        showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
+        showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
+                       StandardBoxSize);
     else
         showWarning(tr("Save modified data error!"));
     return result;

@@ -65,7 +65,7 @@ void QueryWidget::onSearchReportContent(bool isPrecise, const QString &searchCon
         return;
     m_report->resetSearchCursor();
     showMessageBox(tr("Can not find what you are search, \nor at the end of the table!"), QString(),
-                   Tips, false, QSize(416, 188));
+                   Tips, false, StandardBoxSize);
 }
 
 void QueryWidget::paintEvent(QPaintEvent *event)

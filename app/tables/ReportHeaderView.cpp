@@ -17,14 +17,14 @@ void ReportHeaderView::mousePressEvent(QMouseEvent *event)
     if (m_page && m_page->isDirty()) {
         if (!showMessageBox(tr("Save modified data before sort column?"),
                             tr("If you do not save, you cannot sort !"), Tips, true,
-                            QSize(416, 188))) {
+                            StandardBoxSize)) {
             event->accept();
             return;
         }
         // A failed save keeps the edits; sorting now would drop them.
         if (m_page->saveTable() != ErrorMessage::NoError) {
             showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
-                           QSize(416, 188));
+                           StandardBoxSize);
             event->accept();
             return;
         }

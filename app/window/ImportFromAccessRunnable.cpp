@@ -1,6 +1,7 @@
 #include "ImportFromAccessRunnable.h"
 
 #include "DAOFactory.h"
+#include "DataStoreHelpers.h"
 #include "DatabaseFileHelpers.h"
 #include "MainDatabase.h"
 #include "OldDatabaseImporter.h"
@@ -15,9 +16,9 @@ QString appFile(const QString &name)
     return appDirPath + QStringLiteral("/") + name;
 }
 
-const QString mainName = QStringLiteral("GGJQ.cr2");
-const QString backupName = QStringLiteral("GGJQ.cr2.bak");
-const QString pendingBackupName = QStringLiteral("GGJQ.cr2.bak.new");
+const QString mainName = mainDatabaseName();
+const QString backupName = mainName + QStringLiteral(".bak");
+const QString pendingBackupName = backupName + QStringLiteral(".new");
 
 } // namespace
 

@@ -17,12 +17,6 @@
 #include <QThreadPool>
 #include <QVBoxLayout>
 
-namespace {
-
-const QSize boxSize(416, 188);
-
-} // namespace
-
 ImportFromOldDbDialog::ImportFromOldDbDialog(QWidget *parent)
     : BaseInteractDlg(QSize(450, 180), parent)
 {
@@ -91,7 +85,8 @@ void ImportFromOldDbDialog::onClickedImportButton()
 {
     const QString path = m_pathEdit->text();
     if (path.isEmpty()) {
-        showMessageBox(tr("Please specify a file to import."), QString(), Tips, false, boxSize);
+        showMessageBox(tr("Please specify a file to import."), QString(), Tips, false,
+                       StandardBoxSize);
         return;
     }
     bool opened = false;
@@ -100,7 +95,7 @@ void ImportFromOldDbDialog::onClickedImportButton()
         return;
     if (!valid) {
         showMessageBox(tr("This is an invalid file\nPlease specify a file to import."), QString(),
-                       Tips, false, boxSize);
+                       Tips, false, StandardBoxSize);
         return;
     }
     hide();
@@ -110,10 +105,10 @@ void ImportFromOldDbDialog::onClickedImportButton()
         // however it is closed.
         showMessageBox(tr("Data Imported! Slipwright is going to restart."),
                        tr("Your previous database is kept as GGJQ.cr2.bak in the program folder."),
-                       Tips, false, boxSize);
+                       Tips, false, StandardBoxSize);
         requestRestart();
     } else {
-        showMessageBox(tr("Failed to import!"), QString(), Warning, false, boxSize);
+        showMessageBox(tr("Failed to import!"), QString(), Warning, false, StandardBoxSize);
     }
     close();
 }

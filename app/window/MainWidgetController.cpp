@@ -24,20 +24,6 @@
 
 #include <QStackedWidget>
 
-namespace {
-// The ribbon pages of the views.
-enum RibbonPage
-{
-    StartRibbon = 0,
-    PrintRibbon = 1,
-    DesignRibbon = 2,
-    BatchRibbon = 3,
-    PrintRecordRibbon = 4,
-    InfoRibbon = 5,
-    SystemRibbon = 6
-};
-} // namespace
-
 MainWidgetController::MainWidgetController(MainWidget *parent, TopTabBar *tabBar, QRibbon *ribbon,
                                            NavigationBar *navigationBar,
                                            TicketManagementWidget *ticketArea, InfoWidget *infoPage,
@@ -160,7 +146,7 @@ void MainWidgetController::showHome()
     m_mainWidget->setCurrentPage(0);
     m_tabBar->setVisible(true);
     m_tabBar->selectHomeTab();
-    m_ribbon->switchPage(StartRibbon);
+    m_ribbon->switchPage(QRibbon::StartRibbon);
     m_ticketArea->switchPage(PickupPage);
     m_navigationBar->setVisible(true);
 }
@@ -169,18 +155,18 @@ void MainWidgetController::openDesignPage(const QString &folderName, const QStri
 {
     m_ticketArea->switchPage(DesignPage);
     m_designPage->openTicket(folderName, ticketName);
-    m_ribbon->switchPage(DesignRibbon);
+    m_ribbon->switchPage(QRibbon::DesignRibbon);
     setBarsVisible(false, false);
 }
 
 void MainWidgetController::openBatchReport(const QString &folderName, const QString &ticketName)
 {
-    openReport(1, folderName, ticketName);
+    openReport(Batch_Query_Report::BatchReport, folderName, ticketName);
 }
 
 void MainWidgetController::openQueryReport(const QString &folderName, const QString &ticketName)
 {
-    openReport(2, folderName, ticketName);
+    openReport(Batch_Query_Report::PrintRecordReport, folderName, ticketName);
 }
 
 void MainWidgetController::openReport(int kind, const QString &folderName,
@@ -189,8 +175,10 @@ void MainWidgetController::openReport(int kind, const QString &folderName,
     m_reportPage->setReportKind(kind);
     m_reportPage->setTicketName(ticketName);
     m_reportPage->setFolderName(folderName);
-    m_ticketArea->switchPage(kind == 1 ? BatchReportPage : PrintRecordReportPage);
-    m_ribbon->switchPage(kind == 1 ? BatchRibbon : PrintRecordRibbon);
+    m_ticketArea->switchPage(kind == Batch_Query_Report::BatchReport ? BatchReportPage
+                                                                     : PrintRecordReportPage);
+    m_ribbon->switchPage(kind == Batch_Query_Report::BatchReport ? QRibbon::BatchRibbon
+                                                                 : QRibbon::PrintRecordRibbon);
     setBarsVisible(false, false);
     m_reportSearchDialog->setInfoTableMode(false);
 }
@@ -202,7 +190,7 @@ void MainWidgetController::showTicketsPage()
         return;
     }
     m_tabBar->setVisible(true);
-    m_ribbon->switchPage(PrintRibbon);
+    m_ribbon->switchPage(QRibbon::PrintRibbon);
     m_mainWidget->setCurrentPage(0);
     m_ticketArea->switchPage(FillInPage);
 }
@@ -210,7 +198,7 @@ void MainWidgetController::showTicketsPage()
 void MainWidgetController::showInfoListPage()
 {
     m_mainWidget->setCurrentPage(1);
-    m_ribbon->switchPage(InfoRibbon);
+    m_ribbon->switchPage(QRibbon::InfoRibbon);
     m_tabBar->setVisible(false);
     m_reportSearchDialog->setInfoTableMode(true);
 }
@@ -218,7 +206,7 @@ void MainWidgetController::showInfoListPage()
 void MainWidgetController::showSettingsPage()
 {
     m_mainWidget->setCurrentPage(2);
-    m_ribbon->switchPage(SystemRibbon);
+    m_ribbon->switchPage(QRibbon::SystemRibbon);
     m_tabBar->setVisible(false);
 }
 
@@ -313,10 +301,10 @@ bool MainWidgetController::canClose()
 
 void MainWidgetController::showBox(const QString &headline, const QString &detail, int icon)
 {
-    showMessageBox(headline, detail, MessageIconKind(icon), false, QSize(416, 188));
+    showMessageBox(headline, detail, MessageIconKind(icon), false, StandardBoxSize);
 }
 
 bool MainWidgetController::askBox(const QString &headline, const QString &detail)
 {
-    return showMessageBox(headline, detail, Tips, true, QSize(416, 188));
+    return showMessageBox(headline, detail, Tips, true, StandardBoxSize);
 }

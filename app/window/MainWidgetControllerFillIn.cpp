@@ -17,16 +17,12 @@
 #include "TopTabBar.h"
 #include "WorkSpace.h"
 
-namespace {
-const int PrintRibbonPage = 1;
-}
-
 // Adding the tab makes it current, and the tab bar's tabClicked re-enters
 // here: the nested run finds the name already listed and only switches
 // pages, since the fill-in widget is created after the tab.
 void MainWidgetController::openTicketTab(const QString &folderName, const QString &ticketName)
 {
-    m_ribbon->switchPage(PrintRibbonPage);
+    m_ribbon->switchPage(QRibbon::PrintRibbon);
     m_navigationBar->setVisible(true);
     m_navigationBar->setCurrentIndex(0);
     m_mainWidget->setCurrentPage(0);
@@ -78,10 +74,10 @@ bool MainWidgetController::confirmSaveTicket(const QString &ticketName)
     if (!page || !page->isModified())
         return true;
     switch (askSaveModification()) {
-    case 0:
+    case SaveAnswer:
         m_fillInPage->onSaveCurrentWorkSpaceRequested();
         return !page->isModified();
-    case 1:
+    case DontSaveAnswer:
         return true;
     default:
         return false;
@@ -116,12 +112,12 @@ void MainWidgetController::onShowPrintRecord(const WIDGET_DATA &values, int reco
     FillInWidget *open = m_fillInPage->fillInWidget(ticketName);
     if (open && open->isModified()) {
         const int answer = askSaveModification();
-        if (answer == 0) {
+        if (answer == SaveAnswer) {
             m_fillInPage->setCurrentTicket(ticketName);
             m_fillInPage->onSaveCurrentWorkSpaceRequested();
             if (open->isModified())
                 return;
-        } else if (answer != 1) {
+        } else if (answer != DontSaveAnswer) {
             return;
         }
     }
@@ -135,7 +131,7 @@ void MainWidgetController::onShowPrintRecord(const WIDGET_DATA &values, int reco
         return;
     WorkSpace *workSpace = page->workSpace();
     workSpace->clearWorkSpace();
-    workSpace->setWorkMode(2);
+    workSpace->setWorkMode(WorkSpace::RecordMode);
     workSpace->loadWidgetData(values);
     page->queryWidget()->refreshReport();
     page->queryWidget()->setCurrentRecordId(recordId);

@@ -2,6 +2,7 @@
 
 #include "ApplicationSettings.h"
 #include "DAOFactory.h"
+#include "DataStoreHelpers.h"
 #include "FontSubstitutions.h"
 #include "Launcher.h"
 #include "MainDatabase.h"
@@ -34,7 +35,7 @@ bool restartRequested = false;
 
 QString mainDatabasePath()
 {
-    return appDirPath + QStringLiteral("/GGJQ.cr2");
+    return appDirPath + QLatin1Char('/') + mainDatabaseName();
 }
 
 } // namespace
@@ -159,7 +160,7 @@ void reportDatabaseFailure(const QString &reason)
     const QString platform = QGuiApplication::platformName();
     if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
         return;
-    showMessageBox(QObject::tr("Cannot open the database!"), text, Warning, false, QSize(416, 188));
+    showMessageBox(QObject::tr("Cannot open the database!"), text, Warning, false, StandardBoxSize);
 }
 
 void storeVersionRow()

@@ -313,7 +313,7 @@ void UpdateDialog::onDownloadFinished()
 {
     if (QFileInfo(installerPath()).size() != m_packageSize) {
         showMessageBox(tr("Update Package is broken."), tr("Please check network connection."),
-                       Warning, false, QSize(416, 188));
+                       Warning, false, StandardBoxSize);
         return;
     }
     m_progressBar->hide();

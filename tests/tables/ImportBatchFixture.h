@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 // The workbooks of the batch import tests, written once per test program by
-// Debian's openpyxl and xlwt (tests/fillin/data/make_import_workbooks.py).
+// Debian's openpyxl and xlwt (tests/tables/data/make_import_workbooks.py).
 class ImportWorkbooks
 {
 public:
