@@ -4,5 +4,8 @@ FinancialUnitRangeCommand::FinancialUnitRangeCommand(ControlObjFinancialEdit *ob
                                                      const _UnitRange &oldValue,
                                                      const _UnitRange &newValue,
                                                      QUndoCommand *parent)
-    : PropertyCommand(obj, oldValue, newValue, &ControlObjFinancialEdit::setUnitRange, parent)
+    : PropertyCommand(
+          obj, oldValue, newValue,
+          [](ControlObjFinancialEdit *o, const _UnitRange &range) { o->setUnitRange(range); },
+          parent)
 {}
