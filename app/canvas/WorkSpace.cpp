@@ -98,7 +98,6 @@ WorkSpace::WorkSpace(const QString &folderName, const QString &ticketName, bool 
       m_controlManage(m_scene->controlManage()),
       m_fx(new FxController(folderName, ticketName, m_controlManage))
 {
-    m_layout->setMargin(0);
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addWidget(m_view);

@@ -212,8 +212,7 @@ void PrintDialog::connectUi()
 {
     connect(m_printerBox, &QComboBox::currentTextChanged, this,
             &PrintDialog::onChangedPrinterSelectCbx);
-    connect(m_orientationGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
-            &PrintDialog::onChangeDirection);
+    connect(m_orientationGroup, &QButtonGroup::idClicked, this, &PrintDialog::onChangeDirection);
     const auto changed = QOverload<double>::of(&QDoubleSpinBox::valueChanged);
     connect(m_fromBox, changed, this, &PrintDialog::onChangedStartSpx);
     connect(m_toBox, changed, this, &PrintDialog::onChangedEndSpx);

@@ -23,7 +23,7 @@ NavigationBar::NavigationBar(QWidget *parent) : QWidget(parent)
     m_buttonGroup->addButton(m_managementButton, 0);
     m_buttonGroup->addButton(m_infoListButton, 1);
     m_buttonGroup->addButton(m_settingsButton, 2);
-    connect(m_buttonGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
+    connect(m_buttonGroup, &QButtonGroup::idClicked, this,
             &NavigationBar::onNavigationButtonPressed);
     connect(m_managementButton, &NavigationButton::doubleClicked, this,
             &NavigationBar::managementButtonDoubleClicked);

@@ -8,9 +8,12 @@
 #include <QVBoxLayout>
 
 SplashScreen::SplashScreen(QWidget *parent)
-    : QSplashScreen(parent, QPixmap(QStringLiteral(":/Login/Images/loginBackground.jpg")),
+    : QSplashScreen(static_cast<QScreen *>(nullptr),
+                    QPixmap(QStringLiteral(":/Login/Images/loginBackground.jpg")),
                     Qt::SplashScreen | Qt::WindowStaysOnTopHint)
 {
+    if (parent)
+        setParent(parent, windowFlags());
     auto *layout = new QVBoxLayout;
     layout->setAlignment(Qt::AlignHCenter);
     setLayout(layout);

@@ -140,7 +140,7 @@ void TestControlManage::manyAddedAtOnceAreToldOfOnce()
     ControlManage *manage = canvas.manage();
     canvas.place(OBJ_EDIT, QRectF(1, 1, 5, 5), "Edit_1");
     QList<ControlObjPrototype *> objs;
-    for (const QString &id : {"Zeta", "edit_1", "", "Alpha"}) {
+    for (const QString id : {"Zeta", "edit_1", "", "Alpha"}) {
         objs << ControlFactory::factory(OBJ_EDIT);
         objs.last()->setControlObjID(id);
     }

@@ -249,7 +249,7 @@ void TestTemplateAccess::search()
     QFETCH(QString, keyword);
     QFETCH(QString, folder);
     QFETCH(QStringList, expected);
-    for (const QString &name : {"xaby", "AB", "收据"})
+    for (const char *name : {"xaby", "AB", "收据"})
         QVERIFY(m_facade->addTemplate(ticket("F1", name), "GGJQ.cr2"));
     QVERIFY(m_facade->addTemplate(ticket("F2", "abc"), "GGJQ.cr2"));
     QList<TicketsTemplate> found;

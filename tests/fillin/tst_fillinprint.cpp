@@ -81,7 +81,7 @@ void TestFillInPrint::offsetsMoveEveryValue()
     const QSizeF page = PdfProbe::pageSizeMm(moved);
     QVERIFY(pageIs(page, 200, 100));
     const QPointF shift(-1, -7);
-    for (const QString &word : {"ALPHA", "4711"}) {
+    for (const QString word : {"ALPHA", "4711"}) {
         const QPointF before = PdfProbe::word(plain, word).mm.topLeft();
         const QPointF after = PdfProbe::word(moved, word).mm.topLeft();
         QVERIFY2(!before.isNull() && near(after, before + shift),
@@ -162,7 +162,7 @@ void TestFillInPrint::batchJobsInRowOrder()
     QFETCH(QStringList, printed);
     FillInFixture f;
     QVERIFY(f.ready);
-    for (const QString &name : {"Alpha", "Bravo", "Charlie"})
+    for (const QString name : {"Alpha", "Bravo", "Charlie"})
         QVERIFY(DataStoreFixture::exec(
             QStringLiteral("INSERT INTO \"%1\" (Name, Amount) VALUES (?, ?)").arg(f.batchTable()),
             {name, "7"}));
@@ -231,7 +231,7 @@ void TestFillInPrint::failingFormulaWarnsOncePerBatch()
     // Every row fills Name with a word, so the line fails on each row.
     QVERIFY(DataStoreFixture::exec("UPDATE TicketsTemplate SET ticketFormula = ? WHERE id = ?",
                                    {"[Amount]=[Name]+1", f.templateId}));
-    for (const QString &name : {"Alpha", "Bravo", "Charlie"})
+    for (const QString name : {"Alpha", "Bravo", "Charlie"})
         QVERIFY(DataStoreFixture::exec(
             QStringLiteral("INSERT INTO \"%1\" (Name, Amount) VALUES (?, ?)").arg(f.batchTable()),
             {name, "7"}));

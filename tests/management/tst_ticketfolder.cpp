@@ -71,7 +71,7 @@ void TestTicketFolder::seventhButtonStartsThirdRow()
 void TestTicketFolder::removingReplacesTheRest()
 {
     TicketFolder folder("F");
-    for (const QString &name : {"A", "B", "C", "D", "E"})
+    for (const QString name : {"A", "B", "C", "D", "E"})
         folder.addTicket(name, QPixmap());
     QPointer<Ticket> removed = folder.findTicket("B");
     folder.removeTicket("B");
@@ -86,7 +86,7 @@ void TestTicketFolder::removingReplacesTheRest()
 void TestTicketFolder::searchShowsMatches()
 {
     TicketFolder folder("F");
-    for (const QString &name : {"ABCD", "xabcx", "bcd"})
+    for (const QString name : {"ABCD", "xabcx", "bcd"})
         folder.addTicket(name, QPixmap());
     folder.show();
     folder.searchTickets("abc");
@@ -108,7 +108,7 @@ void TestTicketFolder::searchShowsMatches()
 void TestTicketFolder::backAfterNothingFoundShowsAll()
 {
     TicketFolder folder("F");
-    for (const QString &name : {"ABCD", "xabcx", "bcd"})
+    for (const QString name : {"ABCD", "xabcx", "bcd"})
         folder.addTicket(name, QPixmap());
     folder.show();
     folder.clickTicket("bcd");
@@ -128,7 +128,7 @@ void TestTicketFolder::backAfterNothingFoundShowsAll()
 void TestTicketFolder::removingAHiddenButtonKeepsTheMatches()
 {
     TicketFolder folder("F");
-    for (const QString &name : {"ABCD", "xabcx", "bcd"})
+    for (const QString name : {"ABCD", "xabcx", "bcd"})
         folder.addTicket(name, QPixmap());
     folder.searchTickets("abc");
     folder.removeTicket("bcd");

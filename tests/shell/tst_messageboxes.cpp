@@ -159,7 +159,7 @@ void TestMessageBoxes::messageBoxShowsPlainTextAndIcon()
     onNextModal([&](QDialog *dialog) {
         size = dialog->size();
         for (QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (!label->pixmap() || label->pixmap()->isNull())
+            if (label->pixmap(Qt::ReturnByValue).isNull())
                 texts << label->text() + (label->textFormat() == Qt::PlainText ? "" : " (rich)");
             else
                 iconShown = label->size() == QSize(26, 26);

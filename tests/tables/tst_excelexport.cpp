@@ -198,7 +198,7 @@ void TestExcelExport::allInfoTables()
     QVERIFY(TablesFixture::addRows(abc, {"x", "y"}, {{"1", "it's"}, {"", "二"}}));
     QVERIFY(TablesFixture::addRows(upper, {"z"}, {{"z1"}}));
     InfoBrowseWidget browse;
-    for (const QString &name : {"abc", "ABC", "only"})
+    for (const QString name : {"abc", "ABC", "only"})
         browse.infoTabWidget()->addPage(new InfoTabPage(name));
 
     PromptAnswerer answerer;

@@ -392,7 +392,7 @@ void TestReportSpace::failedSaveKeepsEveryEdit()
     QSqlTableModel *model = report->tableModel();
     QVERIFY(model->setData(model->index(1, 1), "edited"));
     QVERIFY(model->removeRows(2, 1));
-    for (const QString &text : {"first", "second"}) {
+    for (const QString text : {"first", "second"}) {
         QVERIFY(report->appendRow());
         QVERIFY(model->setData(model->index(model->rowCount() - 1, 1), text));
         QVERIFY(model->setData(model->index(model->rowCount() - 1, 2), 2));

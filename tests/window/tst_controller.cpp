@@ -547,7 +547,7 @@ void TestController::changedDesignAsksBeforeClosing()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     MainWidget *widget = window.mainWidget();
     PromptAnswerer answerer;
-    for (const QString &action : {"option:2", "selectAll", "code:53"})
+    for (const QString action : {"option:2", "selectAll", "code:53"})
         run(*widget, action);
     answerer.enqueue(2);
     QVERIFY(!window.close());

@@ -45,7 +45,7 @@ QStringList statusPictures(LoginDlg &dialog)
     const QImage error = QPixmap(":/Login/Images/errTips.svg").toImage();
     QStringList shown;
     for (QLabel *label : tips.mid(1)) {
-        const QImage image = label->pixmap() ? label->pixmap()->toImage() : QImage();
+        const QImage image = label->pixmap(Qt::ReturnByValue).toImage();
         shown << (image.isNull()     ? ""
                   : image == correct ? "correct"
                   : image == error   ? "error"

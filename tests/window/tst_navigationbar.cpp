@@ -16,7 +16,7 @@ QImage arrowImage(const QString &which)
 QImage shownArrow(NavigationButton *button)
 {
     const QList<QLabel *> labels = button->findChildren<QLabel *>();
-    return labels.last()->pixmap()->toImage();
+    return labels.last()->pixmap(Qt::ReturnByValue).toImage();
 }
 
 } // namespace

@@ -17,7 +17,7 @@ private slots:
         const QList<QLabel *> labels = splash.findChildren<QLabel *>();
         QCOMPARE(labels.size(), 1);
         QCOMPARE(labels[0]->size(), QSize(800, 600));
-        QVERIFY(labels[0]->pixmap() && !labels[0]->pixmap()->isNull());
+        QVERIFY(!labels[0]->pixmap(Qt::ReturnByValue).isNull());
         QCOMPARE(splash.layout()->alignment(), Qt::AlignHCenter);
     }
 
