@@ -908,8 +908,16 @@ English letters, Digits, and underline only !</source>
         <translation>保存修改的数据时出错！</translation>
     </message>
     <message>
-        <source>The table could not be cleared, so nothing was imported.</source>
-        <translation>无法清空表格，因此未导入任何数据。</translation>
+        <source>Remove every row of the batch table?</source>
+        <translation>删除批量表的所有行吗？</translation>
+    </message>
+    <message>
+        <source>The sheet has no rows to import, so Cover leaves the batch table empty.</source>
+        <translation>工作表中没有可导入的行，覆盖会使批量表变为空。</translation>
+    </message>
+    <message>
+        <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
+        <translation>没有匹配任何工作表列，覆盖会把每一行都替换为空行。</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,22 @@ or check if the program is installed correctly.</source>
         <translation>列名或表名只能包含
  汉字、英文字母、
  数字和下划线，且不能为空！</translation>
+    </message>
+    <message>
+        <source>Sheet %1 has more than %2 columns,
+more than a table can hold.
+Nothing was imported.</source>
+        <translation>工作表 %1 的列数超过 %2，
+超出了一个表格所能容纳的列数。
+未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Column name %1 is repeated.
+Column names should differ from each other 
+(letter case is ignored).</source>
+        <translation>列名 %1 重复。
+各列名应互不相同
+（不区分大小写）。</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1490,12 @@ recovered!</source>
     <message>
         <source>No Printable Content Found!</source>
         <translation>未找到可打印的内容！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.
+Nothing was imported.</source>
+        <translation>票据文件已损坏或不完整。
+未导入任何内容。</translation>
     </message>
 </context>
 <context>

@@ -908,8 +908,16 @@ English letters, Digits, and underline only !</source>
         <translation>変更したデータの保存中にエラーが発生しました！</translation>
     </message>
     <message>
-        <source>The table could not be cleared, so nothing was imported.</source>
-        <translation>テーブルをクリアできなかったため、何もインポートされませんでした。</translation>
+        <source>Remove every row of the batch table?</source>
+        <translation>バッチテーブルのすべての行を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The sheet has no rows to import, so Cover leaves the batch table empty.</source>
+        <translation>シートにインポートする行がないため、上書きするとバッチテーブルは空になります。</translation>
+    </message>
+    <message>
+        <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
+        <translation>ワークシートの列が一つも対応付けられていないため、上書きするとすべての行が空の行に置き換わります。</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1014,22 @@ or check if the program is installed correctly.</source>
         <translation>列名またはテーブル名には
  漢字、英字、
  数字、アンダースコアのみ使用でき、空にはできません！</translation>
+    </message>
+    <message>
+        <source>Sheet %1 has more than %2 columns,
+more than a table can hold.
+Nothing was imported.</source>
+        <translation>シート %1 の列数が %2 を超えており、
+テーブルに収まりません。
+何もインポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>Column name %1 is repeated.
+Column names should differ from each other 
+(letter case is ignored).</source>
+        <translation>列名 %1 が重複しています。
+列名はそれぞれ異なる必要があります
+（大文字と小文字は区別されません）。</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1490,12 @@ recovered!</source>
     <message>
         <source>No Printable Content Found!</source>
         <translation>印刷できる内容が見つかりません！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.
+Nothing was imported.</source>
+        <translation>伝票ファイルが破損しているか不完全です。
+何もインポートされませんでした。</translation>
     </message>
 </context>
 <context>

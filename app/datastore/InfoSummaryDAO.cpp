@@ -241,6 +241,36 @@ bool InfoSummaryDAO::createInfoTable(const InfoSummary &summary)
     });
 }
 
+bool InfoSummaryDAO::importInfoTable(const InfoSummary &summary, const QStringList &columns,
+                                     const QList<QStringList> &values, int rowCount)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        bool read = false;
+        if (!dataTableId(summary.infoName(), &read).isEmpty() || !read)
+            return false;
+        QSqlQuery query(mainDb());
+        if (!query.prepare(QString::fromLatin1(insertSql)))
+            return false;
+        bindSummary(query, summary);
+        if (!query.exec())
+            return false;
+        const QString table = tableNameOf(0, query.lastInsertId().toString());
+        for (const QString &column : columns) {
+            InfoSummary row;
+            row.setInfoName(summary.infoName());
+            row.setColumnName(column);
+            QSqlQuery columnQuery(mainDb());
+            if (!columnQuery.prepare(QString::fromLatin1(insertSql)))
+                return false;
+            bindSummary(columnQuery, row);
+            if (!columnQuery.exec())
+                return false;
+        }
+        return createFilledInfoTable(table, columns, values, rowCount);
+    });
+}
+
 bool InfoSummaryDAO::renameInfoTable(const QString &oldName, const QString &newName)
 {
     beforeInfoTableAccess();

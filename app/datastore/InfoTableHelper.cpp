@@ -39,6 +39,44 @@ bool addInfoColumn(const QString &table, const QString &column)
                                              QStringLiteral(" VARCHAR(30)"));
 }
 
+bool createFilledInfoTable(const QString &table, const QStringList &columns,
+                           const QList<QStringList> &values, int rowCount)
+{
+    if (!isDataTableName(table))
+        return false;
+    for (const QString &column : columns) {
+        if (validatedName(column).isEmpty())
+            return false;
+    }
+    if (!execStatement(mainDatabase(),
+                       createDataTableStatement(table, textColumnDefinitions(columns))))
+        return false;
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names << quotedName(column);
+        marks << QStringLiteral("?");
+    }
+    const QString statement =
+        columns.isEmpty()
+            ? QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" DEFAULT VALUES")
+            : QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
+                  names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                  marks.join(QLatin1Char(',')) + QStringLiteral(")");
+    QSqlQuery query(mainDatabase());
+    if (!query.prepare(statement))
+        return false;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const bool given = c < values.size() && row < values.at(c).size();
+            query.addBindValue(given ? values.at(c).at(row) : QString());
+        }
+        if (!query.exec())
+            return false;
+    }
+    return true;
+}
+
 bool keepInfoColumns(const QString &table, const QStringList &columns)
 {
     if (!isDataTableName(table))

@@ -208,6 +208,20 @@ bool TicketsTemplateDAO::templateExists(const QString &ticketName)
            query.next();
 }
 
+QStringList TicketsTemplateDAO::namesIgnoringCase(const QString &ticketName)
+{
+    QStringList names;
+    QSqlQuery query(mainDatabase());
+    if (execStatement(query,
+                      QStringLiteral("SELECT ticketName FROM TicketsTemplate WHERE ticketName = ? "
+                                     "COLLATE NOCASE"),
+                      {ticketName})) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
+}
+
 TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
                                                  const QString &ticketName)
 {
@@ -395,14 +409,12 @@ bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
 
 bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
 {
-    return runInTransaction(mainDatabase(),
-                            [&] { return deleteRowsAndDataTables(ticketName); });
+    return runInTransaction(mainDatabase(), [&] { return deleteRowsAndDataTables(ticketName); });
 }
 
 bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
 {
-    return runInTransaction(mainDatabase(),
-                            [&] { return deleteFolderRows(folderName); });
+    return runInTransaction(mainDatabase(), [&] { return deleteFolderRows(folderName); });
 }
 
 bool TicketsTemplateDAO::deleteFolderRows(const QString &folderName)

@@ -43,6 +43,9 @@ public:
     QString templateIdByName(const QString &ticketName, const QString &databaseName);
     // Ticket names are unique across all folders.
     bool templateExists(const QString &ticketName);
+    // The stored names equal to ticketName when the case of ASCII letters is
+    // ignored (the name rule allows no other letters).
+    QStringList namesIgnoringCase(const QString &ticketName);
     TicketsTemplate findTemplate(const QString &folderName, const QString &ticketName);
     // A failed read sets *ok (when given) to false and gives no templates.
     QList<TicketsTemplate> templatesOfFolder(const QString &folderName, bool *ok = nullptr);

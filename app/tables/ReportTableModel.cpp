@@ -18,7 +18,10 @@ bool ReportTableModel::select()
 QVector<ReportTableModel::PendingRow> ReportTableModel::pendingRows() const
 {
     QVector<PendingRow> pending;
-    for (int row = 0; row < rowCount(); ++row) {
+    // rowCount() walks every pending row, and index() calls it: both stay out
+    // of the loop so that saving many rows stays linear.
+    const int rows = rowCount();
+    for (int row = 0; row < rows; ++row) {
         const QString mark = headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
         PendingRow entry;
         entry.row = row;
@@ -29,7 +32,7 @@ QVector<ReportTableModel::PendingRow> ReportTableModel::pendingRows() const
         } else {
             bool dirty = false;
             for (int column = 0; column < columnCount() && !dirty; ++column)
-                dirty = isDirty(index(row, column));
+                dirty = isDirty(createIndex(row, column));
             if (!dirty)
                 continue;
         }
@@ -63,4 +66,17 @@ bool ReportTableModel::restorePendingRows(const QVector<PendingRow> &rows)
         }
     }
     return restored;
+}
+
+bool ReportTableModel::appendRows(int count, const std::function<void(int, QSqlRecord &)> &fill)
+{
+    if (count <= 0)
+        return true;
+    const int first = rowCount();
+    const QMetaObject::Connection filler =
+        connect(this, &QSqlTableModel::primeInsert, this,
+                [&](int row, QSqlRecord &record) { fill(row - first, record); });
+    const bool inserted = insertRows(first, count);
+    disconnect(filler);
+    return inserted;
 }

@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QVector>
+#include <functional>
 
 // The model of every table page. SQLite reports no row count, so a plain
 // QSqlTableModel holds only the first 256 rows after a select; clearing,
@@ -36,6 +37,12 @@ public:
 
     QVector<PendingRow> pendingRows() const;
     bool restorePendingRows(const QVector<PendingRow> &rows);
+
+    // Appends count rows to be inserted at the end, each filled as it is made
+    // by fill(i, record), i from 0: the fields it sets are written on save.
+    // One insertion for all rows keeps a large import linear, where a setData
+    // per cell would count every pending row each time.
+    bool appendRows(int count, const std::function<void(int, QSqlRecord &)> &fill);
 };
 
 #endif // REPORTTABLEMODEL_H

@@ -40,6 +40,8 @@
 #include <QGraphicsItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStackedWidget>
@@ -357,6 +359,17 @@ void TestController::commands_data()
         << QStringList{"export", "code:13"} << QVariantList{"@file", false, true} << home
         << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import failed."}
         << tickets << allTickets;
+    QTest::newRow("import of a file with a control of no template")
+        << QStringList{"export", "fileSql:INSERT INTO TicketsDetail (id) VALUES (99)", "code:13"}
+        << QVariantList{"@file", true} << home
+        << QStringList{"Import Ticket", "Ticket import failed."} << tickets << allTickets;
+    QTest::newRow("import of a name taken in another case")
+        << QStringList{"export",
+                       "fileSql:UPDATE TicketsTemplate SET ticketName = 't1'; "
+                       "UPDATE TicketsDetail SET ticketName = 't1'",
+                       "code:13"}
+        << QVariantList{"@file", true} << home
+        << QStringList{"Import Ticket", "Ticket import failed."} << tickets << allTickets;
     QTest::newRow("import replacing an open ticket")
         << QStringList{"export", "open:T1", "code:13"} << QVariantList{"@file", true} << home
         << QStringList{"Import Ticket", "T1 is opened!"} << tickets << allTickets;
@@ -439,9 +452,22 @@ void TestController::commands()
     QFETCH(QString, sql);
     QFETCH(QStringList, rows);
 
-    // The ticket file is written first, with answers of its own.
+    // The ticket file is written first, with answers of its own; a
+    // "fileSql:S" action then runs S in it.
     if (actions.removeAll(QStringLiteral("export")))
         exportT1();
+    for (const QString &action : actions.filter(QRegularExpression(QStringLiteral("^fileSql:")))) {
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit");
+            file.setDatabaseName(ticketFile());
+            QVERIFY(file.open());
+            for (const QString &statement : action.section(QLatin1Char(':'), 1).split("; "))
+                QVERIFY(QSqlQuery(file).exec(statement));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+        actions.removeOne(action);
+    }
     MainWidget widget;
     PromptAnswerer answerer;
     for (const QVariant &answer : answers) {
