@@ -181,6 +181,7 @@ void TestExcelWriter::leftoversOfKilledExportsRemoved()
         QFile file(path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
+        QVERIFY(file.flush());
         if (settled)
             QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
     };

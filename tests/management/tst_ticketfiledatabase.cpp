@@ -60,7 +60,7 @@ private slots:
 
     void roundTrip()
     {
-        QCOMPARE(addSlip("Bank", "Slip v1.2"), 1);
+        QCOMPARE(addSlip("Bank", "Slip_v12"), 1);
         const QStringList sourceTemplate =
             mainRows("SELECT ticketName, backgroundPicture, isPrintBackground, iconPicture, "
                      "backgroundColor, ticketWidth, ticketHeight, isLandscape, ticketFormula, "
@@ -71,7 +71,7 @@ private slots:
             "'TicketsDetail') ORDER BY name");
         const QString path = filePath("slip.sw");
 
-        TicketFileDatabase exporter(path, "Bank", "Slip v1.2");
+        TicketFileDatabase exporter(path, "Bank", "Slip_v12");
         QCOMPARE(exporter.exportToFile(), 0);
         QCOMPARE(exporter.doneSteps().load(), exporter.exportStepCount());
         QCOMPARE(fileNamesIn(m_files.path()), QStringList({"slip.sw"}));
