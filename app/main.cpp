@@ -5,6 +5,7 @@
 #include "MainWindow.h"
 #include "SplashScreen.h"
 #include "StartUp.h"
+#include "WheelGuard.h"
 
 #include <QApplication>
 
@@ -18,6 +19,7 @@ int main(int argc, char *argv[])
     appDirPath = QCoreApplication::applicationDirPath();
     setupScaleFactor();
     setupAppearance();
+    WheelGuard::install();
 
     const QString databaseError = prepareMainDatabase();
     if (!databaseError.isEmpty()) {

@@ -419,7 +419,6 @@ void ControlObjEdit::increaseSerialNum()
 {
     const QString old = contentData().toString();
     const QString increased = sumOfNumString(old, QStringLiteral("1"));
-    qDebug() << old << increased << ":increasedNum";
     setContentData(increased);
 }
 

@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,7 +45,8 @@ struct PromptRequest
     QString filter, path;             // file dialogs: filter and start folder / proposed file;
                                       // InputBox: path = the icon image
     QVariant value;                   // Color: QColor, Font: QFont, Calendar: QDateTime
-    QDialog *dialog = nullptr;        // Dialog: the dialog about to run
+    QDialog *dialog = nullptr;        // Dialog: the dialog about to run; Calendar: the calendar,
+                                      // loaded and placed
 };
 
 // Every prompt of the program passes through here: without an installed
@@ -62,8 +64,11 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 QColor getColor(const QColor &initial, QWidget *parent, const QString &caption);
 // False when cancelled; *chosen is then left alone.
 bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString &caption);
-// The calendar of the date objects; an invalid value when cancelled.
-QDateTime getDateTime(const QDateTime &initial, QWidget *parent);
+// The calendar of the date objects, a window of its own placed beside the
+// object's rectangle on the screen (global coordinates; an empty one centres
+// it) and wholly on the screen's available area. An invalid value when
+// cancelled.
+QDateTime getDateTime(const QDateTime &initial, const QRect &anchor);
 // Runs the dialog modally; use instead of dialog->exec().
 int execDialog(QDialog *dialog);
 // True, with the answer, when an answerer is installed. A request without a
@@ -86,7 +91,8 @@ public:
     // Answers in order. Box answers: bool (Ok); input box: QString, or an
     // invalid QVariant for Cancel; question boxes: 0, 1 or 2; file dialogs:
     // QString (empty: cancelled) or QStringList; Color: QColor; Font: QFont;
-    // Calendar: QDateTime; Dialog: the int that execDialog returns.
+    // Calendar: QDateTime, or the int result of the calendar the answer drove;
+    // Dialog: the int that execDialog returns.
     void enqueue(const QVariant &answer);
     // An answer computed from the request; it may drive request.dialog.
     void enqueue(std::function<QVariant(const PromptRequest &)> answer);
