@@ -1,6 +1,8 @@
 #include "BarcodeSettings.h"
 
-BarcodeSettings::BarcodeSettings() : textFont(QStringLiteral("Arial"))
+#include "FontSubstitutions.h"
+
+BarcodeSettings::BarcodeSettings() : textFont(readableTextFamily())
 {
     textFont.setPixelSize(15);
 }

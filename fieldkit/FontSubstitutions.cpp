@@ -12,3 +12,8 @@ void installFontSubstitutions()
                                {QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
 }
+
+QString readableTextFamily()
+{
+    return QStringLiteral("宋体");
+}

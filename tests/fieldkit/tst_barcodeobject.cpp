@@ -1,4 +1,5 @@
 #include "ControlObjBarcode.h"
+#include "FontSubstitutions.h"
 #include "ObjectImage.h"
 #include "TestFonts.h"
 #include "ZintWrapper.h"
@@ -207,7 +208,7 @@ void TestBarcodeObject::readableTextFollowsObjectScale()
     obj.setBoundingRect(QRectF(0, 0, 400, 200));
     obj.setPhyRect(QRectF(0, 0, 40, 20)); // 10 scene units a millimetre
     obj.syncReadableTextPixSz();
-    QFont font("Arial");
+    QFont font(readableTextFamily());
     font.setPixelSize(int(9 * 25.4 / 72 * 10));
     const double barHeight = 200 - QFontMetricsF(font).height();
     const QImage img = paintIn(obj, PAINT_INPUT, QSize(400, 200));
