@@ -1,8 +1,6 @@
 #include "BarcodeSettings.h"
 
-#include "FontSubstitutions.h"
-
-BarcodeSettings::BarcodeSettings() : textFont(readableTextFamily())
+BarcodeSettings::BarcodeSettings() : textFont(QStringLiteral("Arial"))
 {
     textFont.setPixelSize(15);
 }

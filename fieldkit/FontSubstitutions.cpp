@@ -12,8 +12,3 @@ void installFontSubstitutions()
                                {QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
 }
-
-QString readableTextFamily()
-{
-    return QStringLiteral("宋体");
-}

@@ -1,4 +1,3 @@
-#include "FontSubstitutions.h"
 #include "ZintWrapper.h"
 
 #include <QtTest>
@@ -32,7 +31,7 @@ void TestBarcodeEncoder::defaults()
     QCOMPARE(w.qrEccLevel(), 1);
     QCOMPARE(w.qrVersion(), 0);
     QVERIFY(w.showText());
-    QCOMPARE(w.textFont().family(), readableTextFamily());
+    QCOMPARE(w.textFont().family(), QStringLiteral("Arial"));
     QCOMPARE(w.textFont().pixelSize(), 15);
     QCOMPARE(w.guardBarExtension(), 10.0);
     QCOMPARE(w.moduleWidth(), 0.0);

@@ -1,5 +1,4 @@
 #include "ControlObjBarcode.h"
-#include "FontSubstitutions.h"
 #include "ObjectImage.h"
 #include "TestFonts.h"
 #include "ZintWrapper.h"
@@ -208,7 +207,7 @@ void TestBarcodeObject::readableTextFollowsObjectScale()
     obj.setBoundingRect(QRectF(0, 0, 400, 200));
     obj.setPhyRect(QRectF(0, 0, 40, 20)); // 10 scene units a millimetre
     obj.syncReadableTextPixSz();
-    QFont font(readableTextFamily());
+    QFont font("Arial");
     font.setPixelSize(int(9 * 25.4 / 72 * 10));
     const double barHeight = 200 - QFontMetricsF(font).height();
     const QImage img = paintIn(obj, PAINT_INPUT, QSize(400, 200));
