@@ -1,5 +1,6 @@
 #include "TicketsTemplateDAO.h"
 
+#include "DataStoreHelpers.h"
 #include "MainDatabase.h"
 #include "OldTableReader.h"
 #include "SqlStatementBuilder.h"
@@ -63,9 +64,37 @@ bool TicketsTemplateDAO::importFromOldDatabase()
         if (m_importIntoMainDb)
             record.setFolderName(m_importFolder);
         sanitizeFormula(record);
-        stored = addTemplate(record, target) && stored;
+        stored = (m_dataTablesWithControls ? insertTemplate(record, target)
+                                           : addTemplate(record, target)) &&
+                 stored;
     });
     return read && stored;
+}
+
+bool TicketsTemplateDAO::createMissingDataTables(const QString &databaseName)
+{
+    const QSqlDatabase db = database(databaseName);
+    QSqlQuery query(db);
+    QList<int> ids;
+    if (!execStatement(query, QStringLiteral("SELECT id FROM TicketsTemplate ORDER BY id")) ||
+        !readRows(query, [&](const QSqlQuery &q) { ids << q.value(0).toInt(); }))
+        return false;
+    const QStringList tables = db.tables();
+    TicketsQueryDAO records;
+    records.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    TicketsBatchDAO batch;
+    batch.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    const auto missingMade = [&](DataTableDAO &dao, int kind, const QString &id) {
+        return tables.contains(tableNameOf(kind, id)) || dao.createDataTable(id, databaseName);
+    };
+    return runInTransaction(db, [&] {
+        for (int id : qAsConst(ids)) {
+            const QString text = QString::number(id);
+            if (!missingMade(records, 2, text) || !missingMade(batch, 1, text))
+                return false;
+        }
+        return true;
+    });
 }
 
 TicketsTemplate TicketsTemplateDAO::readOldTemplate()

@@ -267,7 +267,7 @@ void HistoryRecord::addRecordButton(const Entry &entry)
     }
     const QPixmap thumbnail =
         pixmapFromBytes(row.isBlankBackground() ? row.iconPicture() : row.backgroundPicture());
-    auto *ticket = new Ticket(row.ticketName(), row.folderName(), thumbnail, 1);
+    auto *ticket = new Ticket(row.ticketName(), row.folderName(), thumbnail, 1, m_recordArea);
     m_grid->addWidget(ticket, m_row, m_column);
     m_group->addButton(ticket);
     connect(ticket, &Ticket::ticketSignal, this,

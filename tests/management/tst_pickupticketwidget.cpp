@@ -19,6 +19,7 @@ class TestPickupTicketWidget : public QObject
 
 private slots:
     void loadsFoldersAndTickets();
+    void folderTilesAreBuiltWhenFirstShown();
     void renameSurvivesARestart();
     void failedTemplateUpdateChangesNothing();
     void deleteFolderRenumbers();
@@ -68,6 +69,45 @@ void TestPickupTicketWidget::loadsFoldersAndTickets()
     QVERIFY(picker.folderExists("B"));
     QVERIFY(!picker.folderExists("C"));
     QVERIFY(picker.ticketExists("b1"));
+}
+
+// Only the folder shown builds its tiles at start; another builds them, once,
+// in the templates' order and with their thumbnails, when first shown.
+void TestPickupTicketWidget::folderTilesAreBuiltWhenFirstShown()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 0) && db.addFolderRow("B", 1));
+    const QList<QPair<QString, QColor>> later = {
+        {"b2", Qt::red}, {"b1", Qt::green}, {"b3", Qt::blue}};
+    QVERIFY(db.addTicket("A", "a1"));
+    for (const auto &ticket : later) {
+        QPixmap picture(400, 100);
+        picture.fill(ticket.second);
+        QVERIFY(db.addTicket("B", ticket.first, picture));
+    }
+    PickupTicketWidget picker;
+    picker.resize(1400, 900);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    TicketFolder *shown = picker.folderTabWidget()->folderAt(0);
+    TicketFolder *other = picker.folderTabWidget()->folderAt(1);
+    QVERIFY(shown->ticketsLoaded());
+    QCOMPARE(shown->findChildren<Ticket *>().size(), 1);
+    QVERIFY(!other->ticketsLoaded());
+    QVERIFY(other->findChildren<Ticket *>().isEmpty());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        picker.folderTabWidget()->setCurrentIndex(1);
+        QTRY_VERIFY(other->findTicket("b3") && other->findTicket("b3")->isVisible());
+        picker.folderTabWidget()->setCurrentIndex(0);
+    }
+    QCOMPARE(other->findChildren<Ticket *>().size(), 3);
+    QCOMPARE(buttonNames(other), QStringList({"b2", "b1", "b3"}));
+    for (const auto &ticket : later) {
+        const QImage thumbnail = other->findTicket(ticket.first)->thumbnail().toImage();
+        QCOMPARE(thumbnail.pixelColor(thumbnail.rect().center()), ticket.second);
+        QCOMPARE(other->findTicket(ticket.first)->folderName(), QString("B"));
+    }
 }
 
 // Positions left by an older database start at 1; renaming by tab index must
