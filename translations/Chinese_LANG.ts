@@ -538,10 +538,6 @@
 <context>
     <name>FillInWidget</name>
     <message>
-        <source>Edit</source>
-        <translation>编辑框</translation>
-    </message>
-    <message>
         <source>Management</source>
         <translation>票据管理</translation>
     </message>
@@ -556,6 +552,11 @@
     <message>
         <source>Save modified data error!</source>
         <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>filling in a ticket</comment>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>

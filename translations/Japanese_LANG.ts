@@ -538,10 +538,6 @@
 <context>
     <name>FillInWidget</name>
     <message>
-        <source>Edit</source>
-        <translation>入力欄</translation>
-    </message>
-    <message>
         <source>Management</source>
         <translation>伝票管理</translation>
     </message>
@@ -556,6 +552,11 @@
     <message>
         <source>Save modified data error!</source>
         <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>filling in a ticket</comment>
+        <translation>編集</translation>
     </message>
 </context>
 <context>
@@ -2302,7 +2303,7 @@ tickets, please research.</source>
     <name>SelectTableWidget</name>
     <message>
         <source>Please select the sheet to import:</source>
-        <translation>インポートするワークシートを選択してください：</translation>
+        <translation>インポートするシートを選択してください：</translation>
     </message>
 </context>
 <context>
@@ -2919,7 +2920,7 @@ Ticket</source>
     </message>
     <message>
         <source>Import Content:</source>
-        <translation>インポート範囲：</translation>
+        <translation>範囲：</translation>
     </message>
     <message>
         <source>All</source>
@@ -2931,11 +2932,11 @@ Ticket</source>
     </message>
     <message>
         <source>First</source>
-        <translation>開始行</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>終了行</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Table Name</source>

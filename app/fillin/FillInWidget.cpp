@@ -49,7 +49,8 @@ void FillInWidget::initTitleBar()
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap(QStringLiteral(":/ticketFolder/Images/management.svg")));
     layout->addWidget(icon);
-    m_editLabel = new QLabel(tr("Edit"));
+    // The activity, not the edit-box object of the same English name.
+    m_editLabel = new QLabel(tr("Edit", "filling in a ticket"));
     for (QLabel *label :
          {new QLabel(tr("Management")), new QLabel(QStringLiteral("/")), m_editLabel}) {
         setFontHinting(label);

@@ -49,6 +49,7 @@ QWidget *TicketFolder::buildFooter()
     QLabel *text = createLabel(tr("No More"), 150, 50);
     setLabelStyle(text, 22, QStringLiteral("#8C8C8C"));
     text->setAlignment(Qt::AlignCenter);
+    growFixedWidthToText(text, text->text());
     layout->addWidget(text);
     layout->addWidget(line());
     layout->addStretch();

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QPalette>
 #include <QScreen>
 #include <QSqlError>
@@ -89,19 +90,56 @@ void setupAppearance()
     qApp->setStyleSheet(applicationStyleSheet());
 }
 
+namespace {
+
+// The translators installed by the last call, so that choosing a language
+// again replaces them instead of stacking a second set under the first.
+QList<QTranslator *> &installedTranslators()
+{
+    static QList<QTranslator *> translators;
+    return translators;
+}
+
+void removeTranslators()
+{
+    for (QTranslator *translator : installedTranslators()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedTranslators().clear();
+}
+
+// Qt's own widgets (the calendar's month and day names among them) speak the
+// default locale's language: it follows the language option like the
+// translators do. Other options keep the system's locale.
+QLocale localeForLanguage(int option)
+{
+    switch (option) {
+    case 0:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case 1:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 2:
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    default:
+        return QLocale::system();
+    }
+}
+
+} // namespace
+
 void installTranslators(const QString &language)
 {
+    removeTranslators();
     // Qt asks the translator installed last first, so "_TextControl" wins
     // over "_LANG" over "_basic" for a text that several files hold.
     const QStringList suffixes{QStringLiteral("_basic.qm"), QStringLiteral("_LANG.qm"),
                                QStringLiteral("_TextControl.qm")};
-    QList<QTranslator *> translators;
-    for (int i = 0; i < suffixes.size(); ++i)
-        translators.append(new QTranslator);
-    for (int i = 0; i < suffixes.size(); ++i) {
-        translators[i]->load(appDirPath + QStringLiteral("/translations/") + language +
-                             suffixes[i]);
-        QCoreApplication::installTranslator(translators[i]);
+    for (const QString &suffix : suffixes) {
+        auto *translator = new QTranslator;
+        translator->load(appDirPath + QStringLiteral("/translations/") + language + suffix);
+        QCoreApplication::installTranslator(translator);
+        installedTranslators().append(translator);
     }
 }
 
@@ -112,6 +150,9 @@ void setupLanguage(ApplicationSettings &settings)
         installTranslators(QStringLiteral("Chinese"));
     else if (languageOption == 2)
         installTranslators(QStringLiteral("Japanese"));
+    else
+        removeTranslators();
+    QLocale::setDefault(localeForLanguage(languageOption));
 }
 
 void readPrintSolutions(ApplicationSettings &settings)

@@ -17,7 +17,9 @@ void setupAppearance();
 // The application style sheet that setupAppearance installs.
 QString applicationStyleSheet();
 // languageOption from the settings; 0 installs the "Chinese", 2 the
-// "Japanese" translators, any other option none.
+// "Japanese" translators, any other option none (an earlier call's are
+// removed). The default locale follows the option (Chinese, English,
+// Japanese; otherwise the system's).
 void setupLanguage(ApplicationSettings &settings);
 // printSolutionNameList, and currentPrintSolution when a default is named.
 void readPrintSolutions(ApplicationSettings &settings);
@@ -25,7 +27,7 @@ void readPrintSolutions(ApplicationSettings &settings);
 void readUpdateFlag(ApplicationSettings &settings);
 // Loads and installs the three translators of a language ("Chinese",
 // "Japanese") from the "translations" folder; a missing file leaves its
-// translator empty.
+// translator empty. Replaces the translators of an earlier call.
 void installTranslators(const QString &language);
 // "Slipwright 02.03.01.05" with the product name translated.
 QString mainWindowTitle();

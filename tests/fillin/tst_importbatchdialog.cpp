@@ -4,6 +4,9 @@
 #include "MessageBoxes.h"
 #include "OpenFileButton.h"
 #include "PromptLayer.h"
+#include "ShellGlobals.h"
+#include "TableSettingsWidget.h"
+#include "shell/TextRoom.h"
 #include "tables/TablesFixture.h"
 
 #include <QComboBox>
@@ -45,6 +48,8 @@ private slots:
     void backToAnotherSheetRebuildsMatching();
     void fileStepWarnings_data();
     void fileStepWarnings();
+    void settingsPageShowsItsChoices_data();
+    void settingsPageShowsItsChoices();
 
 private:
     void openPage(const QList<QVariantList> &storedNames = {});
@@ -547,6 +552,53 @@ void TestImportBatchDialog::fileStepWarnings()
     QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
     QVERIFY(!button(dialog, "nextButton")->isVisibleTo(&dialog));
     QCOMPARE(ImportWorkbooks::openHandlesOn(m_books.path("text.xlsx")), 0);
+}
+
+void TestImportBatchDialog::settingsPageShowsItsChoices_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1366 pixels wide") << 1366 / 1920.0;
+    QTest::newRow("1920 pixels wide") << 1.0;
+}
+
+// The All / Part choice draws small indicators beside whole labels, and the
+// matching table has room for four table columns.
+void TestImportBatchDialog::settingsPageShowsItsChoices()
+{
+    QFETCH(double, scale);
+    uiScaleFactor = scale;
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
+    uiScaleFactor = 1.0;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QList<QRadioButton *> choices = dialog.findChildren<QRadioButton *>();
+    QCOMPARE(choices.size(), 2);
+    for (QRadioButton *choice : choices) {
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        const QRect indicator =
+            choice->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, choice);
+        QVERIFY2(
+            indicator.width() <= 24 && indicator.height() <= 24,
+            qPrintable(QStringLiteral("%1 x %2").arg(indicator.width()).arg(indicator.height())));
+        QVERIFY(choice->rect().contains(indicator));
+    }
+    auto *settings = dialog.findChild<TableSettingsWidget *>();
+    QVERIFY(settings);
+    const QList<CutText> cut = TextRoom::cutTexts(settings);
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(cut.value(0).text + QStringLiteral(": ") + cut.value(0).why));
+
+    auto *matching = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    QCOMPARE(matching->model()->rowCount(), 4);
+    const int rowHeight = matching->rowHeight(0);
+    QVERIFY2(matching->viewport()->height() >= 4 * rowHeight,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px")
+                            .arg(matching->viewport()->height())
+                            .arg(rowHeight)));
 }
 
 QTEST_MAIN(TestImportBatchDialog)
