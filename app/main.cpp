@@ -7,6 +7,7 @@
 #include "StartUp.h"
 
 #include <QApplication>
+#include <QLockFile>
 
 int main(int argc, char *argv[])
 {
@@ -18,6 +19,14 @@ int main(int argc, char *argv[])
     appDirPath = QCoreApplication::applicationDirPath();
     setupScaleFactor();
     setupAppearance();
+
+    // One copy per application folder: two copies would overwrite each
+    // other's work in the one database.
+    QLockFile folderLock(applicationLockPath());
+    if (!lockApplicationFolder(folderLock)) {
+        reportAlreadyRunning();
+        return 2;
+    }
 
     const QString databaseError = prepareMainDatabase();
     if (!databaseError.isEmpty()) {
@@ -47,6 +56,8 @@ int main(int argc, char *argv[])
         exitCode = app.exec();
     }
     closeMainDatabase();
+    // The new copy that a restart starts must find the folder free.
+    folderLock.unlock();
     restartIfRequested();
     return exitCode;
 }

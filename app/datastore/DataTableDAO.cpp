@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlStatementBuilder.h"
 #include "SqlTransaction.h"
 
@@ -144,10 +145,9 @@ bool DataTableDAO::keepDataColumns(const QString &templateId, const QList<Ticket
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatements(mainDatabase(),
-                          rebuildRenumberedStatements(table, scratchTable(),
-                                                      columnDefinitions(controls),
-                                                      columnNames(controls)));
+           execStatements(mainDatabase(), rebuildRenumberedStatements(table, scratchTable(),
+                                                                      columnDefinitions(controls),
+                                                                      columnNames(controls)));
 }
 
 bool DataTableDAO::renameDataColumns(const QString &templateId,
@@ -155,16 +155,15 @@ bool DataTableDAO::renameDataColumns(const QString &templateId,
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatements(
-               mainDatabase(),
-               rebuildByPositionStatements(table, scratchTable(), columnDefinitions(controls)));
+           execStatements(mainDatabase(), rebuildByPositionStatements(table, scratchTable(),
+                                                                      columnDefinitions(controls)));
 }
 
 bool DataTableDAO::dropDataTable(const QString &templateId)
 {
     const QString table = tableOf(templateId);
-    return !table.isEmpty() && execStatement(mainDatabase(),
-                                             QStringLiteral("DROP TABLE ") + quotedName(table));
+    return !table.isEmpty() &&
+           execStatement(mainDatabase(), QStringLiteral("DROP TABLE ") + quotedName(table));
 }
 
 bool DataTableDAO::copyDataTable(const QString &sourceTemplateId, const QString &newTemplateId,
@@ -185,9 +184,9 @@ WIDGET_DATA DataTableDAO::readRecord(const QString &templateId, int recordId,
     if (table.isEmpty() || controls.isEmpty())
         return WIDGET_DATA();
     QSqlQuery query(mainDatabase());
-    query.prepare(buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
+    prepareStatement(query, buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
     query.addBindValue(recordId);
-    if (!query.exec() || !query.next())
+    if (!execPrepared(query) || !query.next())
         return WIDGET_DATA();
     WIDGET_DATA result;
     for (int i = 0; i < controls.size(); ++i)

@@ -339,7 +339,8 @@ void ImportBatchDialog::onClickedOk()
     }
 
     if (m_reportPage->saveTable() != ErrorMessage::NoError) {
-        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+        showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                       boxSize);
         endRejected();
         return;
     }

@@ -283,7 +283,7 @@ void MainWidgetController::onSaveReportRequested()
     if (result == ErrorMessage::NoError)
         showBox(tr("Save modified data Success!"), QString(), Correct);
     else if (result == ErrorMessage::SaveOrCommandFailed)
-        showBox(tr("Save modified data error!"), QString(), Warning);
+        showBox(tr("Save modified data error!"), saveFailureDetail(), Warning);
 }
 
 // Cancel discards the edits; a failed save keeps them, unlike a refresh.

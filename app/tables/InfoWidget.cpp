@@ -446,7 +446,7 @@ int InfoWidget::saveCurrentTable()
     if (result == NoError)
         showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
     else
-        showWarning(tr("Save modified data error!"));
+        showWarning(tr("Save modified data error!"), saveFailureDetail());
     return result;
 }
 

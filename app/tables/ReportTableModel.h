@@ -35,7 +35,15 @@ public:
     bool select() override;
 
     QVector<PendingRow> pendingRows() const;
-    bool restorePendingRows(const QVector<PendingRow> &rows);
+    // Writes every pending edit in one transaction of the model's database,
+    // then reads the table again. Whatever fails, beginning, a statement or
+    // the commit, is rolled back and leaves the model as it was: every edit
+    // still pending as typed, so the next call writes each edit once.
+    bool submitPendingRows();
+
+private:
+    bool writePendingRows(const QVector<PendingRow> &rows);
+    QString statementOf(const PendingRow &pending) const;
 };
 
 #endif // REPORTTABLEMODEL_H
