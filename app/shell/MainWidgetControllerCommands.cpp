@@ -311,7 +311,7 @@ void MainWidgetController::onDeleteRowRequested()
     if (m_reportPage->deleteSelectedRows())
         showBox(tr("Delete Rows success!"), QString(), Tips);
     else
-        showBox(tr("Delete Rows error!"), QString(), Tips);
+        showBox(tr("Delete Rows error!"), saveFailureDetail(), Tips);
 }
 
 void MainWidgetController::onSearchInfo(bool isPrecise, const QString &text)

@@ -141,7 +141,7 @@ void TestFxController::run_data()
                                       << noNumber << QVariantMap{{"A", "7"}};
     QTest::newRow("zero by zero") << "[A]=[B]/0" << QVariantMap{{"A", "7"}, {"B", "0"}} << "B"
                                   << noNumber << QVariantMap{{"A", "7"}};
-    QTest::newRow("overflow") << "[A]=" + QStringList(31, "[B]").join('*')
+    QTest::newRow("overflow") << "[A]=" + QString("[B]*").repeated(30) + "[B]"
                               << QVariantMap{{"A", "7"}, {"B", "9999999999"}} << "B" << noNumber
                               << QVariantMap{{"A", "7"}};
     QTest::newRow("stored line the editor refuses")
