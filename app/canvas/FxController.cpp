@@ -295,6 +295,10 @@ bool FxController::onContentChanged(const QString &changedId)
 {
     m_errorString.clear();
     m_errorLine = 0;
+    // A stored or imported text the editor would refuse runs no line: each
+    // keystroke would otherwise go through all of it.
+    if (!checkLength())
+        return false;
     for (const QString &formula : qAsConst(m_formulaLines)) {
         ++m_errorLine;
         if (formula.isEmpty())

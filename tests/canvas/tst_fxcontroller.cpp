@@ -147,9 +147,13 @@ void TestFxController::run_data()
     QTest::newRow("stored line the editor refuses")
         << "[Total]=[Sub1]+/2/" << QVariantMap{{"Sub1", "5"}, {"Total", "1"}} << "Sub1"
         << "Unexpected operator." << QVariantMap{{"Total", "1"}};
-    QTest::newRow("stored run of 100,000 minus signs")
-        << "[A]=[B]" + QString(100000, '-') + "[C]" << QVariantMap{{"A", "7"}, {"B", "1"}} << "B"
+    QTest::newRow("stored run of minus signs")
+        << "[A]=[B]" + QString(5000, '-') + "[C]" << QVariantMap{{"A", "7"}, {"B", "1"}} << "B"
         << "Unexpected operator." << QVariantMap{{"A", "7"}};
+    QTest::newRow("stored text beyond the limit")
+        << "[A]=[B]+1\n[A]=[B]" + QString(100000, '-') + "[C]"
+        << QVariantMap{{"A", "7"}, {"B", "1"}} << "B"
+        << "The formulas are too long: at most 10000 characters." << QVariantMap{{"A", "7"}};
     QTest::newRow("numbers are decimal")
         << "[A]=010+[B]*1.010+0.50" << QVariantMap{{"B", "100"}} << "B"
         << "" << QVariantMap{{"A", 111.5}};
