@@ -583,12 +583,14 @@ Please create a print solution.</source>
         <translation>打印机 %1 无法打印该票据。</translation>
     </message>
     <message>
-        <source>The ticket was printed, but its print record could not be stored. The values stay on the page.</source>
-        <translation>票据已打印，但打印记录无法保存。填写的内容仍保留在页面上。</translation>
-    </message>
-    <message>
         <source>The print record was not stored!</source>
         <translation>打印记录未保存！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>票据已打印，但其打印记录
+无法保存。填写的内容仍保留在页面上。</translation>
     </message>
 </context>
 <context>
@@ -2106,16 +2108,22 @@ Insert:insert a new record.</source>
         <translation>打印记录</translation>
     </message>
     <message>
-        <source>Another program is using the database and holds it locked. Try again once it is done.</source>
-        <translation>另一个程序正在使用数据库并将其锁定。请在其完成后重试。</translation>
-    </message>
-    <message>
         <source>The program is already running!</source>
         <translation>程序已在运行！</translation>
     </message>
     <message>
-        <source>Another copy of the program is already running on the folder %1. Use that copy, or close it first.</source>
-        <translation>程序的另一个副本已在文件夹 %1 上运行。请使用该副本，或先将其关闭。</translation>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>另一个程序锁定了数据库。
+请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>程序的另一个副本已在
+文件夹 %1 上运行。
+请使用该副本，或先将其关闭。</translation>
     </message>
 </context>
 <context>

@@ -583,12 +583,14 @@ Please create a print solution.</source>
         <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
     </message>
     <message>
-        <source>The ticket was printed, but its print record could not be stored. The values stay on the page.</source>
-        <translation>伝票は印刷されましたが、印刷記録を保存できませんでした。入力した値はページに残っています。</translation>
-    </message>
-    <message>
         <source>The print record was not stored!</source>
         <translation>印刷記録が保存されませんでした！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>伝票は印刷されましたが、印刷記録を
+保存できませんでした。入力した値はページに残っています。</translation>
     </message>
 </context>
 <context>
@@ -2106,16 +2108,22 @@ Insert:insert a new record.</source>
         <translation>印刷履歴</translation>
     </message>
     <message>
-        <source>Another program is using the database and holds it locked. Try again once it is done.</source>
-        <translation>別のプログラムがデータベースを使用中でロックしています。終了してからもう一度お試しください。</translation>
-    </message>
-    <message>
         <source>The program is already running!</source>
         <translation>プログラムはすでに実行中です！</translation>
     </message>
     <message>
-        <source>Another copy of the program is already running on the folder %1. Use that copy, or close it first.</source>
-        <translation>フォルダー %1 ではすでにプログラムの別のコピーが実行中です。そのコピーを使うか、先に閉じてください。</translation>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>別のプログラムがデータベースをロックしています。
+終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>フォルダー %1 では
+すでにプログラムの別のコピーが実行中です。
+そのコピーを使うか、先に閉じてください。</translation>
     </message>
 </context>
 <context>

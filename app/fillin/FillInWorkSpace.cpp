@@ -335,7 +335,7 @@ void FillInWorkSpace::warnRecordNotStored()
     if (m_recordWarningShown)
         return;
     m_recordWarningShown = true;
-    QString detail = tr("The ticket was printed, but its print record could not be stored. The "
+    QString detail = tr("The ticket was printed, but its print record\ncould not be stored. The "
                         "values stay on the page.");
     const QString reason = saveFailureDetail();
     if (!reason.isEmpty())

@@ -281,6 +281,5 @@ QString saveFailureDetail()
 {
     if (!isHeldByAnotherConnection(lastFailure()))
         return QString();
-    return QObject::tr(
-        "Another program is using the database and holds it locked. Try again once it is done.");
+    return QObject::tr("Another program holds the database locked.\nTry again once it is done.");
 }

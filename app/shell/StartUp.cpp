@@ -190,8 +190,8 @@ void reportAlreadyRunning()
 {
     const QString folder = QDir::toNativeSeparators(appDirPath);
     reportStartFailure(QObject::tr("The program is already running!"),
-                       QObject::tr("Another copy of the program is already running on the folder "
-                                   "%1. Use that copy, or close it first.")
+                       QObject::tr("Another copy of the program is already\nrunning on the folder "
+                                   "%1.\nUse that copy, or close it first.")
                            .arg(folder));
 }
 

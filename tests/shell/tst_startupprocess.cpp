@@ -185,8 +185,9 @@ private slots:
         QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QVERIFY(second.exitCode() != 0);
-        QVERIFY(QString::fromLocal8Bit(second.readAllStandardError())
-                    .contains(QStringLiteral("already running")));
+        const QString refusal = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY(refusal.contains(QStringLiteral("Another copy of the program")));
+        QVERIFY(refusal.contains(dir.path()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), stored);
         file.close();
