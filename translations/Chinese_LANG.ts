@@ -400,6 +400,10 @@
         <source>The update package cannot be written.</source>
         <translation>无法写入更新包。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新信息过大。</translation>
+    </message>
 </context>
 <context>
     <name>EditSection</name>
@@ -579,6 +583,16 @@ Please create a print solution.</source>
         <source>The printer %1 could not print the ticket.</source>
         <translation>打印机 %1 无法打印该票据。</translation>
     </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>打印记录未保存！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>票据已打印，但其打印记录
+无法保存。填写的内容仍保留在页面上。</translation>
+    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>
@@ -746,6 +760,14 @@ Please create a print solution.</source>
     <message>
         <source>The formula took too long and was stopped.</source>
         <translation>公式运行时间过长，已停止。</translation>
+    </message>
+    <message>
+        <source>The formulas are too long: at most %1 characters.</source>
+        <translation>公式过长：最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s result is not a finite number.</source>
+        <translation>[%1] 的结果不是有限的数值。</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1601,10 @@ Nothing was imported.</source>
         <source>The running version cannot be compared.</source>
         <translation>无法比较当前运行的版本。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新信息过大。</translation>
+    </message>
 </context>
 <context>
     <name>OLEDBConnection</name>
@@ -2112,6 +2138,24 @@ Insert:insert a new record.</source>
         <source>Print_Record</source>
         <translation>打印记录</translation>
     </message>
+    <message>
+        <source>The program is already running!</source>
+        <translation>程序已在运行！</translation>
+    </message>
+    <message>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>另一个程序锁定了数据库。
+请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>程序的另一个副本已在
+文件夹 %1 上运行。
+请使用该副本，或先将其关闭。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2179,6 +2223,13 @@ Insert:insert a new record.</source>
 or at the end of the table!</source>
         <translation>找不到要搜索的内容，
 或已到达表格末尾！</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The update server stopped answering.</source>
+        <translation>更新服务器已停止响应。</translation>
     </message>
 </context>
 <context>
@@ -3123,6 +3174,10 @@ Ticket</source>
     <message>
         <source>The update package is not offered over a secure connection.</source>
         <translation>更新包未通过安全连接提供。</translation>
+    </message>
+    <message>
+        <source>The update package is announced larger than any installer can be.</source>
+        <translation>更新包声明的大小超出了任何安装程序可能的大小。</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@
         <source>The update package cannot be written.</source>
         <translation>更新パッケージを書き込めません。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新情報が大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>EditSection</name>
@@ -579,6 +583,16 @@ Please create a print solution.</source>
         <source>The printer %1 could not print the ticket.</source>
         <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
     </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>印刷記録が保存されませんでした！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>伝票は印刷されましたが、印刷記録を
+保存できませんでした。入力した値はページに残っています。</translation>
+    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>
@@ -746,6 +760,14 @@ Please create a print solution.</source>
     <message>
         <source>The formula took too long and was stopped.</source>
         <translation>数式の実行に時間がかかりすぎたため停止しました。</translation>
+    </message>
+    <message>
+        <source>The formulas are too long: at most %1 characters.</source>
+        <translation>数式が長すぎます：最大 %1 文字です。</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s result is not a finite number.</source>
+        <translation>[%1] の結果は有限の数値ではありません。</translation>
     </message>
 </context>
 <context>
@@ -1579,6 +1601,10 @@ Nothing was imported.</source>
         <source>The running version cannot be compared.</source>
         <translation>実行中のバージョンを比較できません。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新情報が大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>OLEDBConnection</name>
@@ -2112,6 +2138,24 @@ Insert:insert a new record.</source>
         <source>Print_Record</source>
         <translation>印刷履歴</translation>
     </message>
+    <message>
+        <source>The program is already running!</source>
+        <translation>プログラムはすでに実行中です！</translation>
+    </message>
+    <message>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>別のプログラムがデータベースをロックしています。
+終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>フォルダー %1 では
+すでにプログラムの別のコピーが実行中です。
+そのコピーを使うか、先に閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2179,6 +2223,13 @@ Insert:insert a new record.</source>
 or at the end of the table!</source>
         <translation>検索する内容が見つからないか、
 テーブルの末尾に達しました！</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The update server stopped answering.</source>
+        <translation>更新サーバーが応答しなくなりました。</translation>
     </message>
 </context>
 <context>
@@ -3123,6 +3174,10 @@ Ticket</source>
     <message>
         <source>The update package is not offered over a secure connection.</source>
         <translation>更新パッケージが安全な接続で提供されていません。</translation>
+    </message>
+    <message>
+        <source>The update package is announced larger than any installer can be.</source>
+        <translation>更新パッケージの公表サイズが、インストーラーとしてあり得ない大きさです。</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlStatementBuilder.h"
 #include "SqlTransaction.h"
 
@@ -197,9 +198,9 @@ WIDGET_DATA DataTableDAO::readRecord(const QString &templateId, int recordId,
     if (table.isEmpty() || controls.isEmpty())
         return WIDGET_DATA();
     QSqlQuery query(mainDatabase());
-    query.prepare(buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
+    prepareStatement(query, buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
     query.addBindValue(recordId);
-    if (!query.exec() || !query.next())
+    if (!execPrepared(query) || !query.next())
         return WIDGET_DATA();
     WIDGET_DATA result;
     for (int i = 0; i < controls.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -122,9 +123,9 @@ QStringList selectColumnValues(const QString &table, const QString &column)
     if (!isDataTableName(table))
         return values;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
-                           .arg(qualifiedName(table, column), quotedName(table))) ||
-        !query.exec())
+    if (!prepareStatement(query, QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
+                                     .arg(qualifiedName(table, column), quotedName(table))) ||
+        !execPrepared(query))
         return values;
     while (query.next())
         values << query.value(0).toString();
@@ -145,12 +146,13 @@ QList<QStringList> selectRowsValues(const QString &table, const QStringList &col
         return rows;
     QSqlQuery query(mainDatabase());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
-                           .arg(qualifiedList(table, columns), quotedName(table))))
+    if (!prepareStatement(query,
+                          QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
+                              .arg(qualifiedList(table, columns), quotedName(table))))
         return rows;
     query.addBindValue(count);
     query.addBindValue(firstRow);
-    if (!query.exec())
+    if (!execPrepared(query))
         return rows;
     while (query.next()) {
         QStringList values;
@@ -166,8 +168,9 @@ int countRows(const QString &table)
     if (!isDataTableName(table))
         return 0;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table))) ||
-        !query.exec())
+    if (!prepareStatement(query,
+                          QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table))) ||
+        !execPrepared(query))
         return 0;
     int count = 0;
     while (query.next())

@@ -249,7 +249,7 @@ bool OldDatabaseImporter::isCompleteDatabase(const QString &path) const
             for (const auto &pair : m_tablePairs)
                 complete = complete && tables.contains(pair.first);
             QSqlQuery query(check.database());
-            complete = complete && query.exec(QStringLiteral("PRAGMA quick_check")) &&
+            complete = complete && execStatement(query, QStringLiteral("PRAGMA quick_check")) &&
                        query.next() && query.value(0).toString() == QLatin1String("ok");
         }
         check.close();

@@ -1,5 +1,7 @@
 #include "SystemVersionFacade.h"
 
+#include "SqlTransaction.h"
+
 #include <QSqlQuery>
 
 namespace {
@@ -9,8 +11,8 @@ const QString mainDb = QStringLiteral("GGJQ.cr2");
 bool hasNoRow(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("SELECT COUNT(*) FROM SystemVersion")) && query.next() &&
-           query.value(0).toInt() == 0;
+    return execStatement(query, QStringLiteral("SELECT COUNT(*) FROM SystemVersion")) &&
+           query.next() && query.value(0).toInt() == 0;
 }
 
 } // namespace

@@ -16,7 +16,7 @@ void reportSave(bool saved)
     if (saved)
         showMessageBox(DesignWorkSpace::tr("Saved!"), QString(), Tips, false, QSize(416, 188));
     else
-        showMessageBox(DesignWorkSpace::tr("Failed to Save!"), QString(), Warning, false,
+        showMessageBox(DesignWorkSpace::tr("Failed to Save!"), saveFailureDetail(), Warning, false,
                        QSize(416, 188));
 }
 } // namespace

@@ -159,7 +159,8 @@ void FillInWidget::save()
         m_modified = false;
         return;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, QSize(416, 188));
+    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                   QSize(416, 188));
 }
 
 // False only when a store was tried and failed; a Cancel stores nothing and

@@ -331,7 +331,8 @@ void ImportBatchDialog::onClickedOk()
     m_reportPage->appendImportedRows(targets, values, begin, end);
 
     if (m_reportPage->saveTable() != ErrorMessage::NoError) {
-        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+        showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                       boxSize);
         endRejected();
         return;
     }

@@ -17,6 +17,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QLockFile>
 #include <QPalette>
 #include <QScreen>
 #include <QSqlError>
@@ -36,6 +37,18 @@ bool restartRequested = false;
 QString mainDatabasePath()
 {
     return appDirPath + QStringLiteral("/GGJQ.cr2");
+}
+
+// On stderr always, and in a box where a user can see one: without a screen
+// nobody could answer a box.
+void reportStartFailure(const QString &headline, const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    showMessageBox(headline, text, Warning, false, QSize(416, 188));
 }
 
 } // namespace
@@ -194,13 +207,33 @@ void reportDatabaseFailure(const QString &reason)
 {
     const QString path = QDir::toNativeSeparators(mainDatabasePath());
     const QString text = QObject::tr("Cannot open the database %1: %2").arg(path, reason);
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    // Without a screen nobody could answer a box.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
-    showMessageBox(QObject::tr("Cannot open the database!"), text, Warning, false, QSize(416, 188));
+    reportStartFailure(QObject::tr("Cannot open the database!"), text);
+}
+
+QString applicationLockPath()
+{
+    return appDirPath + QStringLiteral("/Slipwright.lock");
+}
+
+bool lockApplicationFolder(QLockFile &lock)
+{
+    // A running copy holds its lock however long it runs: only a lock whose
+    // process has gone counts as stale. That test compares the running
+    // process's file name with the application name the lock holds, which
+    // is the program file's name as long as nobody sets another.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() != QLockFile::LockFailedError;
+}
+
+void reportAlreadyRunning()
+{
+    const QString folder = QDir::toNativeSeparators(appDirPath);
+    reportStartFailure(QObject::tr("The program is already running!"),
+                       QObject::tr("Another copy of the program is already\nrunning on the folder "
+                                   "%1.\nUse that copy, or close it first.")
+                           .arg(folder));
 }
 
 void storeVersionRow()

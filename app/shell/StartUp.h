@@ -4,6 +4,7 @@
 #include <QString>
 
 class ApplicationSettings;
+class QLockFile;
 
 // The steps of the program's start-up that main() runs in order; each is a
 // function of its own so that tests can run it in-process.
@@ -38,6 +39,17 @@ QString prepareMainDatabase();
 // Tells why the main database cannot be used: on stderr with the file's
 // path, and in a message box where a user can see one.
 void reportDatabaseFailure(const QString &reason);
+// The lock file that lets one copy of the program at a time use the
+// application folder.
+QString applicationLockPath();
+// Takes the folder's lock for as long as lock lives. A lock whose process is
+// gone (a copy that was killed) is taken over; false only when a running copy
+// holds it. A folder where no lock file can be written is not refused here:
+// opening the database there decides.
+bool lockApplicationFolder(QLockFile &lock);
+// Tells that the program already runs on the folder, as
+// reportDatabaseFailure tells its failure.
+void reportAlreadyRunning();
 // Writes the program's version into the version row of the main database.
 void storeVersionRow();
 

@@ -150,7 +150,8 @@ void Batch_Query_Report::onDoubleClicked(const QModelIndex &index)
             showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
             cell = m_tableView->currentIndex();
         } else {
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+            showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                           boxSize);
         }
     }
     m_blankRecordLoaded = isRowBlank(cell.row());
@@ -191,7 +192,7 @@ bool Batch_Query_Report::confirmSaveBeforeBack()
         showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
         return true;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false, boxSize);
     return false;
 }
 

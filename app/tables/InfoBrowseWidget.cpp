@@ -56,7 +56,8 @@ bool InfoBrowseWidget::askSaveModifiedTables()
         if (result == ErrorMessage::NoError)
             showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
         else if (result == ErrorMessage::SaveOrCommandFailed)
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false, boxSize);
+            showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                           boxSize);
     }
     return true;
 }

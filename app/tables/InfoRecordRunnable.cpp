@@ -31,7 +31,7 @@ int InfoRecordRunnable::errorCode() const
 
 QString InfoRecordRunnable::errorText() const
 {
-    return m_errorText;
+    return m_errorText.isEmpty() ? connectionError() : m_errorText;
 }
 
 InfoImportResult InfoRecordRunnable::importResult() const

@@ -395,7 +395,7 @@ int InfoWidget::onDeleteRow()
     if (!showMessageBox(tr("Delete Rows ?"), QString(), Tips, true, boxSize))
         return NoCurrentTable;
     if (!page->deleteSelectedRows()) {
-        showTips(tr("Delete Rows error!"));
+        showTips(tr("Delete Rows error!"), saveFailureDetail());
         return DeleteFailed;
     }
     showTips(tr("Delete Rows success!"));
@@ -446,7 +446,7 @@ int InfoWidget::saveCurrentTable()
     if (result == NoError)
         showMessageBox(tr("Save modified data Success!"), QString(), Correct, false, boxSize);
     else
-        showWarning(tr("Save modified data error!"));
+        showWarning(tr("Save modified data error!"), saveFailureDetail());
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include "FolderOrderFacade.h"
+#include "FolderTabBar.h"
 #include "FolderTabWidget.h"
 #include "HistoryRecord.h"
 #include "ManagementFixture.h"
@@ -24,6 +25,7 @@ private slots:
     void failedTemplateUpdateChangesNothing();
     void deleteFolderRenumbers();
     void renameOfAnEmptyPositionChangesNothing();
+    void renameAfterFailedReorder();
     void failedFolderRewriteKeepsTheTemplates();
     void failedFolderRowAddsNoTab();
     void copyIntoItsOwnFolder();
@@ -173,6 +175,42 @@ void TestPickupTicketWidget::renameOfAnEmptyPositionChangesNothing()
     QVERIFY(!facade->renameFolderWithTemplates(row, "A"));
     QCOMPARE(db.ticketsOf("A"), QStringList({"a1"}));
     QCOMPARE(db.folderRows(), QStringList({"1|A"}));
+}
+
+// A drag whose order cannot be stored puts the tabs back in the stored
+// order, so a rename afterwards renames the tab's own row together with its
+// templates. A position that holds another folder's row renames nothing.
+void TestPickupTicketWidget::renameAfterFailedReorder()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 0) && db.addFolderRow("B", 1) && db.addFolderRow("C", 2));
+    QVERIFY(db.addTicket("A", "a1") && db.addTicket("B", "b1") && db.addTicket("C", "c1"));
+    PickupTicketWidget picker;
+    picker.show();
+    QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF OrderOfFolder ON FolderOrder BEGIN "
+                    "SELECT RAISE(ABORT, 'refused'); END"));
+    FolderTabBar *bar = picker.folderTabWidget()->folderTabBar();
+    bar->moveTab(2, 0);
+    QCOMPARE(tabTexts(picker), QStringList({"C", "A", "B"}));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QTRY_COMPARE(tabTexts(picker), QStringList({"A", "B", "C"}));
+    QCOMPARE(buttonNames(picker.folderTabWidget()->folderAt(0)), QStringList({"a1"}));
+
+    QVERIFY(picker.renameFolder(0, "D"));
+    QCOMPARE(db.folderRows(), QStringList({"0|D", "1|B", "2|C"}));
+    QCOMPARE(db.ticketsOf("D"), QStringList({"a1"}));
+    QCOMPARE(db.ticketsOf("B"), QStringList({"b1"}));
+    QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
+    QVERIFY(db.ticketsOf("A").isEmpty());
+
+    FolderOrder row;
+    row.setOrderOfFolder(1);
+    row.setFolderName("E");
+    std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
+    QVERIFY(!facade->renameFolderWithTemplates(row, "C"));
+    QCOMPARE(db.folderRows(), QStringList({"0|D", "1|B", "2|C"}));
+    QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
+    QVERIFY(db.ticketsOf("E").isEmpty());
 }
 
 void TestPickupTicketWidget::failedFolderRewriteKeepsTheTemplates()

@@ -11,8 +11,10 @@
 #include "MainWidget.h"
 #include "MainWidgetController.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
 #include "NavigationBar.h"
 #include "NavigationButton.h"
+#include "OutsideLock.h"
 #include "PickupTicketWidget.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
@@ -46,6 +48,8 @@
 #include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 // The real main widget on a temporary application folder: folders "Folder"
 // (tickets T1 with control A and batch rows "a", "b", "ab", and T2) and
@@ -167,6 +171,8 @@ private slots:
     void closingTicketTab();
     void closingWithTwoModifiedTickets();
     void printAddsOneRecord();
+    void unstoredPrintRecordWarns_data();
+    void unstoredPrintRecordWarns();
     void printPageCommands();
     void recordOverModifiedTicketAsksFirst();
     void batchPrintFromReport_data();
@@ -726,6 +732,49 @@ void TestController::printAddsOneRecord()
     QVERIFY(QFile::exists(output.filePath("out.pdf")));
     QCOMPARE(records(), QStringList{"1"});
     QVERIFY(answerer.requests().isEmpty());
+}
+
+void TestController::unstoredPrintRecordWarns_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("database held by another program") << true;
+    QTest::newRow("record refused") << false;
+}
+
+// The ticket is printed but its record cannot be stored: a warning says so
+// (and why, when another program holds the database) and the page stays
+// modified, so its typed values are not dropped unasked.
+void TestController::unstoredPrintRecordWarns()
+{
+    QFETCH(bool, locked);
+    QTemporaryDir output;
+    currentPrintSolution = PrintSolutionParam{"PDF", 10, 10};
+    printSolutionNameList = QStringList{"PDF"};
+    PdfPrinterOverride printers({"PDF"}, output.filePath("out.pdf"), 300);
+    MainWidget widget;
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    FillInWidget *page = fillIn(widget, QStringLiteral("T1"));
+    QVERIFY(page);
+    page->onWorkSpaceContentChanged();
+    QVERIFY(page->isModified());
+    if (!locked)
+        QVERIFY(TablesFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON Query_" + m_t1 +
+                                    " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    std::unique_ptr<OutsideLock> lock(locked ? new OutsideLock(appDirPath + "/GGJQ.cr2") : nullptr);
+    QVERIFY(!lock || lock->held);
+
+    PromptAnswerer answerer;
+    answerer.enqueue(true);
+    widget.ticketArea()->fillInWorkSpace()->printWithValues(false, true, 1, 1, 1, 0, 0);
+    QVERIFY(QFile::exists(output.filePath("out.pdf")));
+    QCOMPARE(answerer.requests().size(), 1);
+    const PromptRequest warning = answerer.requests().at(0);
+    QCOMPARE(warning.headline, QStringLiteral("The print record was not stored!"));
+    QCOMPARE(warning.icon, int(Warning));
+    QCOMPARE(warning.detail.contains(QStringLiteral("Another program")), locked);
+    QVERIFY(page->isModified());
+    lock.reset();
+    QCOMPARE(records(), QStringList{"0"});
 }
 
 // The print page's Print adds one record; Batch Print shows the batch rows of
