@@ -34,15 +34,23 @@ CalendarWidget::CalendarWidget(QWidget *parent) : QDialog(parent)
     connect(closeBtn, &QPushButton::clicked, this, &CalendarWidget::onClose);
     connect(todayBtn, &QPushButton::clicked, this, &CalendarWidget::onShowToday);
     connect(okBtn, &QPushButton::clicked, this, &CalendarWidget::onConfirmDatetime);
+    // The month view keeps Return for itself, so the dialog's default button
+    // never sees it.
+    connect(calendar, &QCalendarWidget::activated, this, &CalendarWidget::onConfirmDatetime);
 }
 
 CalendarWidget::~CalendarWidget() = default;
 
 int CalendarWidget::showWithDatetime(const QDateTime &value)
 {
+    setDateTime(value);
+    return exec();
+}
+
+void CalendarWidget::setDateTime(const QDateTime &value)
+{
     calendar->setSelectedDate(value.date());
     timeEdit->setTime(value.time());
-    return exec();
 }
 
 QDateTime CalendarWidget::currentDateTime() const

@@ -12,7 +12,8 @@ class QTimeEdit;
 
 // Small frameless dialog in which the user picks a date and a time of day.
 // The caller keeps one and reuses it: every showWithDatetime() loads the
-// given value and runs a new modal loop.
+// given value and runs a new modal loop. A day activated in the month view
+// (Return or a double click) confirms as Ok does.
 class FIELDKIT_EXPORT CalendarWidget : public QDialog
 {
     Q_OBJECT
@@ -24,6 +25,8 @@ public:
     // Runs the dialog modally on the given value: 1 when confirmed with Ok,
     // 0 when closed.
     int showWithDatetime(const QDateTime &value);
+    // Loads the value without running the dialog.
+    void setDateTime(const QDateTime &value);
     // The selected date with the time shown; also valid after closing.
     QDateTime currentDateTime() const;
 

@@ -69,7 +69,10 @@ void ControlObjDatetime::setPresetData(const QVariant &data)
 {
     const QVariant value(data.toDateTime());
     ControlObjPrototype::setPresetData(value);
-    setContentData(value);
+    // Without a preset the object shows the current moment, as a new object
+    // does and as filling in starts with; a stored empty preset would
+    // otherwise reopen as a blank object.
+    setContentData(value.toDateTime().isValid() ? value : QVariant(QDateTime::currentDateTime()));
 }
 
 void ControlObjDatetime::setPaintMode(const Paint_Mode &mode)

@@ -1,6 +1,7 @@
 #include "ControlObjEdit.h"
 
 #include "AmountInWords.h"
+#include "FieldKitLog.h"
 #include "NumberPattern.h"
 #include "TextEdit.h"
 
@@ -319,8 +320,8 @@ bool ControlObjEdit::isUsrDefineRegExpMatch(const QString &text)
     // A pattern that does not compile can judge nothing; it is ignored
     // rather than rejecting every value the user types.
     if (!usrRegExp.isValid()) {
-        qWarning() << "Ignoring invalid user pattern" << m_usrRegExpPattern << ":"
-                   << usrRegExp.errorString();
+        qCWarning(lcFieldKit) << "Ignoring invalid user pattern" << m_usrRegExpPattern << ":"
+                              << usrRegExp.errorString();
         return true;
     }
     if (usrRegExp.exactMatch(text))
@@ -419,7 +420,6 @@ void ControlObjEdit::increaseSerialNum()
 {
     const QString old = contentData().toString();
     const QString increased = sumOfNumString(old, QStringLiteral("1"));
-    qDebug() << old << increased << ":increasedNum";
     setContentData(increased);
 }
 

@@ -61,6 +61,18 @@ void ControlObjFinancialEdit::setContentData(const QVariant &data)
     syncDigitList();
 }
 
+// The fitting measures no more of the value than the cells could ever show
+// (no amount they take comes near it): a long stored value would otherwise
+// be laid out again for every font size tried, for many seconds.
+void ControlObjFinancialEdit::adjustTextStyle()
+{
+    const int shown = 256;
+    QString text = prefix() + contentData().toString();
+    if (text.size() > shown)
+        text.truncate(text.at(shown - 1).isHighSurrogate() ? shown - 1 : shown);
+    adjustTextStyleFor(text);
+}
+
 void ControlObjFinancialEdit::setPresetData(const QVariant &data)
 {
     ControlObjPrototype::setPresetData(data);

@@ -36,6 +36,7 @@ public:
     void renew() override;
     void setBoundingRect(const QRectF &rect) override;
     void setContentData(const QVariant &data) override;
+    void adjustTextStyle() override;
     void setPresetData(const QVariant &data) override;
     void setPaintMode(const Paint_Mode &mode) override;
     // False while the content is no amount or doesn't fit the unit range;

@@ -9,3 +9,9 @@ void ControlObjLabel::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     ControlObjText::mousePressEvent(event);
 }
+
+void ControlObjLabel::setPresetData(const QVariant &data)
+{
+    ControlObjEdit::setPresetData(data);
+    setContentData(data);
+}

@@ -1,6 +1,7 @@
 #include "FontSubstitutions.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QStringList>
 
 void installFontSubstitutions()
@@ -11,4 +12,9 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("思源黑体 CN Medium"),
                                {QStringLiteral("Noto Sans CJK SC")});
     QFont::insertSubstitutions(QStringLiteral("Arial"), {QStringLiteral("Liberation Sans")});
+}
+
+QString installedFamilyFor(const QString &family)
+{
+    return QFontInfo(QFont(family)).family();
 }

@@ -400,6 +400,10 @@
         <source>The update package cannot be written.</source>
         <translation>无法写入更新包。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新信息过大。</translation>
+    </message>
 </context>
 <context>
     <name>EditSection</name>
@@ -538,10 +542,6 @@
 <context>
     <name>FillInWidget</name>
     <message>
-        <source>Edit</source>
-        <translation>编辑框</translation>
-    </message>
-    <message>
         <source>Management</source>
         <translation>票据管理</translation>
     </message>
@@ -556,6 +556,11 @@
     <message>
         <source>Save modified data error!</source>
         <translation>保存修改的数据时出错！</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>filling in a ticket</comment>
+        <translation>编辑</translation>
     </message>
 </context>
 <context>
@@ -577,6 +582,16 @@ Please create a print solution.</source>
     <message>
         <source>The printer %1 could not print the ticket.</source>
         <translation>打印机 %1 无法打印该票据。</translation>
+    </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>打印记录未保存！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>票据已打印，但其打印记录
+无法保存。填写的内容仍保留在页面上。</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,14 @@ Please create a print solution.</source>
         <source>The formula took too long and was stopped.</source>
         <translation>公式运行时间过长，已停止。</translation>
     </message>
+    <message>
+        <source>The formulas are too long: at most %1 characters.</source>
+        <translation>公式过长：最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s result is not a finite number.</source>
+        <translation>[%1] 的结果不是有限的数值。</translation>
+    </message>
 </context>
 <context>
     <name>FxEditDialog</name>
@@ -908,8 +931,16 @@ English letters, Digits, and underline only !</source>
         <translation>保存修改的数据时出错！</translation>
     </message>
     <message>
-        <source>The table could not be cleared, so nothing was imported.</source>
-        <translation>无法清空表格，因此未导入任何数据。</translation>
+        <source>Remove every row of the batch table?</source>
+        <translation>删除批量表的所有行吗？</translation>
+    </message>
+    <message>
+        <source>The sheet has no rows to import, so Cover leaves the batch table empty.</source>
+        <translation>工作表中没有可导入的行，覆盖会使批量表变为空。</translation>
+    </message>
+    <message>
+        <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
+        <translation>没有匹配任何工作表列，覆盖会把每一行都替换为空行。</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1037,22 @@ or check if the program is installed correctly.</source>
         <translation>列名或表名只能包含
  汉字、英文字母、
  数字和下划线，且不能为空！</translation>
+    </message>
+    <message>
+        <source>Sheet %1 has more than %2 columns,
+more than a table can hold.
+Nothing was imported.</source>
+        <translation>工作表 %1 的列数超过 %2，
+超出了一个表格所能容纳的列数。
+未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Column name %1 is repeated.
+Column names should differ from each other 
+(letter case is ignored).</source>
+        <translation>列名 %1 重复。
+各列名应互不相同
+（不区分大小写）。</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1514,12 @@ recovered!</source>
         <source>No Printable Content Found!</source>
         <translation>未找到可打印的内容！</translation>
     </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.
+Nothing was imported.</source>
+        <translation>票据文件已损坏或不完整。
+未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>
@@ -1547,6 +1600,10 @@ recovered!</source>
     <message>
         <source>The running version cannot be compared.</source>
         <translation>无法比较当前运行的版本。</translation>
+    </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新信息过大。</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2138,24 @@ Insert:insert a new record.</source>
         <source>Print_Record</source>
         <translation>打印记录</translation>
     </message>
+    <message>
+        <source>The program is already running!</source>
+        <translation>程序已在运行！</translation>
+    </message>
+    <message>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>另一个程序锁定了数据库。
+请在其完成后重试。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>程序的另一个副本已在
+文件夹 %1 上运行。
+请使用该副本，或先将其关闭。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2148,6 +2223,13 @@ Insert:insert a new record.</source>
 or at the end of the table!</source>
         <translation>找不到要搜索的内容，
 或已到达表格末尾！</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The update server stopped answering.</source>
+        <translation>更新服务器已停止响应。</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3174,10 @@ Ticket</source>
     <message>
         <source>The update package is not offered over a secure connection.</source>
         <translation>更新包未通过安全连接提供。</translation>
+    </message>
+    <message>
+        <source>The update package is announced larger than any installer can be.</source>
+        <translation>更新包声明的大小超出了任何安装程序可能的大小。</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,10 @@
         <source>The update package cannot be written.</source>
         <translation>更新パッケージを書き込めません。</translation>
     </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新情報が大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>EditSection</name>
@@ -538,10 +542,6 @@
 <context>
     <name>FillInWidget</name>
     <message>
-        <source>Edit</source>
-        <translation>入力欄</translation>
-    </message>
-    <message>
         <source>Management</source>
         <translation>伝票管理</translation>
     </message>
@@ -556,6 +556,11 @@
     <message>
         <source>Save modified data error!</source>
         <translation>変更したデータの保存中にエラーが発生しました！</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <comment>filling in a ticket</comment>
+        <translation>編集</translation>
     </message>
 </context>
 <context>
@@ -577,6 +582,16 @@ Please create a print solution.</source>
     <message>
         <source>The printer %1 could not print the ticket.</source>
         <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>印刷記録が保存されませんでした！</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>伝票は印刷されましたが、印刷記録を
+保存できませんでした。入力した値はページに残っています。</translation>
     </message>
 </context>
 <context>
@@ -746,6 +761,14 @@ Please create a print solution.</source>
         <source>The formula took too long and was stopped.</source>
         <translation>数式の実行に時間がかかりすぎたため停止しました。</translation>
     </message>
+    <message>
+        <source>The formulas are too long: at most %1 characters.</source>
+        <translation>数式が長すぎます：最大 %1 文字です。</translation>
+    </message>
+    <message>
+        <source>[%1]&apos;s result is not a finite number.</source>
+        <translation>[%1] の結果は有限の数値ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>FxEditDialog</name>
@@ -908,8 +931,16 @@ English letters, Digits, and underline only !</source>
         <translation>変更したデータの保存中にエラーが発生しました！</translation>
     </message>
     <message>
-        <source>The table could not be cleared, so nothing was imported.</source>
-        <translation>テーブルをクリアできなかったため、何もインポートされませんでした。</translation>
+        <source>Remove every row of the batch table?</source>
+        <translation>バッチテーブルのすべての行を削除しますか？</translation>
+    </message>
+    <message>
+        <source>The sheet has no rows to import, so Cover leaves the batch table empty.</source>
+        <translation>シートにインポートする行がないため、上書きするとバッチテーブルは空になります。</translation>
+    </message>
+    <message>
+        <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
+        <translation>ワークシートの列が一つも対応付けられていないため、上書きするとすべての行が空の行に置き換わります。</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1037,22 @@ or check if the program is installed correctly.</source>
         <translation>列名またはテーブル名には
  漢字、英字、
  数字、アンダースコアのみ使用でき、空にはできません！</translation>
+    </message>
+    <message>
+        <source>Sheet %1 has more than %2 columns,
+more than a table can hold.
+Nothing was imported.</source>
+        <translation>シート %1 の列数が %2 を超えており、
+テーブルに収まりません。
+何もインポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>Column name %1 is repeated.
+Column names should differ from each other 
+(letter case is ignored).</source>
+        <translation>列名 %1 が重複しています。
+列名はそれぞれ異なる必要があります
+（大文字と小文字は区別されません）。</translation>
     </message>
 </context>
 <context>
@@ -1467,6 +1514,12 @@ recovered!</source>
         <source>No Printable Content Found!</source>
         <translation>印刷できる内容が見つかりません！</translation>
     </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.
+Nothing was imported.</source>
+        <translation>伝票ファイルが破損しているか不完全です。
+何もインポートされませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>
@@ -1547,6 +1600,10 @@ recovered!</source>
     <message>
         <source>The running version cannot be compared.</source>
         <translation>実行中のバージョンを比較できません。</translation>
+    </message>
+    <message>
+        <source>The update information is too large.</source>
+        <translation>更新情報が大きすぎます。</translation>
     </message>
 </context>
 <context>
@@ -2081,6 +2138,24 @@ Insert:insert a new record.</source>
         <source>Print_Record</source>
         <translation>印刷履歴</translation>
     </message>
+    <message>
+        <source>The program is already running!</source>
+        <translation>プログラムはすでに実行中です！</translation>
+    </message>
+    <message>
+        <source>Another program holds the database locked.
+Try again once it is done.</source>
+        <translation>別のプログラムがデータベースをロックしています。
+終了してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Another copy of the program is already
+running on the folder %1.
+Use that copy, or close it first.</source>
+        <translation>フォルダー %1 では
+すでにプログラムの別のコピーが実行中です。
+そのコピーを使うか、先に閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2148,6 +2223,13 @@ Insert:insert a new record.</source>
 or at the end of the table!</source>
         <translation>検索する内容が見つからないか、
 テーブルの末尾に達しました！</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyGuard</name>
+    <message>
+        <source>The update server stopped answering.</source>
+        <translation>更新サーバーが応答しなくなりました。</translation>
     </message>
 </context>
 <context>
@@ -2272,7 +2354,7 @@ tickets, please research.</source>
     <name>SelectTableWidget</name>
     <message>
         <source>Please select the sheet to import:</source>
-        <translation>インポートするワークシートを選択してください：</translation>
+        <translation>インポートするシートを選択してください：</translation>
     </message>
 </context>
 <context>
@@ -2889,7 +2971,7 @@ Ticket</source>
     </message>
     <message>
         <source>Import Content:</source>
-        <translation>インポート範囲：</translation>
+        <translation>範囲：</translation>
     </message>
     <message>
         <source>All</source>
@@ -2901,11 +2983,11 @@ Ticket</source>
     </message>
     <message>
         <source>First</source>
-        <translation>開始行</translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>To</source>
-        <translation>終了行</translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Table Name</source>
@@ -3092,6 +3174,10 @@ Ticket</source>
     <message>
         <source>The update package is not offered over a secure connection.</source>
         <translation>更新パッケージが安全な接続で提供されていません。</translation>
+    </message>
+    <message>
+        <source>The update package is announced larger than any installer can be.</source>
+        <translation>更新パッケージの公表サイズが、インストーラーとしてあり得ない大きさです。</translation>
     </message>
 </context>
 <context>

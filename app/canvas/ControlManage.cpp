@@ -106,12 +106,23 @@ void ControlManage::onShowCalendar(const QDateTime &value)
         return;
     m_scene->setDimmed(true);
     m_scene->update(QRectF());
-    QWidget *parent = m_scene->views().isEmpty() ? nullptr : m_scene->views().first();
-    const QDateTime chosen = PromptLayer::getDateTime(value, parent);
+    const QDateTime chosen = PromptLayer::getDateTime(value, screenRectOf(date));
     if (chosen.isValid())
         date->setContentData(QVariant(chosen));
     m_scene->setDimmed(false);
     m_scene->update(QRectF());
+}
+
+QRect ControlManage::screenRectOf(const ControlObjPrototype *obj) const
+{
+    if (m_scene->views().isEmpty())
+        return QRect();
+    const QGraphicsView *view = m_scene->views().first();
+    const QRect inView = view->mapFromScene(obj->sceneBoundingRect()).boundingRect();
+    const QRect visible = inView & view->viewport()->rect();
+    if (visible.isEmpty())
+        return QRect();
+    return QRect(view->viewport()->mapToGlobal(visible.topLeft()), visible.size());
 }
 
 QString ControlManage::generateObjId(int objType) const

@@ -11,6 +11,7 @@
 #include <QPair>
 #include <QPointF>
 #include <QPointer>
+#include <QRect>
 #include <QStringList>
 
 class BatchRowWindow;
@@ -163,6 +164,9 @@ private:
     // Values in the order of objList; objects of the kinds with a value take theirs.
     void fillFromValues(const QStringList &values);
     void distribute(bool vertically);
+    // The part of the object shown in the first view, in screen coordinates;
+    // empty when it is not shown.
+    QRect screenRectOf(const ControlObjPrototype *obj) const;
     // Applies the change to obj, then pushes its geometry step (or adds it
     // to the macro).
     void pushGeometryChange(ControlObjPrototype *obj, const QRectF &before,

@@ -11,6 +11,7 @@
 #include <QScriptValue>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -20,6 +21,9 @@ namespace {
 const int scriptTimeLimitMs = 500;
 // How often the running engine looks at the clock of the watchdog.
 const int watchdogTickMs = 20;
+// Far beyond the formulas of any ticket; a longer text is refused before any
+// of its lines is looked at.
+const int maxFormulaTextLength = 10000;
 
 const QRegularExpression &referencePattern()
 {
@@ -145,6 +149,14 @@ bool FxController::isNumeric(const QVariant &content)
     return text.isEmpty() || number.match(text).hasMatch();
 }
 
+// The script engine reads "010" as octal 8; a formula means ten.
+QString FxController::decimalNumbers(const QString &arithmetic)
+{
+    static const QRegularExpression leadingZeros(QStringLiteral("(?<![0-9.])0+(?=[0-9])"));
+    QString decimal = arithmetic;
+    return decimal.remove(leadingZeros);
+}
+
 QString FxController::scriptBody(const QString &expression, const QStringList &ids)
 {
     QString body;
@@ -152,11 +164,11 @@ QString FxController::scriptBody(const QString &expression, const QStringList &i
     QRegularExpressionMatchIterator it = referencePattern().globalMatch(expression);
     while (it.hasNext()) {
         const QRegularExpressionMatch match = it.next();
-        body += expression.mid(copied, match.capturedStart() - copied);
+        body += decimalNumbers(expression.mid(copied, match.capturedStart() - copied));
         body += parameterName(ids.indexOf(withoutBrackets(match.captured(1))));
         copied = match.capturedEnd();
     }
-    return body + expression.mid(copied);
+    return body + decimalNumbers(expression.mid(copied));
 }
 
 bool FxController::fail(const QString &message)
@@ -171,14 +183,34 @@ bool FxController::checkAll()
 {
     m_errorString.clear();
     m_errorLine = 0;
+    if (!checkLength())
+        return false;
     for (const QString &formula : qAsConst(m_formulaLines)) {
         ++m_errorLine;
-        const QString line = normalizeOperators(formula);
-        const bool ok = containsOperator(line) ? checkArithmetic(line) : checkEquation(line);
-        if (!ok)
+        if (!checkLine(normalizeOperators(formula)))
             return false;
     }
     return true;
+}
+
+// The error names the line where the text passes the limit.
+bool FxController::checkLength()
+{
+    int length = 0;
+    for (const QString &formula : qAsConst(m_formulaLines)) {
+        ++m_errorLine;
+        length += formula.size() + 1;
+        if (length > maxFormulaTextLength + 1)
+            return fail(
+                tr("The formulas are too long: at most %1 characters.").arg(maxFormulaTextLength));
+    }
+    m_errorLine = 0;
+    return true;
+}
+
+bool FxController::checkLine(const QString &line)
+{
+    return containsOperator(line) ? checkArithmetic(line) : checkEquation(line);
 }
 
 bool FxController::checkEquation(const QString &line)
@@ -222,12 +254,14 @@ bool FxController::checkArithmetic(const QString &line)
 
     QString expression = sides.second;
     expression.remove(QLatin1Char(' '));
-    static const QRegularExpression doubleOperator(QStringLiteral("(\\+|\\-|\\*|\\/){2,}"));
+    // Character classes, not alternatives: a run of any length stays within
+    // the pattern engine's limits.
+    static const QRegularExpression doubleOperator(QStringLiteral("[-+*/]{2,}"));
     static const QRegularExpression twoObjects(QStringLiteral("(\\[[^\\]]*\\]){2,}"));
     static const QRegularExpression numberAndObject(
         QStringLiteral("([0-9]+(\\[[^\\]]*\\])+)|((\\[[^\\]]*\\])+[0-9]+)"));
-    static const QRegularExpression leadingOperator(QStringLiteral("^[\\*\\/]+"));
-    static const QRegularExpression trailingOperator(QStringLiteral("[\\+\\-\\*\\/]+$"));
+    static const QRegularExpression leadingOperator(QStringLiteral("^[*/]+"));
+    static const QRegularExpression trailingOperator(QStringLiteral("[-+*/]+$"));
     if (expression.contains(doubleOperator))
         return fail(tr("Unexpected operator."));
     if (expression.contains(twoObjects))
@@ -261,11 +295,19 @@ bool FxController::onContentChanged(const QString &changedId)
 {
     m_errorString.clear();
     m_errorLine = 0;
+    // A stored or imported text the editor would refuse runs no line: each
+    // keystroke would otherwise go through all of it.
+    if (!checkLength())
+        return false;
     for (const QString &formula : qAsConst(m_formulaLines)) {
         ++m_errorLine;
         if (formula.isEmpty())
             continue;
+        // Stored and imported lines never passed the editor: each is checked
+        // as the editor checks it before it runs.
         const QString line = normalizeOperators(formula);
+        if (!checkLine(line))
+            return false;
         const bool ok = containsOperator(line) ? runArithmetic(line) : runEquation(line, changedId);
         if (!ok)
             return false;
@@ -327,6 +369,10 @@ bool FxController::runArithmetic(const QString &line)
     QVariant value;
     if (!callScript(script, arguments, &value))
         return fail(tr("The formula took too long and was stopped."));
+    // Division by zero, an overflow or a script without a value: the target
+    // keeps what it holds.
+    if (value.userType() != QMetaType::Double || !std::isfinite(value.toDouble()))
+        return fail(tr("[%1]'s result is not a finite number.").arg(targetId));
     const QSignalBlocker blocker(target);
     target->setContentData(value);
     return true;

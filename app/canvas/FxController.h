@@ -58,7 +58,10 @@ private:
     // The expression side with every reference replaced by the parameter
     // name of its id (p0, p1, ... in the order of ids).
     static QString scriptBody(const QString &expression, const QStringList &ids);
+    static QString decimalNumbers(const QString &arithmetic);
     void setReferencedIds(const QStringList &ids);
+    bool checkLength();
+    bool checkLine(const QString &line);
     bool checkEquation(const QString &line);
     bool checkArithmetic(const QString &line);
     bool checkCharacters(const QString &expression);

@@ -254,7 +254,8 @@ bool FxEditDialog::saveFormula()
 {
     if (m_fx->save(m_editArea->toPlainText()))
         return true;
-    showMessageBox(tr("Failed to save the formulas."), QString(), Warning, false, StandardBoxSize);
+    showMessageBox(tr("Failed to save the formulas."), saveFailureDetail(), Warning, false,
+                   StandardBoxSize);
     return false;
 }
 

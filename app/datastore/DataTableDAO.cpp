@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlStatementBuilder.h"
 #include "SqlTransaction.h"
 
@@ -67,23 +68,30 @@ bool DataTableDAO::createDataTable(const QString &templateId, const QString &dat
            execStatement(database(databaseName), createEmptyDataTableStatement(table));
 }
 
-// SQLite reads the whole schema again after every ALTER TABLE, so adding the
-// columns one by one to the tables of many templates (an import) slows down
-// with the square of their number. A table that was only just made (its key
-// alone, no row ever stored) is therefore made anew with every column in one
-// statement; a table in use, or a list the one statement refuses (a name
-// twice), gets its columns one by one, stopping at the first that fails.
+// SQLite reads the whole schema again after every schema change, so adding
+// the columns one by one to the tables of many templates (an import) slows
+// down with the square of their number. A table not made yet (the import
+// makes the data tables with their controls) is made with every column in
+// one statement; so is one that was only just made (its key alone, no row
+// ever stored), made anew. A table in use, or a list the one statement
+// refuses (a name twice), gets its columns one by one, stopping at the first
+// that fails.
 bool DataTableDAO::addDataColumns(const QString &templateId, const QList<TicketsDetail> &controls,
                                   const QString &databaseName)
 {
     const QString table = tableOf(templateId);
     if (table.isEmpty())
         return false;
+    const QSqlDatabase db = database(databaseName);
+    int columns = 0;
+    if (!countColumns(db, table, &columns))
+        return false;
+    if (columns == 0)
+        return execStatement(db, createDataTableStatement(table, columnDefinitions(controls)));
     if (controls.isEmpty())
         return true;
-    const QSqlDatabase db = database(databaseName);
     bool unused = false;
-    if (!isUnusedTable(db, table, &unused))
+    if (!isUnusedTable(db, table, columns, &unused))
         return false;
     if (unused && replaceUnusedTable(db, table, controls))
         return true;
@@ -114,17 +122,24 @@ bool DataTableDAO::replaceUnusedTable(const QSqlDatabase &db, const QString &tab
     return false;
 }
 
+// The number of columns of the table, 0 when there is no such table; false
+// when the read failed.
+bool DataTableDAO::countColumns(const QSqlDatabase &db, const QString &table, int *columns)
+{
+    QSqlQuery query(db);
+    *columns = 0;
+    return execStatement(query, QStringLiteral("PRAGMA table_info(") + quotedName(table) +
+                                    QLatin1Char(')')) &&
+           readRows(query, [&](const QSqlQuery &) { ++*columns; });
+}
+
 // True in *unused for a table with the key column alone that holds no row
 // and never numbered one (no entry in sqlite_sequence); false when a read
 // failed.
-bool DataTableDAO::isUnusedTable(const QSqlDatabase &db, const QString &table, bool *unused)
+bool DataTableDAO::isUnusedTable(const QSqlDatabase &db, const QString &table, int columns,
+                                 bool *unused)
 {
     QSqlQuery query(db);
-    int columns = 0;
-    if (!execStatement(query, QStringLiteral("PRAGMA table_info(") + quotedName(table) +
-                                  QLatin1Char(')')) ||
-        !readRows(query, [&](const QSqlQuery &) { ++columns; }))
-        return false;
     if (columns != 1) {
         *unused = false;
         return true;
@@ -144,10 +159,9 @@ bool DataTableDAO::keepDataColumns(const QString &templateId, const QList<Ticket
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatements(mainDatabase(),
-                          rebuildRenumberedStatements(table, scratchTable(),
-                                                      columnDefinitions(controls),
-                                                      columnNames(controls)));
+           execStatements(mainDatabase(), rebuildRenumberedStatements(table, scratchTable(),
+                                                                      columnDefinitions(controls),
+                                                                      columnNames(controls)));
 }
 
 bool DataTableDAO::renameDataColumns(const QString &templateId,
@@ -155,16 +169,15 @@ bool DataTableDAO::renameDataColumns(const QString &templateId,
 {
     const QString table = tableOf(templateId);
     return !table.isEmpty() &&
-           execStatements(
-               mainDatabase(),
-               rebuildByPositionStatements(table, scratchTable(), columnDefinitions(controls)));
+           execStatements(mainDatabase(), rebuildByPositionStatements(table, scratchTable(),
+                                                                      columnDefinitions(controls)));
 }
 
 bool DataTableDAO::dropDataTable(const QString &templateId)
 {
     const QString table = tableOf(templateId);
-    return !table.isEmpty() && execStatement(mainDatabase(),
-                                             QStringLiteral("DROP TABLE ") + quotedName(table));
+    return !table.isEmpty() &&
+           execStatement(mainDatabase(), QStringLiteral("DROP TABLE ") + quotedName(table));
 }
 
 bool DataTableDAO::copyDataTable(const QString &sourceTemplateId, const QString &newTemplateId,
@@ -185,9 +198,9 @@ WIDGET_DATA DataTableDAO::readRecord(const QString &templateId, int recordId,
     if (table.isEmpty() || controls.isEmpty())
         return WIDGET_DATA();
     QSqlQuery query(mainDatabase());
-    query.prepare(buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
+    prepareStatement(query, buildRecordStatement(0, table, controls, {QStringLiteral("id")}));
     query.addBindValue(recordId);
-    if (!query.exec() || !query.next())
+    if (!execPrepared(query) || !query.next())
         return WIDGET_DATA();
     WIDGET_DATA result;
     for (int i = 0; i < controls.size(); ++i)

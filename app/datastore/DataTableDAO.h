@@ -23,6 +23,7 @@ public:
     static QString columnType(int widgetType);
 
     bool createDataTable(const QString &templateId, const QString &databaseName);
+    // Makes the table with the columns when there is none yet.
     bool addDataColumns(const QString &templateId, const QList<TicketsDetail> &controls,
                         const QString &databaseName);
     bool keepDataColumns(const QString &templateId, const QList<TicketsDetail> &controls);
@@ -39,7 +40,9 @@ protected:
 
 private:
     QString scratchTable() const;
-    static bool isUnusedTable(const QSqlDatabase &db, const QString &table, bool *unused);
+    static bool countColumns(const QSqlDatabase &db, const QString &table, int *columns);
+    static bool isUnusedTable(const QSqlDatabase &db, const QString &table, int columns,
+                              bool *unused);
     static bool replaceUnusedTable(const QSqlDatabase &db, const QString &table,
                                    const QList<TicketsDetail> &controls);
 

@@ -5,9 +5,11 @@
 #include "QTConnection.h"
 #include "SqlTransaction.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QVariant>
@@ -66,6 +68,38 @@ QString createTemporaryFileBeside(const QString &target)
                                                         QFile::ReadGroup | QFile::ReadOther);
     file.close();
     return file.fileName();
+}
+
+namespace {
+
+// A zip file ends with its end-of-central-directory record, at most 64 KB of
+// comment after it.
+bool isCompleteZip(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // not ours to judge: kept
+    const qint64 tail = qMin<qint64>(file.size(), 65536 + 22);
+    if (!file.seek(file.size() - tail))
+        return true;
+    return file.read(tail).contains(QByteArray("PK\x05\x06", 4));
+}
+
+} // namespace
+
+void removeLeftoverWorkbookTemporaries(const QString &target)
+{
+    static const QRegularExpression leftover(QStringLiteral("^.+\\.xlsx\\.[A-Za-z0-9]{6}$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QFileInfo targetInfo(target);
+    const QDateTime settled = QDateTime::currentDateTime().addSecs(-60);
+    const QFileInfoList files = targetInfo.absoluteDir().entryInfoList(
+        QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo &file : files) {
+        if (leftover.match(file.fileName()).hasMatch() && file.lastModified() < settled &&
+            !isCompleteZip(file.filePath()))
+            QFile::remove(file.filePath());
+    }
 }
 
 bool replaceFile(const QString &path, const QString &target)

@@ -33,6 +33,13 @@ bool isProgramFile(const QString &path);
 // file it replaces, or those of a new file a user may share.
 QString createTemporaryFileBeside(const QString &target);
 
+// Removes what workbook exports killed half way left in target's folder:
+// files named like createTemporaryFileBeside names them for a workbook
+// ("<name>.xlsx." and six letters or digits), untouched for a minute, that
+// are no complete zip file (no end record), so that a complete workbook that
+// merely happens to have such a name stays.
+void removeLeftoverWorkbookTemporaries(const QString &target);
+
 // Puts path in the place of target in one step: target keeps its old content
 // until the new file is there, and any failure leaves both files as they were.
 bool replaceFile(const QString &path, const QString &target);

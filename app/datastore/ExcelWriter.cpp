@@ -82,6 +82,7 @@ bool ExcelWriter::open(const QString &path)
         return fail(translated("The folder does not exist."));
     if (!writerLibrary().isLoaded())
         return fail(translated("The workbook writer is not installed."));
+    removeLeftoverWorkbookTemporaries(path);
     m_temporary = createTemporaryFileBeside(path);
     if (m_temporary.isEmpty())
         return fail(translated("The folder cannot be written."));

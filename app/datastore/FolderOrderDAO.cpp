@@ -2,6 +2,7 @@
 
 #include "MainDatabase.h"
 #include "OldTableReader.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 #include "TicketsTemplateDAO.h"
 
@@ -12,11 +13,11 @@ namespace {
 bool moveOrder(const QSqlDatabase &db, int from, int to)
 {
     QSqlQuery query(db);
-    query.prepare(
-        QStringLiteral("UPDATE FolderOrder SET OrderOfFolder = ? WHERE OrderOfFolder = ?;"));
+    prepareStatement(
+        query, QStringLiteral("UPDATE FolderOrder SET OrderOfFolder = ? WHERE OrderOfFolder = ?;"));
     query.addBindValue(to);
     query.addBindValue(from);
-    return query.exec();
+    return execPrepared(query);
 }
 
 } // namespace
@@ -63,11 +64,12 @@ bool FolderOrderDAO::createTable(const QString &databaseName)
 bool FolderOrderDAO::insertFolder(const QSqlDatabase &db, const FolderOrder &folder)
 {
     QSqlQuery query(db);
-    query.prepare(
+    prepareStatement(
+        query,
         QStringLiteral("INSERT INTO FolderOrder ( OrderOfFolder ,FolderName ) VALUES(?, ?);"));
     query.addBindValue(folder.orderOfFolder());
     query.addBindValue(folder.folderName());
-    return query.exec();
+    return execPrepared(query);
 }
 
 bool FolderOrderDAO::addFolder(const FolderOrder &folder, const QString &databaseName)
@@ -80,9 +82,9 @@ FolderOrder FolderOrderDAO::selectFolder(const QString &statement, const QVarian
 {
     FolderOrder folder;
     QSqlQuery query(mainDatabase());
-    query.prepare(statement);
+    prepareStatement(query, statement);
     query.addBindValue(value);
-    if (query.exec() && query.next()) {
+    if (execPrepared(query) && query.next()) {
         folder.setOrderOfFolder(query.value(0).toInt());
         folder.setFolderName(query.value(1).toString());
     }
@@ -107,8 +109,9 @@ QStringList FolderOrderDAO::folderNames()
 {
     QStringList names;
     QSqlQuery query(mainDatabase());
-    query.prepare(QStringLiteral("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder ASC;"));
-    if (!query.exec())
+    prepareStatement(
+        query, QStringLiteral("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder ASC;"));
+    if (!execPrepared(query))
         return names;
     while (query.next())
         names << query.value(0).toString();
@@ -128,11 +131,12 @@ bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
     return runInTransaction(db, [&] {
         for (int i = 0; i < folderNames.size(); ++i) {
             QSqlQuery query(db);
-            query.prepare(
+            prepareStatement(
+                query,
                 QStringLiteral("UPDATE FolderOrder SET OrderOfFolder = ? WHERE FolderName = ?;"));
             query.addBindValue(i);
             query.addBindValue(folderNames.at(i));
-            if (!query.exec())
+            if (!execPrepared(query))
                 return false;
         }
         return true;
@@ -141,15 +145,34 @@ bool FolderOrderDAO::reorderFolders(const QStringList &folderNames)
 
 namespace {
 
-// Renames the folder at the row's position and counts the rows changed: a
-// position that no row holds renames nothing.
+// The row at the folder's position, counted: a position that no row holds
+// renames nothing.
 bool renameFolderRow(const QSqlDatabase &db, const FolderOrder &folder, int *renamed)
 {
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE OrderOfFolder = ?;"));
+    prepareStatement(
+        query, QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE OrderOfFolder = ?;"));
     query.addBindValue(folder.folderName());
     query.addBindValue(folder.orderOfFolder());
-    if (!query.exec())
+    if (!execPrepared(query))
+        return false;
+    *renamed = query.numRowsAffected();
+    return true;
+}
+
+// The row at the folder's position only while it still holds the old name:
+// a tab whose position no longer matches its row (a reorder that was not
+// stored) must not rename another folder's row.
+bool renameNamedFolderRow(const QSqlDatabase &db, const FolderOrder &folder,
+                          const QString &oldFolderName, int *renamed)
+{
+    QSqlQuery query(db);
+    prepareStatement(query, QStringLiteral("UPDATE FolderOrder SET FolderName = ? WHERE "
+                                           "OrderOfFolder = ? AND FolderName = ?;"));
+    query.addBindValue(folder.folderName());
+    query.addBindValue(folder.orderOfFolder());
+    query.addBindValue(oldFolderName);
+    if (!execPrepared(query))
         return false;
     *renamed = query.numRowsAffected();
     return true;
@@ -170,7 +193,7 @@ bool FolderOrderDAO::renameFolderWithTemplates(const FolderOrder &folder,
     const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         int renamed = 0;
-        return renameFolderRow(db, folder, &renamed) && renamed == 1 &&
+        return renameNamedFolderRow(db, folder, oldFolderName, &renamed) && renamed == 1 &&
                TicketsTemplateDAO().renameFolderRows(oldFolderName, folder.folderName());
     });
 }
@@ -215,6 +238,6 @@ bool FolderOrderDAO::writeFolders(const QSqlDatabase &db, const QStringList &fol
 int FolderOrderDAO::folderCount()
 {
     QSqlQuery query(mainDatabase());
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM FolderOrder;"));
-    return query.exec() && query.next() ? query.value(0).toInt() : 0;
+    prepareStatement(query, QStringLiteral("SELECT COUNT(*) FROM FolderOrder;"));
+    return execPrepared(query) && query.next() ? query.value(0).toInt() : 0;
 }

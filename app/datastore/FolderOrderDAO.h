@@ -36,8 +36,8 @@ public:
     // transaction: what the picker writes after a folder is deleted.
     bool replaceFolders(const QStringList &folderNames);
     // Renames the folder at the row's position and gives its templates the
-    // new folder name, in one transaction; false, with nothing changed, when
-    // no row holds that position.
+    // new folder name, in one transaction; false, with nothing changed, unless
+    // exactly one row holds that position with the old name.
     bool renameFolderWithTemplates(const FolderOrder &folder, const QString &oldFolderName);
     // Deletes the folder's templates with everything that hangs on them and
     // rewrites the table as the remaining names at positions 0, 1, 2 ..., in

@@ -4,6 +4,7 @@
 #include "InfoTableHelper.h"
 #include "MainDatabase.h"
 #include "OldInfoTableImporter.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlError>
@@ -231,13 +232,43 @@ bool InfoSummaryDAO::createInfoTable(const InfoSummary &summary)
         if (!dataTableId(summary.infoName(), &read).isEmpty() || !read)
             return false;
         QSqlQuery query(mainDb());
+        if (!prepareStatement(query, QString::fromLatin1(insertSql)))
+            return false;
+        bindSummary(query, summary);
+        if (!execPrepared(query))
+            return false;
+        const QString table = tableNameOf(0, query.lastInsertId().toString());
+        return execStatement(mainDb(), createEmptyDataTableStatement(table));
+    });
+}
+
+bool InfoSummaryDAO::importInfoTable(const InfoSummary &summary, const QStringList &columns,
+                                     const QList<QStringList> &values, int rowCount)
+{
+    beforeInfoTableAccess();
+    return runInTransaction(mainDb(), [&] {
+        bool read = false;
+        if (!dataTableId(summary.infoName(), &read).isEmpty() || !read)
+            return false;
+        QSqlQuery query(mainDb());
         if (!query.prepare(QString::fromLatin1(insertSql)))
             return false;
         bindSummary(query, summary);
         if (!query.exec())
             return false;
         const QString table = tableNameOf(0, query.lastInsertId().toString());
-        return execStatement(mainDb(), createEmptyDataTableStatement(table));
+        for (const QString &column : columns) {
+            InfoSummary row;
+            row.setInfoName(summary.infoName());
+            row.setColumnName(column);
+            QSqlQuery columnQuery(mainDb());
+            if (!columnQuery.prepare(QString::fromLatin1(insertSql)))
+                return false;
+            bindSummary(columnQuery, row);
+            if (!columnQuery.exec())
+                return false;
+        }
+        return createFilledInfoTable(table, columns, values, rowCount);
     });
 }
 
@@ -291,12 +322,13 @@ bool InfoSummaryDAO::updateTableSorts(const QList<InfoSummary> &summaries)
         if (summaries.isEmpty())
             return true;
         QSqlQuery query(mainDb());
-        if (!query.prepare(QStringLiteral("UPDATE InfoSummary SET tableSort = ? WHERE infoName = "
-                                          "? AND columnName = 'id' ;")))
+        if (!prepareStatement(
+                query, QStringLiteral("UPDATE InfoSummary SET tableSort = ? WHERE infoName = "
+                                      "? AND columnName = 'id' ;")))
             return false;
         query.addBindValue(sorts);
         query.addBindValue(names);
-        return query.execBatch();
+        return execPreparedBatch(query);
     });
 }
 
@@ -305,11 +337,11 @@ bool InfoSummaryDAO::insertSummaries(const QList<InfoSummary> &summaries)
     beforeInfoTableAccess();
     return runInTransaction(mainDb(), [&] {
         QSqlQuery query(mainDb());
-        if (!query.prepare(QString::fromLatin1(insertSql)))
+        if (!prepareStatement(query, QString::fromLatin1(insertSql)))
             return false;
         for (const InfoSummary &row : summaries) {
             bindSummary(query, row);
-            if (!query.exec())
+            if (!execPrepared(query))
                 return false;
         }
         return true;
@@ -344,10 +376,10 @@ bool InfoSummaryDAO::addColumn(const QString &infoName, const QString &column)
     row.setColumnName(column);
     return runInTransaction(mainDb(), [&] {
         QSqlQuery query(mainDb());
-        if (!query.prepare(QString::fromLatin1(insertSql)))
+        if (!prepareStatement(query, QString::fromLatin1(insertSql)))
             return false;
         bindSummary(query, row);
-        return query.exec() && addInfoColumn(table, column);
+        return execPrepared(query) && addInfoColumn(table, column);
     });
 }
 
@@ -451,7 +483,7 @@ bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &targe
             {source}))
         return false;
     QSqlQuery insert(mainDb());
-    if (!insert.prepare(QString::fromLatin1(insertSql)))
+    if (!prepareStatement(insert, QString::fromLatin1(insertSql)))
         return false;
     while (read.next()) {
         InfoSummary row;
@@ -466,7 +498,7 @@ bool InfoSummaryDAO::copySummaryRows(const QString &source, const QString &targe
         row.setTableSort(own ? position : read.value(7).toInt());
         row.setIsClassify(read.value(8).toBool());
         bindSummary(insert, row);
-        if (!insert.exec())
+        if (!execPrepared(insert))
             return false;
         if (own)
             *targetId = insert.lastInsertId().toString();
@@ -483,14 +515,15 @@ bool InfoSummaryDAO::copySortRows(const QString &source, const QString &target)
                        {source}))
         return false;
     QSqlQuery insert(mainDb());
-    if (!insert.prepare(QStringLiteral("INSERT INTO InfoSort ( infoName,columnID,sortStatement  "
-                                       ") VALUES(?,?,?);")))
+    if (!prepareStatement(insert,
+                          QStringLiteral("INSERT INTO InfoSort ( infoName,columnID,sortStatement  "
+                                         ") VALUES(?,?,?);")))
         return false;
     while (read.next()) {
         insert.addBindValue(target);
         insert.addBindValue(read.value(1));
         insert.addBindValue(read.value(2));
-        if (!insert.exec())
+        if (!execPrepared(insert))
             return false;
     }
     return !read.lastError().isValid();

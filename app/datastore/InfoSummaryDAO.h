@@ -55,6 +55,11 @@ public:
     int rowCountOfTable(const QString &table);
 
     bool createInfoTable(const InfoSummary &summary);
+    // Makes the table of summary's name with its columns and rows (see
+    // createFilledInfoTable) in one transaction: the summary rows, the data
+    // table and its rows all arrive, or none of them.
+    bool importInfoTable(const InfoSummary &summary, const QStringList &columns,
+                         const QList<QStringList> &values, int rowCount);
     bool renameInfoTable(const QString &oldName, const QString &newName);
     bool deleteInfoTable(const QString &infoName, const QString &dataTable);
     bool swapTableSort(int a, int b, int c);

@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -37,6 +38,44 @@ bool addInfoColumn(const QString &table, const QString &column)
     return execStatement(mainDatabase(), QStringLiteral("ALTER TABLE ") + quotedName(table) +
                                              QStringLiteral(" ADD COLUMN ") + quotedName(column) +
                                              QStringLiteral(" VARCHAR(30)"));
+}
+
+bool createFilledInfoTable(const QString &table, const QStringList &columns,
+                           const QList<QStringList> &values, int rowCount)
+{
+    if (!isDataTableName(table))
+        return false;
+    for (const QString &column : columns) {
+        if (validatedName(column).isEmpty())
+            return false;
+    }
+    if (!execStatement(mainDatabase(),
+                       createDataTableStatement(table, textColumnDefinitions(columns))))
+        return false;
+    QStringList names;
+    QStringList marks;
+    for (const QString &column : columns) {
+        names << quotedName(column);
+        marks << QStringLiteral("?");
+    }
+    const QString statement =
+        columns.isEmpty()
+            ? QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" DEFAULT VALUES")
+            : QStringLiteral("INSERT INTO ") + quotedName(table) + QStringLiteral(" (") +
+                  names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                  marks.join(QLatin1Char(',')) + QStringLiteral(")");
+    QSqlQuery query(mainDatabase());
+    if (!query.prepare(statement))
+        return false;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const bool given = c < values.size() && row < values.at(c).size();
+            query.addBindValue(given ? values.at(c).at(row) : QString());
+        }
+        if (!query.exec())
+            return false;
+    }
+    return true;
 }
 
 bool keepInfoColumns(const QString &table, const QStringList &columns)
@@ -84,9 +123,9 @@ QStringList selectColumnValues(const QString &table, const QString &column)
     if (!isDataTableName(table))
         return values;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
-                           .arg(qualifiedName(table, column), quotedName(table))) ||
-        !query.exec())
+    if (!prepareStatement(query, QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" ;")
+                                     .arg(qualifiedName(table, column), quotedName(table))) ||
+        !execPrepared(query))
         return values;
     while (query.next())
         values << query.value(0).toString();
@@ -107,12 +146,13 @@ QList<QStringList> selectRowsValues(const QString &table, const QStringList &col
         return rows;
     QSqlQuery query(mainDatabase());
     query.setForwardOnly(true);
-    if (!query.prepare(QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
-                           .arg(qualifiedList(table, columns), quotedName(table))))
+    if (!prepareStatement(query,
+                          QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
+                              .arg(qualifiedList(table, columns), quotedName(table))))
         return rows;
     query.addBindValue(count);
     query.addBindValue(firstRow);
-    if (!query.exec())
+    if (!execPrepared(query))
         return rows;
     while (query.next()) {
         QStringList values;
@@ -128,8 +168,9 @@ int countRows(const QString &table)
     if (!isDataTableName(table))
         return 0;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table))) ||
-        !query.exec())
+    if (!prepareStatement(query,
+                          QStringLiteral("SELECT COUNT(*) FROM %1").arg(quotedName(table))) ||
+        !execPrepared(query))
         return 0;
     int count = 0;
     while (query.next())

@@ -15,6 +15,12 @@
 // refuse a new column name that fails validatedName.
 bool addInfoColumn(const QString &table, const QString &column);
 
+// Creates the data table with all its text columns in one statement and
+// inserts rowCount rows: values.at(c) holds the texts of column c, top down
+// (a missing text is stored as NULL). Runs inside the caller's transaction.
+bool createFilledInfoTable(const QString &table, const QStringList &columns,
+                           const QList<QStringList> &values, int rowCount);
+
 // Rebuilds the table with exactly the columns of the list after its first
 // entry (which stands for id), keeping their values; the rows are renumbered
 // 1, 2, 3 ... in id order.

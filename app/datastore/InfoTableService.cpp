@@ -29,6 +29,13 @@ bool InfoTableService::createInfoTable(const InfoSummary &summary)
     return isValidName(summary.infoName()) && m_dao.createInfoTable(summary);
 }
 
+bool InfoTableService::importInfoTable(const InfoSummary &summary, const QStringList &columns,
+                                       const QList<QStringList> &values, int rowCount)
+{
+    return isValidName(summary.infoName()) &&
+           m_dao.importInfoTable(summary, columns, values, rowCount);
+}
+
 bool InfoTableService::renameInfoTable(const QString &oldName, const QString &newName)
 {
     return isValidName(newName) && m_dao.renameInfoTable(oldName, newName);

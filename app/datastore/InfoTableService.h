@@ -20,6 +20,8 @@ public:
     QStringList infoTableNames();
     InfoSummary infoTableSummary(const QString &infoName);
     bool createInfoTable(const InfoSummary &summary);
+    bool importInfoTable(const InfoSummary &summary, const QStringList &columns,
+                         const QList<QStringList> &values, int rowCount);
     bool renameInfoTable(const QString &oldName, const QString &newName);
     bool copyInfoTable(const QString &source, const QString &newName, const int &position);
     bool deleteInfoTable(const QString &infoName);

@@ -22,8 +22,9 @@ QString openMainDatabase();
 void closeMainDatabase();
 
 // The main database as the calling thread must use it: on a background
-// task's thread the task's own connection (TaskConnection), elsewhere
-// mainConnection's database. Every data-store access to "GGJQ.cr2" goes
+// task's thread the task's own connection (TaskConnection), on the GUI
+// thread mainConnection's database, on any other thread no (an invalid)
+// database. Every data-store access to "GGJQ.cr2" goes
 // through here.
 QSqlDatabase mainDatabase();
 

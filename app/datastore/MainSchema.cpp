@@ -65,7 +65,7 @@ bool ensureMainSchema()
 bool ensureDefaultLogin()
 {
     QSqlQuery query(mainDatabase());
-    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM SystemLogin")) || !query.next())
+    if (!execStatement(query, QStringLiteral("SELECT COUNT(*) FROM SystemLogin")) || !query.next())
         return false;
     if (query.value(0).toInt() > 0)
         return true;

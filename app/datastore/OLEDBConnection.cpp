@@ -193,6 +193,27 @@ QStringList OLEDBConnection::readColumn(const QString &table, const QString &col
     });
 }
 
+QList<QStringList> OLEDBConnection::readColumns(const QString &table, const QStringList &columns)
+{
+    if (!opened || table.isEmpty() || columns.isEmpty()) {
+        return QList<QStringList>();
+    }
+    return guardedQuery(QList<QStringList>(), "ADO raise a exception  1", [&] {
+        QList<QStringList> values;
+        for (int i = 0; i < columns.size(); ++i) {
+            values.append(QStringList());
+        }
+        const bool read =
+            m_axConnection->readRows(table, columns, {}, [&](const QVariantList &row) {
+                for (int i = 0; i < row.size() && i < values.size(); ++i) {
+                    values[i].append(valueText(row.at(i)));
+                }
+                return true;
+            });
+        return read ? values : QList<QStringList>();
+    });
+}
+
 // Counts records, as a count of a constant would: the column itself is not looked at.
 int OLEDBConnection::valueCount(const QString &table, const QString &column)
 {

@@ -40,6 +40,10 @@ public:
     QList<QPair<QString, QVariant::Type>> columnTypes(const QString &table);
     int valueCount(const QString &table, const QString &column);
     QStringList readColumn(const QString &table, const QString &column, const int &count);
+    // The texts of the named columns, one list per column, all read in one
+    // pass over the table (a workbook's sheet is streamed once, not once per
+    // column). Empty when the read failed or no column was named.
+    QList<QStringList> readColumns(const QString &table, const QStringList &columns);
 
 public slots:
     void onAxObjException(int code, const QString &source, const QString &description,

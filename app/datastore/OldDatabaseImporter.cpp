@@ -178,13 +178,20 @@ bool OldDatabaseImporter::importTable(const QString &table)
         FolderOrderDAO dao;
         return prepared(dao) && (!copyRows() || dao.importFromOldDatabase());
     }
+    // Each template's data tables are made once, with all their columns,
+    // when its control rows arrive; those of templates without controls
+    // after them.
     if (table == QLatin1String("TicketsTemplate")) {
         TicketsTemplateDAO dao;
+        dao.setDataTablesWithControls(true);
         return prepared(dao) && (!copyRows() || dao.importFromOldDatabase());
     }
     if (table == QLatin1String("TicketsDetail")) {
         TicketsDetailDAO dao;
-        return prepared(dao) && (!copyRows() || dao.importFromOldDatabase());
+        TicketsTemplateDAO templates;
+        templates.setAdoConnectionAndDatabase(m_source->adoConnection(), m_destination->database());
+        return prepared(dao) && (!copyRows() || dao.importFromOldDatabase()) &&
+               templates.createMissingDataTables(tempDb);
     }
     if (table == QLatin1String("InfoSummary")) {
         InfoSummaryDAO dao;
@@ -242,7 +249,7 @@ bool OldDatabaseImporter::isCompleteDatabase(const QString &path) const
             for (const auto &pair : m_tablePairs)
                 complete = complete && tables.contains(pair.first);
             QSqlQuery query(check.database());
-            complete = complete && query.exec(QStringLiteral("PRAGMA quick_check")) &&
+            complete = complete && execStatement(query, QStringLiteral("PRAGMA quick_check")) &&
                        query.next() && query.value(0).toString() == QLatin1String("ok");
         }
         check.close();

@@ -3,6 +3,7 @@
 #include "DAOProtocol.h"
 #include "DataStoreHelpers.h"
 #include "OldTableReader.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -201,7 +202,7 @@ bool OldInfoTableImporter::insertDataRow(QSqlQuery &insert, const QVariantList &
 {
     for (const QVariant &value : values)
         insert.addBindValue(value.isNull() ? QVariant() : QVariant(value.toString()));
-    return insert.exec();
+    return execPrepared(insert);
 }
 
 bool OldInfoTableImporter::importDataTables(const QStringList &importedNames,
@@ -235,7 +236,7 @@ bool OldInfoTableImporter::copyDataTable(const QString &infoName, const QString 
         bool prepared = false;
         bool stored = true;
         const bool read = reader.read(oldTable, columns, [&](const QVariantList &values) {
-            prepared = prepared || insert.prepare(statement);
+            prepared = prepared || prepareStatement(insert, statement);
             stored = prepared && insertDataRow(insert, values) && stored;
         });
         return read && stored;

@@ -1,13 +1,23 @@
 #include "SqlTransaction.h"
 
+#include "SqlFailureLog.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
 {
-    if (!database.transaction())
+    clearLastFailure();
+    if (!database.transaction()) {
+        noteFailedStatement("begin transaction", QStringLiteral("BEGIN"), database.lastError());
         return false;
-    if (!step() || !database.commit()) {
+    }
+    if (!step()) {
+        database.rollback();
+        return false;
+    }
+    if (!database.commit()) {
+        noteFailedStatement("commit", QStringLiteral("COMMIT"), database.lastError());
         database.rollback();
         return false;
     }
@@ -23,18 +33,21 @@ bool execStatement(const QSqlDatabase &database, const QString &statement,
 
 bool execStatement(QSqlQuery &query, const QString &statement, const QVariantList &values)
 {
-    if (!query.prepare(statement))
+    if (!prepareStatement(query, statement))
         return false;
     for (const QVariant &value : values)
         query.addBindValue(value);
-    return query.exec();
+    return execPrepared(query);
 }
 
 bool readRows(QSqlQuery &query, const std::function<void(const QSqlQuery &)> &perRow)
 {
     while (query.next())
         perRow(query);
-    return !query.lastError().isValid();
+    if (!query.lastError().isValid())
+        return true;
+    noteFailedStatement("read", query.lastQuery(), query.lastError());
+    return false;
 }
 
 bool execStatements(const QSqlDatabase &database, const QStringList &statements)

@@ -1,6 +1,7 @@
 #include "SystemLoginDAO.h"
 
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -27,11 +28,12 @@ bool SystemLoginDAO::insertUser(const QString &userName, const QString &password
     const QSqlDatabase db = database(databaseName);
     return runInTransaction(db, [&] {
         QSqlQuery query(db);
-        query.prepare(
+        prepareStatement(
+            query,
             QStringLiteral("INSERT INTO SystemLogin (user_name, user_password) VALUES(?, ?);"));
         query.addBindValue(userName);
         query.addBindValue(passwordHash);
-        return query.exec();
+        return execPrepared(query);
     });
 }
 
@@ -39,11 +41,11 @@ SystemLogin SystemLoginDAO::checkLogin(const QString &userName, const QString &p
 {
     SystemLogin login;
     QSqlQuery query(mainDatabase());
-    query.prepare(QStringLiteral("select user_name ,user_password from SystemLogin where "
-                                 "user_name=? and user_password=?"));
+    prepareStatement(query, QStringLiteral("select user_name ,user_password from SystemLogin where "
+                                           "user_name=? and user_password=?"));
     query.addBindValue(userName);
     query.addBindValue(passwordHash);
-    if (!query.exec())
+    if (!execPrepared(query))
         return login;
     while (query.next()) {
         login.setUserName(query.value(0).toString());
@@ -56,8 +58,8 @@ QStringList SystemLoginDAO::userNames()
 {
     QStringList names;
     QSqlQuery query(mainDatabase());
-    query.prepare(QStringLiteral("select user_name from SystemLogin"));
-    if (!query.exec())
+    prepareStatement(query, QStringLiteral("select user_name from SystemLogin"));
+    if (!execPrepared(query))
         return names;
     while (query.next())
         names << query.value(0).toString();
@@ -68,9 +70,9 @@ QString SystemLoginDAO::findUserName(const QString &userName)
 {
     QString found;
     QSqlQuery query(mainDatabase());
-    query.prepare(QStringLiteral("select user_name from SystemLogin where user_name=?"));
+    prepareStatement(query, QStringLiteral("select user_name from SystemLogin where user_name=?"));
     query.addBindValue(userName);
-    if (!query.exec())
+    if (!execPrepared(query))
         return found;
     while (query.next())
         found = query.value(0).toString();
@@ -82,10 +84,10 @@ bool SystemLoginDAO::changePassword(const QString &userName, const QString &newP
     const QSqlDatabase db = mainDatabase();
     return runInTransaction(db, [&] {
         QSqlQuery query(db);
-        query.prepare(
-            QStringLiteral("UPDATE SystemLogin SET user_password = ? WHERE user_name = ?;"));
+        prepareStatement(
+            query, QStringLiteral("UPDATE SystemLogin SET user_password = ? WHERE user_name = ?;"));
         query.addBindValue(newPasswordHash);
         query.addBindValue(userName);
-        return query.exec();
+        return execPrepared(query);
     });
 }

@@ -1,5 +1,6 @@
 #include "SystemVersionDAO.h"
 
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 
 #include <QSqlQuery>
@@ -31,9 +32,9 @@ SystemVersion SystemVersionDAO::selectVersion(int id, const QString &databaseNam
 {
     SystemVersion version;
     QSqlQuery query(database(databaseName));
-    query.prepare(QString::fromLatin1(selectSql));
+    prepareStatement(query, QString::fromLatin1(selectSql));
     query.addBindValue(id);
-    if (query.exec() && query.next()) {
+    if (execPrepared(query) && query.next()) {
         version.setId(query.value(0).toInt());
         version.setMajorVer(query.value(1).toString());
         version.setMinorVer(query.value(2).toString());
@@ -46,21 +47,22 @@ SystemVersion SystemVersionDAO::selectVersion(int id, const QString &databaseNam
 bool SystemVersionDAO::hasVersion(int id, const QString &databaseName)
 {
     QSqlQuery query(database(databaseName));
-    query.prepare(QString::fromLatin1(selectSql));
+    prepareStatement(query, QString::fromLatin1(selectSql));
     query.addBindValue(id);
-    return query.exec() && query.next();
+    return execPrepared(query) && query.next();
 }
 
 bool SystemVersionDAO::insertVersion(const SystemVersion &version, const QString &databaseName)
 {
     QSqlQuery query(database(databaseName));
-    query.prepare(QStringLiteral("INSERT INTO SystemVersion (majorVer,minorVer,revisedVer,"
-                                 "databaseVer ) VALUES(?, ?, ?, ?)"));
+    prepareStatement(query,
+                     QStringLiteral("INSERT INTO SystemVersion (majorVer,minorVer,revisedVer,"
+                                    "databaseVer ) VALUES(?, ?, ?, ?)"));
     query.addBindValue(version.majorVer());
     query.addBindValue(version.minorVer());
     query.addBindValue(version.revisedVer());
     query.addBindValue(version.databaseVer());
-    return query.exec();
+    return execPrepared(query);
 }
 
 bool SystemVersionDAO::insertVersionInTransaction(const SystemVersion &version,
@@ -73,14 +75,15 @@ bool SystemVersionDAO::insertVersionInTransaction(const SystemVersion &version,
 bool SystemVersionDAO::updateVersion(const SystemVersion &version, const QString &databaseName)
 {
     QSqlQuery query(database(databaseName));
-    query.prepare(QStringLiteral("UPDATE SystemVersion SET majorVer = ? ,minorVer = ? ,revisedVer "
-                                 "= ? ,databaseVer = ? WHERE id = ? "));
+    prepareStatement(
+        query, QStringLiteral("UPDATE SystemVersion SET majorVer = ? ,minorVer = ? ,revisedVer "
+                              "= ? ,databaseVer = ? WHERE id = ? "));
     query.addBindValue(version.majorVer());
     query.addBindValue(version.minorVer());
     query.addBindValue(version.revisedVer());
     query.addBindValue(version.databaseVer());
     query.addBindValue(version.id());
-    return query.exec();
+    return execPrepared(query);
 }
 
 bool SystemVersionDAO::updateVersionInTransaction(const SystemVersion &version,

@@ -1,6 +1,7 @@
 #include "SystemVersionFacade.h"
 
 #include "DataStoreHelpers.h"
+#include "SqlTransaction.h"
 
 #include <QSqlQuery>
 
@@ -11,8 +12,8 @@ const QString mainDb = mainDatabaseName();
 bool hasNoRow(const QSqlDatabase &db)
 {
     QSqlQuery query(db);
-    return query.exec(QStringLiteral("SELECT COUNT(*) FROM SystemVersion")) && query.next() &&
-           query.value(0).toInt() == 0;
+    return execStatement(query, QStringLiteral("SELECT COUNT(*) FROM SystemVersion")) &&
+           query.next() && query.value(0).toInt() == 0;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "DatabaseConnectionParam.h"
 #include "MainDatabase.h"
 #include "QTConnection.h"
+#include "SqlFailureLog.h"
 
 namespace {
 thread_local QTConnection *threadConnection = nullptr;
@@ -20,10 +21,15 @@ TaskConnection::TaskConnection()
     m_connection = std::make_unique<QTConnection>();
     m_connection->setParameters(param);
     m_error = m_connection->open();
-    if (m_error.isEmpty())
+    if (m_error.isEmpty() && !m_connection->database().isOpen())
+        m_error = QStringLiteral("the database cannot be opened");
+    if (m_error.isEmpty()) {
         threadConnection = m_connection.get();
-    else
-        m_connection.reset();
+        return;
+    }
+    qCWarning(lcDataStore).noquote()
+        << "open of a task's connection to" << param.databaseName << "failed:" << m_error;
+    m_connection.reset();
 }
 
 TaskConnection::~TaskConnection()

@@ -22,6 +22,9 @@ public:
     TaskConnection &operator=(const TaskConnection &) = delete;
 
     bool isOpen() const;
+    // True when the main database is open but this connection to it could
+    // not be opened: the task has no database to work on.
+    bool hasFailed() const { return !m_error.isEmpty(); }
     // The driver's text when the open failed.
     QString errorText() const { return m_error; }
 

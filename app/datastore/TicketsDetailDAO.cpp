@@ -3,6 +3,7 @@
 #include "DataStoreHelpers.h"
 #include "OldDetailRowConverter.h"
 #include "OldTableReader.h"
+#include "SqlFailureLog.h"
 #include "SqlTransaction.h"
 #include "TicketsBatchDAO.h"
 #include "TicketsDetailColumns.h"
@@ -134,9 +135,10 @@ QString TicketsDetailDAO::templateId(const QString &ticketName, const QString &d
 {
     QString id = QStringLiteral("-1");
     QSqlQuery query(database(databaseName));
-    query.prepare(QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ? ;"));
+    prepareStatement(query,
+                     QStringLiteral("SELECT id FROM TicketsTemplate WHERE ticketName = ? ;"));
     query.addBindValue(ticketName);
-    if (query.exec()) {
+    if (execPrepared(query)) {
         while (query.next())
             id = query.value(0).toString();
     }
@@ -153,10 +155,10 @@ bool TicketsDetailDAO::insertDetails(const QList<TicketsDetail> &rows, const QSt
     if (rows.isEmpty())
         return true;
     QSqlQuery query(database(databaseName));
-    if (!query.prepare(insertSql()))
+    if (!prepareStatement(query, insertSql()))
         return false;
     bindRows(query, rows);
-    return query.execBatch();
+    return execPreparedBatch(query);
 }
 
 bool TicketsDetailDAO::insertDetailsWithDataColumns(const QList<TicketsDetail> &rows,
@@ -257,8 +259,10 @@ QList<TicketsDetail> TicketsDetailDAO::widgetList(const QString &ticketName, boo
 bool TicketsDetailDAO::renameToScratchNames(const QList<Change> &changes)
 {
     QSqlQuery query(database(mainDb));
-    if (!query.prepare(QStringLiteral(
-            "UPDATE ticketsDetail SET widgetName = ? WHERE ticketName = ? AND widgetName = ?")))
+    if (!prepareStatement(
+            query,
+            QStringLiteral(
+                "UPDATE ticketsDetail SET widgetName = ? WHERE ticketName = ? AND widgetName = ?")))
         return false;
     QVariantList scratch, tickets, names;
     for (int i = 0; i < changes.size(); ++i) {
@@ -269,13 +273,13 @@ bool TicketsDetailDAO::renameToScratchNames(const QList<Change> &changes)
     query.addBindValue(scratch);
     query.addBindValue(tickets);
     query.addBindValue(names);
-    return query.execBatch();
+    return execPreparedBatch(query);
 }
 
 bool TicketsDetailDAO::updateRows(const QList<Change> &changes, bool byScratchNames)
 {
     QSqlQuery query(database(mainDb));
-    if (!query.prepare(updateSql()))
+    if (!prepareStatement(query, updateSql()))
         return false;
     QList<TicketsDetail> newRows;
     QVariantList tickets, names;
@@ -287,7 +291,7 @@ bool TicketsDetailDAO::updateRows(const QList<Change> &changes, bool byScratchNa
     bindRows(query, newRows);
     query.addBindValue(tickets);
     query.addBindValue(names);
-    return query.execBatch();
+    return execPreparedBatch(query);
 }
 
 bool TicketsDetailDAO::updateDetails(const QList<Change> &changes)
@@ -322,11 +326,12 @@ bool TicketsDetailDAO::deleteDetails(const QList<TicketsDetail> &rows)
         names << row.widgetName();
     }
     QSqlQuery query(database(mainDb));
-    query.prepare(
+    prepareStatement(
+        query,
         QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ? AND widgetName = ? "));
     query.addBindValue(tickets);
     query.addBindValue(names);
-    if (!query.execBatch())
+    if (!execPreparedBatch(query))
         return false;
     // The controls that remain decide which data columns are kept: a read
     // that failed must not pass for a template without controls.
@@ -352,9 +357,9 @@ bool TicketsDetailDAO::deleteTicketDetails(const QList<TicketsTemplate> &templat
             return false;
     }
     QSqlQuery query(database(mainDb));
-    query.prepare(QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"));
+    prepareStatement(query, QStringLiteral("DELETE FROM TicketsDetail WHERE ticketName = ?"));
     query.addBindValue(names);
-    return query.execBatch();
+    return execPreparedBatch(query);
 }
 
 // Removals come first (their names and columns are free again), then the

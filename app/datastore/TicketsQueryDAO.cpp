@@ -1,6 +1,7 @@
 #include "TicketsQueryDAO.h"
 
 #include "MainDatabase.h"
+#include "SqlFailureLog.h"
 #include "SqlStatementBuilder.h"
 
 #include <QSqlQuery>
@@ -19,11 +20,11 @@ bool TicketsQueryDAO::insertRecord(const QString &templateId, const WIDGET_DATA 
     if (table.isEmpty() || values.isEmpty())
         return false;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(buildRecordStatement(2, table, values, {})))
+    if (!prepareStatement(query, buildRecordStatement(2, table, values, {})))
         return false;
     for (const WidgetDataItem &item : values)
         query.addBindValue(item.value);
-    return query.exec();
+    return execPrepared(query);
 }
 
 bool TicketsQueryDAO::updateRecord(const QString &templateId, int recordId,
@@ -33,12 +34,12 @@ bool TicketsQueryDAO::updateRecord(const QString &templateId, int recordId,
     if (table.isEmpty() || values.isEmpty())
         return false;
     QSqlQuery query(mainDatabase());
-    if (!query.prepare(buildRecordStatement(4, table, values, {QStringLiteral("id")})))
+    if (!prepareStatement(query, buildRecordStatement(4, table, values, {QStringLiteral("id")})))
         return false;
     for (const WidgetDataItem &item : values)
         query.addBindValue(item.value);
     query.addBindValue(recordId);
-    return query.exec() && query.numRowsAffected() > 0;
+    return execPrepared(query) && query.numRowsAffected() > 0;
 }
 
 WIDGET_DATA TicketsQueryDAO::selectRecord(const QString &templateId, int recordId,

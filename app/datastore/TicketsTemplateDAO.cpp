@@ -64,9 +64,37 @@ bool TicketsTemplateDAO::importFromOldDatabase()
         if (m_importIntoMainDb)
             record.setFolderName(m_importFolder);
         sanitizeFormula(record);
-        stored = addTemplate(record, target) && stored;
+        stored = (m_dataTablesWithControls ? insertTemplate(record, target)
+                                           : addTemplate(record, target)) &&
+                 stored;
     });
     return read && stored;
+}
+
+bool TicketsTemplateDAO::createMissingDataTables(const QString &databaseName)
+{
+    const QSqlDatabase db = database(databaseName);
+    QSqlQuery query(db);
+    QList<int> ids;
+    if (!execStatement(query, QStringLiteral("SELECT id FROM TicketsTemplate ORDER BY id")) ||
+        !readRows(query, [&](const QSqlQuery &q) { ids << q.value(0).toInt(); }))
+        return false;
+    const QStringList tables = db.tables();
+    TicketsQueryDAO records;
+    records.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    TicketsBatchDAO batch;
+    batch.setAdoConnectionAndDatabase(adoConnection(), ownDatabase());
+    const auto missingMade = [&](DataTableDAO &dao, int kind, const QString &id) {
+        return tables.contains(tableNameOf(kind, id)) || dao.createDataTable(id, databaseName);
+    };
+    return runInTransaction(db, [&] {
+        for (int id : qAsConst(ids)) {
+            const QString text = QString::number(id);
+            if (!missingMade(records, 2, text) || !missingMade(batch, 1, text))
+                return false;
+        }
+        return true;
+    });
 }
 
 TicketsTemplate TicketsTemplateDAO::readOldTemplate()
@@ -207,6 +235,20 @@ bool TicketsTemplateDAO::templateExists(const QString &ticketName)
                          QStringLiteral("SELECT id FROM ticketstemplate WHERE ticketname = ? ;"),
                          {ticketName}) &&
            query.next();
+}
+
+QStringList TicketsTemplateDAO::namesIgnoringCase(const QString &ticketName)
+{
+    QStringList names;
+    QSqlQuery query(mainDatabase());
+    if (execStatement(query,
+                      QStringLiteral("SELECT ticketName FROM TicketsTemplate WHERE ticketName = ? "
+                                     "COLLATE NOCASE"),
+                      {ticketName})) {
+        while (query.next())
+            names << query.value(0).toString();
+    }
+    return names;
 }
 
 TicketsTemplate TicketsTemplateDAO::findTemplate(const QString &folderName,
@@ -396,14 +438,12 @@ bool TicketsTemplateDAO::deleteRowsAndDataTables(const QString &ticketName)
 
 bool TicketsTemplateDAO::deleteTemplate(const QString &ticketName)
 {
-    return runInTransaction(mainDatabase(),
-                            [&] { return deleteRowsAndDataTables(ticketName); });
+    return runInTransaction(mainDatabase(), [&] { return deleteRowsAndDataTables(ticketName); });
 }
 
 bool TicketsTemplateDAO::deleteFolderTemplates(const QString &folderName)
 {
-    return runInTransaction(mainDatabase(),
-                            [&] { return deleteFolderRows(folderName); });
+    return runInTransaction(mainDatabase(), [&] { return deleteFolderRows(folderName); });
 }
 
 bool TicketsTemplateDAO::deleteFolderRows(const QString &folderName)

@@ -29,6 +29,13 @@ public:
     bool createTable(const QString &databaseName) override;
 
     void setImportFolder(const QString &folderName, bool intoMainDb);
+    // When set, the import writes the template rows alone: the control rows'
+    // import makes each data table once with all its columns, and
+    // createMissingDataTables then makes those of templates without controls.
+    void setDataTablesWithControls(bool withControls) { m_dataTablesWithControls = withControls; }
+    // The empty data tables of every template that has none yet, in one
+    // transaction.
+    bool createMissingDataTables(const QString &databaseName);
     // The template of an old ticket file, in the import folder; a default
     // record when there is none. Writes nothing.
     TicketsTemplate readOldTemplate();
@@ -43,6 +50,9 @@ public:
     QString templateIdByName(const QString &ticketName, const QString &databaseName);
     // Ticket names are unique across all folders.
     bool templateExists(const QString &ticketName);
+    // The stored names equal to ticketName when the case of ASCII letters is
+    // ignored (the name rule allows no other letters).
+    QStringList namesIgnoringCase(const QString &ticketName);
     TicketsTemplate findTemplate(const QString &folderName, const QString &ticketName);
     // A failed read sets *ok (when given) to false and gives no templates.
     QList<TicketsTemplate> templatesOfFolder(const QString &folderName, bool *ok = nullptr);
@@ -98,6 +108,7 @@ private:
     bool runUpdate(const QString &statement, const QVariantList &values);
 
     bool m_importIntoMainDb = false;
+    bool m_dataTablesWithControls = false;
     QString m_importFolder;
 };
 

@@ -2,6 +2,7 @@
 
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -37,6 +38,7 @@ DesignToolBar::DesignToolBar(QWidget *parent) : QToolBar(parent)
     addToolAction(m_barcodeAction, tr("Barcode"),
                   QStringLiteral(":/Tools/Images/tool_barcode.svg"));
     m_selectorAction->setChecked(true);
+    fitCaptions();
     connect(this, &QToolBar::actionTriggered, this, &DesignToolBar::onTriggeredAction);
 }
 
@@ -63,6 +65,26 @@ void DesignToolBar::addToolAction(QAction *&action, const QString &text, const Q
                            "#E4E4E4;}QToolButton:pressed{ background-color: "
                            "#DBDBDB;}QToolButton:checked{ background: #DBDBDB;}"));
     }
+}
+
+// The column widens, by as much as its longest caption needs beyond the
+// scaled button width, so that no caption is cut.
+void DesignToolBar::fitCaptions()
+{
+    const QList<QToolButton *> buttons = findChildren<QToolButton *>();
+    int widest = 0;
+    for (QToolButton *button : buttons) {
+        if (toolActions().contains(button->defaultAction()))
+            widest = qMax(widest, textRoomFor(button, button->text()).width() + 6);
+    }
+    const int grow = widest - scaledPx(101);
+    if (grow <= 0)
+        return;
+    for (QToolButton *button : buttons) {
+        if (toolActions().contains(button->defaultAction()))
+            button->setFixedWidth(widest);
+    }
+    setFixedWidth(width() + grow);
 }
 
 void DesignToolBar::onTriggeredAction(QAction *action)

@@ -28,6 +28,7 @@ public slots:
     void backToSelector();
 
 private:
+    void fitCaptions();
     void addToolAction(QAction *&action, const QString &text, const QString &iconPath);
 
     QActionGroup *m_actionGroup = nullptr;

@@ -16,7 +16,7 @@ void reportSave(bool saved)
     if (saved)
         showMessageBox(DesignWorkSpace::tr("Saved!"), QString(), Tips, false, StandardBoxSize);
     else
-        showMessageBox(DesignWorkSpace::tr("Failed to Save!"), QString(), Warning, false,
+        showMessageBox(DesignWorkSpace::tr("Failed to Save!"), saveFailureDetail(), Warning, false,
                        StandardBoxSize);
 }
 } // namespace

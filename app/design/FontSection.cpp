@@ -5,6 +5,7 @@
 #include "ControlObjText.h"
 #include "FontColorCommand.h"
 #include "FontCommand.h"
+#include "FontSubstitutions.h"
 #include "HorAlignCommand.h"
 #include "PromptLayer.h"
 #include "TextFillingCommand.h"
@@ -12,7 +13,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 
@@ -26,7 +26,7 @@ QString familyToStore(const QString &chosen, const QString &stored)
     if (chosen.compare(stored, Qt::CaseInsensitive) == 0 || stored.isEmpty())
         return chosen;
     const bool resolvesToChosen =
-        QFontInfo(QFont(stored)).family().compare(chosen, Qt::CaseInsensitive) == 0 ||
+        installedFamilyFor(stored).compare(chosen, Qt::CaseInsensitive) == 0 ||
         QFont::substitutes(stored).contains(chosen, Qt::CaseInsensitive);
     return resolvesToChosen ? stored : chosen;
 }
@@ -160,7 +160,10 @@ void FontSection::onClickedFontSetup()
     QFont oldFont = text->font();
     oldFont.setPointSizeF(text->fontPtSz());
     const double oldSize = text->fontPtSz();
+    // The dialog lists installed families only: on the stored one it would
+    // open on whatever family comes first.
     QFont initial = oldFont;
+    initial.setFamily(installedFamilyFor(oldFont.family()));
     initial.setHintingPreference(QFont::PreferVerticalHinting);
     QFont chosen;
     if (!PromptLayer::getFont(&chosen, initial, nullptr, QString()))

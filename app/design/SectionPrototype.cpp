@@ -113,6 +113,14 @@ void SectionPrototype::paintEvent(QPaintEvent *event)
 
 void SectionPrototype::appendRow(const QString &text, QWidget *editor)
 {
+    // The designed width is the least a text field gets: it takes the field
+    // column's room, so ids, font names and list items show whole there.
+    const bool textField = qobject_cast<QLineEdit *>(editor) || qobject_cast<QComboBox *>(editor) ||
+                           editor->metaObject() == &QPushButton::staticMetaObject;
+    if (textField) {
+        editor->setMaximumWidth(QWIDGETSIZE_MAX);
+        editor->setSizePolicy(QSizePolicy::Expanding, editor->sizePolicy().verticalPolicy());
+    }
     auto *label = new QLabel(text);
     setFontHinting(label);
     m_formLayout->addRow(label, editor);

@@ -49,7 +49,8 @@ void FillInWidget::initTitleBar()
     icon->setScaledContents(true);
     icon->setPixmap(QPixmap(QStringLiteral(":/ticketFolder/Images/management.svg")));
     layout->addWidget(icon);
-    m_editLabel = new QLabel(tr("Edit"));
+    // The activity, not the edit-box object of the same English name.
+    m_editLabel = new QLabel(tr("Edit", "filling in a ticket"));
     for (QLabel *label :
          {new QLabel(tr("Management")), new QLabel(QStringLiteral("/")), m_editLabel}) {
         setFontHinting(label);
@@ -158,7 +159,8 @@ void FillInWidget::save()
         m_modified = false;
         return;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
+    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                   StandardBoxSize);
 }
 
 // False only when a store was tried and failed; a Cancel stores nothing and

@@ -252,6 +252,7 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
     workSpace->setPrintOffset(setup.printOffset.x(), setup.printOffset.y());
     applyPageSetup(printer, setup);
     const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
+    m_recordWarningShown = false;
     workSpace->setBatchPrinting(batch);
     // A batch refreshes the record list once at its end, also when it stops early.
     const auto batchEnd = qScopeGuard([this, workSpace, batch] {
@@ -313,10 +314,33 @@ void FillInWorkSpace::updatetWorkSpaceHistory()
     FillInWidget *page = currentFillInWidget();
     if (!page)
         return;
+    m_recordStored = true;
     emit ticketPrinted(page->ticketName(), page->workSpace()->widgetData());
     if (!page->workSpace()->isBatchPrinting())
         page->queryWidget()->refreshReport();
-    page->clearModified();
+    if (m_recordStored)
+        page->clearModified();
+    else
+        warnRecordNotStored();
+}
+
+void FillInWorkSpace::printRecordNotStored()
+{
+    m_recordStored = false;
+}
+
+// Once per print: a batch whose records all fail asks for one answer only.
+void FillInWorkSpace::warnRecordNotStored()
+{
+    if (m_recordWarningShown)
+        return;
+    m_recordWarningShown = true;
+    QString detail = tr("The ticket was printed, but its print record\ncould not be stored. The "
+                        "values stay on the page.");
+    const QString reason = saveFailureDetail();
+    if (!reason.isEmpty())
+        detail += QLatin1Char('\n') + reason;
+    showMessageBox(tr("The print record was not stored!"), detail, Warning, false, StandardBoxSize);
 }
 
 // ---- preview ----

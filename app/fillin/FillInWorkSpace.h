@@ -21,7 +21,9 @@ class WorkSpace;
 // page set-up and one job per ticket (per batch row). A job counts only when
 // the printer began and finished it: then ticketPrinted reports the values
 // for the print record; a failed job says so, reports nothing, leaves the
-// page modified and ends the print.
+// page modified and ends the print. A print record that cannot be stored
+// (the receiver calls printRecordNotStored) is warned about once per print
+// and leaves the page modified, so the typed values are not lost.
 class FillInWorkSpace : public QWidget
 {
     Q_OBJECT
@@ -47,6 +49,9 @@ public:
     // offsets in millimetres, rows counted from 1.
     void printWithValues(bool batch, bool landscape, int fromRow, int toRow, int copies,
                          double horizontalMm, double verticalMm);
+
+    // Told by the receiver of ticketPrinted when the record was not stored.
+    void printRecordNotStored();
 
     QPrinter *printer() const { return m_printer.get(); }
     PrintDialog *printDialog() const;
@@ -74,7 +79,10 @@ private:
     QList<int> batchRows(int fromRow, int toRow) const;
     bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row);
     void reportFailedJob(QPrinter *printer);
+    void warnRecordNotStored();
 
+    bool m_recordStored = true;
+    bool m_recordWarningShown = false;
     QStackedWidget *m_fillInStack = nullptr;
     QPointer<PrintPreview> m_preview;
     std::unique_ptr<QPrinter> m_previewPrinter;

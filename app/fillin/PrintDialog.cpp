@@ -78,6 +78,7 @@ QLabel *PrintDialog::createRowLabel(const QString &text)
     setFontHinting(label);
     label->setFixedWidth(scaledPx(110));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setObjectName(QStringLiteral("rowLabel"));
     return label;
 }
 
@@ -114,7 +115,22 @@ void PrintDialog::initUi()
     layout->addStretch();
     addButtonRow(layout);
     layout->addSpacing(c);
+    alignRowLabels();
     connectUi();
+}
+
+// The row labels share one width, so the fields line up: the designed one,
+// or what the longest label needs in the language shown.
+void PrintDialog::alignRowLabels()
+{
+    const QList<QLabel *> labels = findChildren<QLabel *>(QStringLiteral("rowLabel"));
+    int width = 0;
+    for (QLabel *label : labels)
+        width = qMax(width, textRoomFor(label, label->text()).width());
+    for (QLabel *label : labels) {
+        if (width > label->minimumWidth())
+            label->setFixedWidth(width);
+    }
 }
 
 void PrintDialog::addOrientationRow(QVBoxLayout *layout)

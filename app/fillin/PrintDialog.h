@@ -81,6 +81,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void alignRowLabels();
     void initUi();
     void addOrientationRow(QVBoxLayout *layout);
     void addPrinterRow(QVBoxLayout *layout);

@@ -47,6 +47,8 @@ QToolButton *PrintPreview::addZoomButton(const QString &text, const QString &ico
                                          "#404040;font-size: 14px;}QToolButton:hover{ "
                                          "background: #F2F7FA;}QToolButton:pressed{ background: "
                                          "#E8F0F6;}"));
+    // On a small screen the scaled width is narrower than the caption.
+    growFixedWidthToText(button, text, 4);
     m_toolBar->addWidget(button);
     return button;
 }

@@ -10,8 +10,11 @@ PdfPrinterOverride *installedOverride = nullptr;
 
 // A PDF printer that picks a fresh file before each job begins. QPainter::begin
 // asks the device for its engine, and the file name may change only while no
-// job is running. The job list is shared so that the printer may outlive the
-// override that made it.
+// job is running. A printer name that matches an installed queue makes
+// QPrinter switch to that queue's engine, so before a job the printer goes
+// back to PDF and only then hands out its engine: the engine it held before
+// may be gone by then. The job list is shared so that the printer may outlive
+// the override that made it.
 class JobFilePrinter : public QPrinter
 {
 public:
@@ -25,13 +28,16 @@ public:
     QPaintEngine *paintEngine() const override
     {
         QPaintEngine *engine = QPrinter::paintEngine();
-        if (engine && !engine->isActive()) {
-            const QString file = m_jobs->nextFile();
-            if (m_jobs->files.isEmpty() || m_jobs->files.constLast() != file)
-                m_jobs->files << file;
-            const_cast<JobFilePrinter *>(this)->setOutputFileName(file);
-        }
-        return engine;
+        if (engine && engine->isActive())
+            return engine;
+        auto *self = const_cast<JobFilePrinter *>(this);
+        if (outputFormat() != QPrinter::PdfFormat)
+            self->setOutputFormat(QPrinter::PdfFormat);
+        const QString file = m_jobs->nextFile();
+        if (m_jobs->files.isEmpty() || m_jobs->files.constLast() != file)
+            m_jobs->files << file;
+        self->setOutputFileName(file);
+        return QPrinter::paintEngine();
     }
 
 private:

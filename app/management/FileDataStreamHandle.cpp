@@ -69,8 +69,11 @@ TicketsTemplate FileDataStreamHandle::readFileTemplate()
     if (m_filePath.isEmpty())
         return TicketsTemplate();
     TicketFileDatabase file(m_filePath, QString(), QString());
-    return TicketFileDatabase::isOldTicketFile(m_filePath) ? file.readOldFileTemplate()
-                                                           : file.readFileTemplate();
+    const TicketsTemplate ticket = TicketFileDatabase::isOldTicketFile(m_filePath)
+                                       ? file.readOldFileTemplate()
+                                       : file.readFileTemplate();
+    m_fileFault = file.fault();
+    return ticket;
 }
 
 bool FileDataStreamHandle::importTicket(const QString &folderName, const QString &ticketName)

@@ -29,13 +29,17 @@ public:
     bool selectImportFile();
     QString filePath() const { return m_filePath; }
     // The chosen file's template; id -1 when no template of its name exists.
+    // A refused file gives a default record and sets fileFault().
     TicketsTemplate readFileTemplate();
+    // Why readFileTemplate refused the file (a TicketFileDatabase::Fault).
+    int fileFault() const { return m_fileFault; }
     bool importTicket(const QString &folderName, const QString &ticketName);
 
 private:
     static bool runTask(TicketFileHandleRunnable *task);
 
     QString m_filePath;
+    int m_fileFault = 0;
 };
 
 #endif // FILEDATASTREAMHANDLE_H

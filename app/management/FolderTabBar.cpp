@@ -60,9 +60,26 @@ void FolderTabBar::saveFolderOrder()
         names << tabText(i);
     if (!names.isEmpty()) {
         std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
-        facade->reorderFolders(names);
+        if (!facade->reorderFolders(names))
+            restoreOrder(facade->folderNames());
     }
     m_orderChanged = false;
+}
+
+// After a reorder that was not stored, tab i must again be the folder at
+// position i, or a later rename would aim at another folder's row.
+void FolderTabBar::restoreOrder(const QStringList &storedNames)
+{
+    for (int target = 0; target < storedNames.size() && target < count(); ++target) {
+        if (tabText(target) == storedNames.at(target))
+            continue;
+        for (int from = target + 1; from < count(); ++from) {
+            if (tabText(from) == storedNames.at(target)) {
+                moveTab(from, target);
+                break;
+            }
+        }
+    }
 }
 
 void FolderTabBar::wheelEvent(QWheelEvent *) {}

@@ -82,6 +82,7 @@ void HistoryRecord::buildTitleBar()
     m_clearButton = createPushButton(scaledPx(120), scaledPx(30), tr("Clear History"));
     m_clearButton->setCursor(Qt::PointingHandCursor);
     setFlatButtonStyle(m_clearButton, 16, QStringLiteral("#8C8C8C"), QStringLiteral("#FFFFFF"));
+    growFixedWidthToText(m_clearButton, m_clearButton->text(), 8);
     layout->addWidget(m_clearButton);
     m_layout->addWidget(m_titleBar);
 }
@@ -113,6 +114,9 @@ void HistoryRecord::buildExpandBar()
     setFlatButtonStyle(m_expandButton, scaledFontPx(18), QStringLiteral("#8C8C8C"),
                        QStringLiteral("#FFFFFF"));
     m_expandButton->setIcon(QIcon(QStringLiteral(":/common/Images/expand.svg")));
+    // Wide enough for the longest of the captions it takes in turn.
+    for (const QString &caption : {tr("Expand"), tr("Unexpand"), tr("No More")})
+        growFixedWidthToText(m_expandButton, caption, m_expandButton->iconSize().width() + 12);
     layout->addWidget(m_expandButton);
     layout->addStretch();
     m_layout->addWidget(m_expandBar);
@@ -267,7 +271,7 @@ void HistoryRecord::addRecordButton(const Entry &entry)
     }
     const QPixmap thumbnail =
         pixmapFromBytes(row.isBlankBackground() ? row.iconPicture() : row.backgroundPicture());
-    auto *ticket = new Ticket(row.ticketName(), row.folderName(), thumbnail, 1);
+    auto *ticket = new Ticket(row.ticketName(), row.folderName(), thumbnail, 1, m_recordArea);
     m_grid->addWidget(ticket, m_row, m_column);
     m_group->addButton(ticket);
     connect(ticket, &Ticket::ticketSignal, this,

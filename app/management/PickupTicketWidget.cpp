@@ -131,13 +131,16 @@ void PickupTicketWidget::loadFolders()
     std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
     const QStringList names = facade->folderNames();
     renumberFoldersIfNeeded(names);
+    // Only the folder shown builds its buttons now; the others when first
+    // shown (or asked about), so that start-up does not grow with them.
     for (const QString &name : names) {
         auto *folder = new TicketFolder(name);
-        loadFolderTickets(folder);
         addFolderPage(folder);
+        folder->setTicketLoader([this](TicketFolder *loaded) { loadFolderTickets(loaded); });
     }
 }
 
+// Read by the folder's name at the time the page is first shown.
 void PickupTicketWidget::loadFolderTickets(TicketFolder *folder)
 {
     std::unique_ptr<TicketsTemplateFacade> facade(createTicketsTemplateFacade());

@@ -31,7 +31,8 @@ Ticket::Ticket(const QString &ticketName, const QString &folderName, const QPixm
     m_layout = new QVBoxLayout;
     setLayout(m_layout);
 
-    m_thumbnailLabel = new QLabel;
+    // Every part is made under its parent, styled once where it stays.
+    m_thumbnailLabel = new QLabel(this);
     m_thumbnailLabel->setFixedSize(scaledPx(310), scaledPx(162));
     m_thumbnailLabel->setStyleSheet(
         QStringLiteral("QLabel{border: 3px solid #9d9d9d; background-color: #FFFFFF;}"));
@@ -41,7 +42,7 @@ Ticket::Ticket(const QString &ticketName, const QString &folderName, const QPixm
     m_maskLayout = new QVBoxLayout;
     m_maskLayout->setContentsMargins(0, 0, 0, 0);
     m_thumbnailLabel->setLayout(m_maskLayout);
-    m_mask = new SelectionMask;
+    m_mask = new SelectionMask(m_thumbnailLabel);
     m_mask->hide();
     m_mask->hideButtons();
     m_maskLayout->addWidget(m_mask);
@@ -59,7 +60,7 @@ Ticket::Ticket(const QString &ticketName, const QString &folderName, const QPixm
     m_thumbnailLabel->setGraphicsEffect(m_shadow);
 
     m_layout->addSpacing(scaledPx(50));
-    m_nameLabel = new QLabel(ticketName);
+    m_nameLabel = new QLabel(ticketName, this);
     m_nameLabel->setWordWrap(true);
     m_nameLabel->setAlignment(Qt::AlignHCenter);
     m_nameLabel->setStyleSheet(QStringLiteral("QLabel{font-size: ") +

@@ -6,6 +6,7 @@
 #include "DatabaseFileHelpers.h"
 #include "MainDatabase.h"
 #include "SqlTransaction.h"
+#include "TicketFileCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -149,6 +150,8 @@ int TicketFileDatabase::exportToFile()
     return 9;
 }
 
+// The version is read only from an ordinary table; anything else reads as
+// a missing table, and the template read then refuses the file.
 bool TicketFileDatabase::checkFileVersion()
 {
     if (!openFile(m_filePath, true)) {
@@ -156,7 +159,10 @@ bool TicketFileDatabase::checkFileVersion()
         return false;
     }
     const SystemVersion mine = m_versionDao.selectVersion(1, mainDb);
-    const SystemVersion theirs = m_versionDao.selectVersion(1, fileDb);
+    const TicketFileCheck check(m_fileConnection.database());
+    const bool readable =
+        check.limitValueSize() && check.isPlainTable(QStringLiteral("SystemVersion"));
+    const SystemVersion theirs = readable ? m_versionDao.selectVersion(1, fileDb) : SystemVersion();
     closeFile();
     return versionNumber(theirs.databaseVer()) <= versionNumber(mine.databaseVer());
 }
@@ -170,13 +176,39 @@ TicketsTemplate TicketFileDatabase::withConflictId(TicketsTemplate ticket)
 
 TicketsTemplate TicketFileDatabase::readFileTemplate()
 {
+    m_fault = NoFault;
     if (!openFile(m_filePath, true)) {
         closeFile();
         return TicketsTemplate();
     }
-    const TicketsTemplate ticket = m_templateDao.selectTemplateById(1, fileDb);
+    TicketsTemplate ticket;
+    QList<TicketsDetail> rows;
+    const bool read = readTicketFile(&ticket, &rows);
     closeFile();
+    if (!read) {
+        m_fault = DamagedFile;
+        return TicketsTemplate();
+    }
+    m_fault = nameFault(ticket.ticketName(), ticket.ticketName());
+    if (m_fault != NoFault) {
+        ticket.setId(-1);
+        return ticket;
+    }
     return withConflictId(ticket);
+}
+
+// The name rule of renaming applies; and a name that differs from a stored
+// one only in case is taken, unless it is the stored one being replaced.
+TicketFileDatabase::Fault TicketFileDatabase::nameFault(const QString &name,
+                                                        const QString &replaced)
+{
+    if (validatedName(name).isEmpty())
+        return RefusedName;
+    for (const QString &taken : m_templateDao.namesIgnoringCase(name)) {
+        if (taken != replaced)
+            return TakenName;
+    }
+    return NoFault;
 }
 
 TicketsTemplate TicketFileDatabase::readOldFileTemplate()
@@ -191,15 +223,21 @@ TicketsTemplate TicketFileDatabase::readOldFileTemplate()
     return withConflictId(ticket);
 }
 
-// Only a file with a named template row 1 and a readable control table is a
-// ticket file; a missing table must not read as an empty one.
+// Only a sound file (see TicketFileCheck) with a named template row 1 and a
+// readable control table is a ticket file; a missing table must not read as
+// an empty one, and every control row must belong to the template: a file
+// is taken whole or not at all.
 bool TicketFileDatabase::readTicketFile(TicketsTemplate *ticket, QList<TicketsDetail> *rows)
 {
+    const TicketFileCheck check(m_fileConnection.database());
+    if (!check.isSound())
+        return false;
     *ticket = m_templateDao.selectTemplateById(1, fileDb);
     ticket->setFolderName(m_folderName);
     bool read = false;
     *rows = m_detailDao.detailRows(ticket->ticketName(), fileDb, &read);
-    return read && !ticket->ticketName().isEmpty();
+    return read && !ticket->ticketName().isEmpty() &&
+           rows->size() == check.rowCount(QStringLiteral("TicketsDetail"));
 }
 
 bool TicketFileDatabase::readOldTicketFile(QList<TicketsTemplate> *templates,
@@ -214,23 +252,23 @@ bool TicketFileDatabase::readOldTicketFile(QList<TicketsTemplate> *templates,
            m_detailDao.readOldDetails([&](const TicketsDetail &row) { rows->append(row); });
 }
 
-// Nothing is added unless every template is named, no name is taken in the
-// main database by a ticket other than the one to replace or twice in the
-// file, and every control belongs to one of the templates and has a name
-// that may become a column name.
+// Nothing is added unless every template's name passes the name rule, no
+// name is taken in the main database (in any case) by a ticket other than
+// the one to replace or twice in the file, and every control belongs to one
+// of the templates and has a name that may become a column name.
 bool TicketFileDatabase::mayAdd(const QList<TicketsTemplate> &templates,
                                 const QList<TicketsDetail> &rows)
 {
     if (templates.isEmpty())
         return false;
     QSet<QString> names;
+    QSet<QString> folded;
     for (const TicketsTemplate &ticket : templates) {
         const QString name = ticket.ticketName();
-        if (name.isEmpty() || names.contains(name))
-            return false;
-        if (name != m_ticketName && m_templateDao.templateExists(name))
+        if (folded.contains(name.toCaseFolded()) || nameFault(name, m_ticketName) != NoFault)
             return false;
         names.insert(name);
+        folded.insert(name.toCaseFolded());
     }
     for (const TicketsDetail &row : rows) {
         if (!names.contains(row.ticketName()) || validatedName(row.widgetName()).isEmpty())

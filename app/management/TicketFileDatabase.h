@@ -28,6 +28,15 @@
 class TicketFileDatabase
 {
 public:
+    // Why a ticket file was refused by readFileTemplate.
+    enum Fault
+    {
+        NoFault,
+        DamagedFile, // damaged, cut short, or not a ticket file as the program writes them
+        RefusedName, // the template's name fails the name rule
+        TakenName    // a template of the name, written in another case, exists
+    };
+
     TicketFileDatabase(const QString &filePath, const QString &folderName,
                        const QString &ticketName);
     ~TicketFileDatabase();
@@ -45,8 +54,11 @@ public:
     // main database's; a missing version row reads as "1".
     bool checkFileVersion();
     // The file's template row; id -1 when the main database has no template
-    // of that name. A file without one gives a default record (empty name).
+    // of that name. A file that is refused gives a default record (empty
+    // name) and sets fault(); the whole file is checked here, so that the
+    // user is not asked about a file that the import would refuse.
     TicketsTemplate readFileTemplate();
+    Fault fault() const { return m_fault; }
     TicketsTemplate readOldFileTemplate();
 
     int exportStepCount() const { return m_tables.size(); }
@@ -62,6 +74,7 @@ private:
     bool writeTable(const QString &table, const TicketsTemplate &ticket);
     bool writeFile(const QString &path, const TicketsTemplate &ticket);
     bool readTicketFile(TicketsTemplate *ticket, QList<TicketsDetail> *rows);
+    Fault nameFault(const QString &name, const QString &replaced);
     bool readOldTicketFile(QList<TicketsTemplate> *templates, QList<TicketsDetail> *rows);
     bool mayAdd(const QList<TicketsTemplate> &templates, const QList<TicketsDetail> &rows);
     bool addToMainDatabase(const QList<TicketsTemplate> &templates,
@@ -78,6 +91,7 @@ private:
     QString m_ticketName;
     QStringList m_tables;
     std::atomic<int> m_doneSteps{0};
+    Fault m_fault = NoFault;
 };
 
 // A new TicketFileDatabase for the file, the folder and the ticket; the

@@ -49,10 +49,36 @@ QWidget *TicketFolder::buildFooter()
     QLabel *text = createLabel(tr("No More"), 150, 50);
     setLabelStyle(text, 22, QStringLiteral("#8C8C8C"));
     text->setAlignment(Qt::AlignCenter);
+    growFixedWidthToText(text, text->text());
     layout->addWidget(text);
     layout->addWidget(line());
     layout->addStretch();
     return footer;
+}
+
+void TicketFolder::setTicketLoader(std::function<void(TicketFolder *)> loader)
+{
+    m_loader = std::move(loader);
+    if (isVisible())
+        loadTickets();
+}
+
+// The buttons are part of what the page shows, so loading them on a const
+// question is no change a caller could notice.
+void TicketFolder::loadTickets() const
+{
+    if (!m_loader)
+        return;
+    auto *self = const_cast<TicketFolder *>(this);
+    const std::function<void(TicketFolder *)> loader = std::move(self->m_loader);
+    self->m_loader = nullptr;
+    loader(self);
+}
+
+void TicketFolder::showEvent(QShowEvent *event)
+{
+    loadTickets();
+    QWidget::showEvent(event);
 }
 
 QString TicketFolder::folderName() const
@@ -67,15 +93,21 @@ void TicketFolder::setFolderName(const QString &name)
         ticket->setFolderName(name);
 }
 
+// Made as the page's child, so that the button is styled once, where it
+// stays.
 Ticket *TicketFolder::addTicket(const QString &ticketName, const QPixmap &thumbnail)
 {
-    auto *ticket = new Ticket(ticketName, m_folderName, thumbnail, 0);
+    loadTickets();
+    if (Ticket *existing = findTicket(ticketName))
+        return existing;
+    auto *ticket = new Ticket(ticketName, m_folderName, thumbnail, 0, this);
     addTicketButton(ticket);
     return ticket;
 }
 
 void TicketFolder::addTicketButton(Ticket *ticket)
 {
+    loadTickets();
     m_group->addButton(ticket);
     ticket->setFolderName(m_folderName);
     placeInGrid(ticket);
@@ -111,6 +143,7 @@ QList<QWidget *> TicketFolder::takeGridWidgets()
 
 void TicketFolder::removeTicket(const QString &ticketName)
 {
+    loadTickets();
     Ticket *ticket = findTicket(ticketName);
     if (!ticket)
         return;
@@ -125,6 +158,7 @@ void TicketFolder::removeTicket(const QString &ticketName)
 
 QList<Ticket *> TicketFolder::tickets() const
 {
+    loadTickets();
     QList<Ticket *> result;
     for (QAbstractButton *button : m_group->buttons())
         result << static_cast<Ticket *>(button);
@@ -243,6 +277,7 @@ SearchTicketResultTopTip *TicketFolder::searchResultTip() const
 
 QGridLayout *TicketFolder::grid() const
 {
+    loadTickets();
     return m_grid;
 }
 

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QWidget>
+#include <functional>
 
 class QButtonGroup;
 class QGridLayout;
@@ -22,9 +23,17 @@ class TicketFolder : public QWidget
 public:
     explicit TicketFolder(const QString &folderName, QWidget *parent = nullptr);
 
+    // The folder's buttons are built when the page is first shown, or first
+    // asked about: loader then adds them (addTicket), once.
+    void setTicketLoader(std::function<void(TicketFolder *)> loader);
+    bool ticketsLoaded() const { return !m_loader; }
+    void loadTickets() const;
+
     QString folderName() const;
     // Also renames the folder of every button of the page.
     void setFolderName(const QString &name);
+    // A button of that name already there (the loader read the template
+    // just stored) is given back instead of a second one.
     Ticket *addTicket(const QString &ticketName, const QPixmap &thumbnail);
     void addTicketButton(Ticket *ticket);
     // The button goes once control returns to the event loop.
@@ -55,6 +64,7 @@ public slots:
     void endSearch();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
 
@@ -65,6 +75,7 @@ private:
     void showSearchResultTip(bool notFound);
 
     QString m_folderName;
+    std::function<void(TicketFolder *)> m_loader;
     bool m_searchView = false;
     QVBoxLayout *m_layout = nullptr;
     QGridLayout *m_grid = nullptr;

@@ -121,13 +121,14 @@ void QRibbonSection::beginColumn()
 
 void QRibbonSection::adjustButton(QAbstractButton *button, int sizeKind)
 {
-    if (sizeKind != 0 && sizeKind != 1)
-        return;
-    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    for (const IconRule &rule : iconRules) {
-        if (rule.kind == sizeKind && button->size() == ribbonScaledSize(rule.button)) {
-            button->setIconSize(ribbonScaledSize(rule.icon));
-            return;
+    if (sizeKind == 0 || sizeKind == 1) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        for (const IconRule &rule : iconRules) {
+            if (rule.kind == sizeKind && button->size() == ribbonScaledSize(rule.button)) {
+                button->setIconSize(ribbonScaledSize(rule.icon));
+                break;
+            }
         }
     }
+    fitRibbonCaption(button);
 }

@@ -1,8 +1,10 @@
 #include "TabPageTicketManagementSW.h"
 
 #include "QRibbonPushButton.h"
+#include "QRibbonScale.h"
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
+#include "WidgetFactories.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -44,6 +46,10 @@ void TabPageTicketManagementSW::buildPage()
     description->setStyleSheet(description->styleSheet() + "QLabel{color: " + "#8C8C8C" +
                                ";font-size: " + QString::number(scaledFontPx(14)) + "px;}");
 
+    // The descenders of the heading's scaled font need its whole height.
+    for (QLabel *label : {caption, description})
+        label->setMinimumHeight(textRoomFor(label, label->text()).height());
+
     grid->addWidget(logo, 0, 0);
     grid->addWidget(caption, 0, 1);
     grid->addWidget(description, 1, 0, 1, 2);
@@ -55,6 +61,8 @@ void TabPageTicketManagementSW::buildPage()
                                         tr("About"), QSize(79, 32));
     auto *help = new QRibbonPushButton(QIcon(":/common/Images/Help.svg"), tr("Help"),
                                        tr("Open instruction"), QSize(79, 32));
+    fitRibbonCaption(about);
+    fitRibbonCaption(help);
     auto *blockB = new QVBoxLayout;
     blockB->setAlignment(Qt::AlignBottom);
     auto *blockC = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "ApplicationSettings.h"
 #include "QRibbonComboBox.h"
 #include "QRibbonPushButton.h"
+#include "QRibbonScale.h"
 #include "QRibbonSection.h"
 #include "QRibbonToolButton.h"
 #include "ShellGlobals.h"
@@ -116,6 +117,8 @@ void TabPageTicketManagementStart::buildRightBlock()
                                         tr("About"), QSize(79, 32));
     auto *help = new QRibbonPushButton(QIcon(":/common/Images/Help.svg"), tr("Help"),
                                        tr("Open instruction"), QSize(79, 32));
+    fitRibbonCaption(about);
+    fitRibbonCaption(help);
 
     blockA->addWidget(label);
     blockA->addWidget(m_printSolutionCmbx);

@@ -3,6 +3,7 @@
 #include "ApplicationSettings.h"
 #include "QRibbonComboBox.h"
 #include "QRibbonPushButton.h"
+#include "QRibbonScale.h"
 #include "QRibbonSection.h"
 #include "QRibbonToolButton.h"
 #include "ShellGlobals.h"
@@ -86,6 +87,8 @@ void TabPageTicketPrint::buildRightBlock()
                                         tr("About"), QSize(79, 32));
     auto *help = new QRibbonPushButton(QIcon(":/common/Images/Help.svg"), tr("Help"),
                                        tr("Open instruction"), QSize(79, 32));
+    fitRibbonCaption(about);
+    fitRibbonCaption(help);
     auto *buttons = new QVBoxLayout;
     buttons->setSpacing(0);
     buttons->setAlignment(Qt::AlignBottom);

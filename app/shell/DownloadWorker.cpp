@@ -1,5 +1,7 @@
 #include "DownloadWorker.h"
 
+#include "ReplyGuard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QNetworkAccessManager>
@@ -39,6 +41,8 @@ void DownloadWorker::startDownload(const QString &folder, const QString &fileNam
         return;
     }
     m_reply = m_network->get(QNetworkRequest(url));
+    new ReplyGuard(m_reply, UpdateManifest::maxManifestSize,
+                   tr("The update information is too large."));
     connect(m_reply, &QNetworkReply::finished, this, &DownloadWorker::onManifestReceived);
 }
 
@@ -53,6 +57,11 @@ void DownloadWorker::onManifestReceived()
     QNetworkReply *reply = m_reply;
     m_reply = nullptr;
     reply->deleteLater();
+    const ReplyGuard *guard = ReplyGuard::of(reply);
+    if (guard && !guard->reason().isEmpty()) {
+        emit error(guard->reason());
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         emit error(reply->errorString());
         return;
@@ -76,6 +85,7 @@ void DownloadWorker::startPackage()
     m_received = 0;
     m_writeFailed = false;
     m_reply = m_network->get(QNetworkRequest(m_manifest.packageUrl));
+    new ReplyGuard(m_reply, m_manifest.size, tr("The update package is larger than announced."));
     connect(m_reply, &QNetworkReply::readyRead, this, &DownloadWorker::onPackageData);
     connect(m_reply, &QNetworkReply::finished, this, &DownloadWorker::onPackageFinished);
 }
@@ -108,6 +118,11 @@ void DownloadWorker::onPackageFinished()
     }
     if (m_writeFailed) {
         fail(tr("The update package cannot be written: %1").arg(m_file->errorString()));
+        return;
+    }
+    const ReplyGuard *guard = ReplyGuard::of(reply);
+    if (guard && !guard->reason().isEmpty()) {
+        fail(guard->reason());
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {

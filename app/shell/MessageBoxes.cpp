@@ -3,6 +3,7 @@
 #include "BaseInteractDlg.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
+#include "SqlFailureLog.h"
 #include "StyleHelpers.h"
 #include "WidgetFactories.h"
 
@@ -272,4 +273,11 @@ int askRecordAction()
         return answer.toInt();
     return runQuestionBox(request.headline, request.detail, secondary(QObject::tr("Cancel")),
                           primary(QObject::tr("Update")), primary(QObject::tr("Insert"), true));
+}
+
+QString saveFailureDetail()
+{
+    if (!isHeldByAnotherConnection(lastFailure()))
+        return QString();
+    return QObject::tr("Another program holds the database locked.\nTry again once it is done.");
 }

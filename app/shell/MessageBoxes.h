@@ -42,5 +42,9 @@ InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
 int askSaveModification();
 // 0 Insert, 1 Update, 2 anything else.
 int askRecordAction();
+// The detail text of a box that reports a failed save: when the data store's
+// last failure on this thread was the database held by another process, a
+// text saying so; else empty.
+QString saveFailureDetail();
 
 #endif // MESSAGEBOXES_H

@@ -1,5 +1,6 @@
 #include "NewVersionChecker.h"
 
+#include "ReplyGuard.h"
 #include "UpdateManifest.h"
 
 #include <QNetworkAccessManager>
@@ -31,6 +32,8 @@ void NewVersionChecker::checkNewVersion(const QString &identifier)
     }
     QNetworkRequest request(url);
     m_reply = m_network->get(request);
+    new ReplyGuard(m_reply, UpdateManifest::maxManifestSize,
+                   tr("The update information is too large."));
     connect(m_reply, &QNetworkReply::finished, this, &NewVersionChecker::onManifestReceived);
 }
 
@@ -54,6 +57,11 @@ void NewVersionChecker::onManifestReceived()
     reply->deleteLater();
     if (reply != m_reply)
         return; // superseded by a newer check
+    const ReplyGuard *guard = ReplyGuard::of(reply);
+    if (guard && !guard->reason().isEmpty()) {
+        finishWithError(guard->reason());
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         finishWithError(reply->errorString());
         return;

@@ -8,7 +8,9 @@
 #include <QFileDialog>
 #include <QFont>
 #include <QFontDialog>
+#include <QGuiApplication>
 #include <QMetaObject>
+#include <QScreen>
 
 namespace {
 PromptLayer::Answerer &installedAnswerer()
@@ -36,6 +38,29 @@ PromptRequest fileRequest(PromptRequest::Kind kind, const QString &caption, cons
     request.filter = filter;
     return request;
 }
+
+// Where a window of that size goes beside the anchor: below it, else above,
+// else to its right or left, moved onto the available area.
+QPoint placeBeside(const QSize &size, const QRect &anchor, const QRect &available)
+{
+    if (anchor.isEmpty())
+        return available.center() - QPoint(size.width() / 2, size.height() / 2);
+    const int gap = 4;
+    QPoint place(anchor.left(), anchor.bottom() + 1 + gap);
+    if (place.y() + size.height() > available.bottom() + 1) {
+        place.setY(anchor.top() - gap - size.height());
+        if (place.y() < available.top()) {
+            place.setY(anchor.top());
+            place.setX(anchor.right() + 1 + gap);
+            if (place.x() + size.width() > available.right() + 1)
+                place.setX(anchor.left() - gap - size.width());
+        }
+    }
+    place.setX(qBound(available.left(), place.x(), available.right() + 1 - size.width()));
+    place.setY(qBound(available.top(), place.y(), available.bottom() + 1 - size.height()));
+    return place;
+}
+
 } // namespace
 
 namespace PromptLayer {
@@ -145,15 +170,27 @@ bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString
     return ok;
 }
 
-QDateTime getDateTime(const QDateTime &initial, QWidget *parent)
+QDateTime getDateTime(const QDateTime &initial, const QRect &anchor)
 {
+    // Without a parent: a child of the view would be cut off at its edges.
+    CalendarWidget calendar(nullptr);
+    calendar.setDateTime(initial);
+    const QScreen *screen = anchor.isEmpty() ? nullptr : QGuiApplication::screenAt(anchor.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        calendar.move(placeBeside(calendar.size(), anchor, screen->availableGeometry()));
+
     PromptRequest request;
     request.kind = PromptRequest::Calendar;
     request.value = initial;
+    request.dialog = &calendar;
     QVariant answer;
-    if (ask(request, &answer))
-        return answer.toDateTime();
-    CalendarWidget calendar(parent);
+    if (ask(request, &answer)) {
+        if (answer.type() != QVariant::Int)
+            return answer.toDateTime();
+        return answer.toInt() == 1 ? calendar.currentDateTime() : QDateTime();
+    }
     if (calendar.showWithDatetime(initial) == 1)
         return calendar.currentDateTime();
     return QDateTime();

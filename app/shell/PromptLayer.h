@@ -3,6 +3,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,7 +45,8 @@ struct PromptRequest
     QString filter, path;             // file dialogs: filter and start folder / proposed file;
                                       // InputBox: path = the icon image
     QVariant value;                   // Color: QColor, Font: QFont, Calendar: QDateTime
-    QDialog *dialog = nullptr;        // Dialog: the dialog about to run
+    QDialog *dialog = nullptr;        // Dialog: the dialog about to run; Calendar: the calendar,
+                                      // loaded and placed
 };
 
 // Every prompt of the program passes through here: without an installed
@@ -67,8 +69,11 @@ QString getExistingDirectory(QWidget *parent, const QString &caption, const QStr
 QColor getColor(const QColor &initial, QWidget *parent, const QString &caption);
 // False when cancelled; *chosen is then left alone.
 bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString &caption);
-// The calendar of the date objects; an invalid value when cancelled.
-QDateTime getDateTime(const QDateTime &initial, QWidget *parent);
+// The calendar of the date objects, a window of its own placed beside the
+// object's rectangle on the screen (global coordinates; an empty one centres
+// it) and wholly on the screen's available area. An invalid value when
+// cancelled.
+QDateTime getDateTime(const QDateTime &initial, const QRect &anchor);
 // Runs the dialog modally; use instead of dialog->exec().
 int execDialog(QDialog *dialog);
 // True, with the answer, when an answerer is installed.

@@ -1,5 +1,6 @@
 #include "RunnablePrototype.h"
 
+#include "AppLog.h"
 #include "TaskConnection.h"
 
 RunnablePrototype::RunnablePrototype()
@@ -13,7 +14,14 @@ void RunnablePrototype::run()
 {
     {
         TaskConnection connection;
-        work();
+        if (connection.hasFailed()) {
+            m_connectionError = connection.errorText();
+            qCWarning(lcApp).noquote() << "background task not run:" << m_connectionError;
+            m_failed.store(true, std::memory_order_release);
+            m_started.store(true, std::memory_order_release);
+        } else {
+            work();
+        }
     }
     // The task's last access to itself: once the dialog sees it, the task
     // may be deleted.
@@ -37,6 +45,11 @@ void RunnablePrototype::keepFinalProgress()
 bool RunnablePrototype::isStarted() const
 {
     return m_started.load(std::memory_order_acquire);
+}
+
+QString RunnablePrototype::connectionError() const
+{
+    return isFinished() ? m_connectionError : QString();
 }
 
 bool RunnablePrototype::isFinished() const

@@ -2,6 +2,7 @@
 #define RUNNABLEPROTOTYPE_H
 
 #include <QRunnable>
+#include <QString>
 
 #include <atomic>
 
@@ -19,6 +20,8 @@
 //
 // While work() runs, mainDatabase() on the task's thread gives the task's own
 // connection to the main database, so data-access objects work unchanged.
+// When that connection cannot be opened, work() is not called and the task
+// fails with the connection's error.
 class RunnablePrototype : public QRunnable
 {
 public:
@@ -32,6 +35,9 @@ public:
     bool isFailed() const;
     int total() const;
     int progress() const;
+    // Why the task did not run: its own connection to the main database
+    // could not be opened (the driver's text); empty otherwise.
+    QString connectionError() const;
 
 protected:
     virtual void work();
@@ -47,6 +53,7 @@ protected:
 
 private:
     std::atomic<int> m_finalProgress{0};
+    QString m_connectionError; // published by m_finished
 };
 
 #endif // RUNNABLEPROTOTYPE_H

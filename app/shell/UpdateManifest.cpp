@@ -89,6 +89,10 @@ bool UpdateManifest::parse(const QByteArray &json, const QUrl &baseUrl, UpdateMa
         *reason = tr("The update information is not readable.");
         return false;
     }
+    if (read.size > maxPackageSize) {
+        *reason = tr("The update package is announced larger than any installer can be.");
+        return false;
+    }
     if (!isAllowedUrl(read.packageUrl)) {
         *reason = tr("The update package is not offered over a secure connection.");
         return false;

@@ -23,8 +23,15 @@ public:
     QUrl packageUrl;   // resolved against the manifest's address
     QString notes;
 
+    // No real manifest comes near this; a longer answer is refused unread.
+    static constexpr qint64 maxManifestSize = 1024 * 1024;
+    // A package announced larger than any installer could be is refused
+    // before its download starts.
+    static constexpr qint64 maxPackageSize = qint64(2) * 1024 * 1024 * 1024;
+
     // Reads a manifest fetched from baseUrl; false with a reason when any
-    // field is missing or malformed or the package address is not allowed.
+    // field is missing or malformed, the package is announced larger than
+    // maxPackageSize or its address is not allowed.
     static bool parse(const QByteArray &json, const QUrl &baseUrl, UpdateManifest *manifest,
                       QString *reason);
     // The configured manifest address, empty when none is set.

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,4 +135,30 @@ QSpinBox *createSpinBox(int width, int height, int minimum, int maximum)
     spin->setFixedSize(width, height);
     spin->setRange(minimum, maximum);
     return spin;
+}
+
+QSize textRoomFor(QWidget *widget, const QString &text)
+{
+    // The style sheet's font size is set on the widget when it is polished.
+    widget->ensurePolished();
+    const QFontMetrics metrics(widget->font());
+    int width = 0;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = qMax(width, metrics.horizontalAdvance(line));
+    return QSize(width, lines.size() * metrics.height() + (lines.size() - 1) * metrics.leading());
+}
+
+void growFixedWidthToText(QWidget *widget, const QString &text, int extra)
+{
+    const int needed = textRoomFor(widget, text).width() + extra;
+    if (needed > widget->minimumWidth())
+        widget->setFixedWidth(needed);
+}
+
+void growFixedHeightToText(QWidget *widget, const QString &text, int extra)
+{
+    const int needed = textRoomFor(widget, text).height() + extra;
+    if (needed > widget->minimumHeight())
+        widget->setFixedHeight(needed);
 }

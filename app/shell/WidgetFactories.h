@@ -1,6 +1,7 @@
 #ifndef WIDGETFACTORIES_H
 #define WIDGETFACTORIES_H
 
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -11,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class QWidget;
 
 // Plain Qt widgets, made without parent, with font hinting, fixed sizes and
 // validators set; the caller's layout adopts them. A fixed width or height
@@ -37,5 +39,13 @@ QComboBox *createComboBox(int width, int height, bool editable, const char *patt
 // Unscaled fixed size, always applied.
 QDoubleSpinBox *createDoubleSpinBox(int width, int height, double minimum, double maximum);
 QSpinBox *createSpinBox(int width, int height, int minimum, int maximum);
+
+// The width and height a text takes (one line per '\n') in the font the
+// widget's style sheet gives it.
+QSize textRoomFor(QWidget *widget, const QString &text);
+// A widget whose size the design fixes grows to what its text needs plus
+// the given room for padding, borders and icon; never below the fixed size.
+void growFixedWidthToText(QWidget *widget, const QString &text, int extra = 0);
+void growFixedHeightToText(QWidget *widget, const QString &text, int extra = 0);
 
 #endif // WIDGETFACTORIES_H

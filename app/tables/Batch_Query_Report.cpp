@@ -1,5 +1,7 @@
 #include "Batch_Query_Report.h"
 
+#include "ReportTableModel.h"
+
 #include "DAOFactory.h"
 #include "DataStoreHelpers.h"
 #include "ErrorMessage.h"
@@ -143,7 +145,7 @@ void Batch_Query_Report::onDoubleClicked(const QModelIndex &index)
                            StandardBoxSize);
             cell = m_tableView->currentIndex();
         } else {
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
+            showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
                            StandardBoxSize);
         }
     }
@@ -187,7 +189,7 @@ bool Batch_Query_Report::confirmSaveBeforeBack()
                        StandardBoxSize);
         return true;
     }
-    showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
+    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false, StandardBoxSize);
     return false;
 }
 
@@ -197,6 +199,31 @@ void Batch_Query_Report::setCellByColumnName(int row, const QString &columnName,
     const int column = columnIndexOf(importedColumnName(columnName));
     if (column != 0)
         m_tableModel->setData(m_tableModel->index(row, column), text, Qt::EditRole);
+}
+
+// An empty cell is stored as an empty text, not as NULL, as appendRow leaves
+// the first column.
+bool Batch_Query_Report::appendImportedRows(const QStringList &columnNames,
+                                            const QList<QStringList> &values, int begin, int end)
+{
+    QVector<int> targets;
+    for (const QString &name : columnNames)
+        targets << columnIndexOf(importedColumnName(name));
+    auto *model = static_cast<ReportTableModel *>(m_tableModel);
+    const auto text = [](const QString &value) {
+        return value.isNull() ? QStringLiteral("") : value;
+    };
+    return model->appendRows(end - begin, [&](int i, QSqlRecord &record) {
+        record.setValue(1, QStringLiteral(""));
+        record.setGenerated(1, true);
+        const int row = begin + i;
+        for (int c = 0; c < targets.size() && c < values.size(); ++c) {
+            if (targets.at(c) == 0 || row >= values.at(c).size())
+                continue;
+            record.setValue(targets.at(c), text(values.at(c).at(row)));
+            record.setGenerated(targets.at(c), true);
+        }
+    });
 }
 
 void Batch_Query_Report::exportToExcel()

@@ -50,6 +50,12 @@ public:
     // are still in the model.
     bool confirmSaveBeforeBack();
     void setCellByColumnName(int row, const QString &columnName, const QString &text);
+    // Appends the rows [begin, end) of the imported columns as rows to be
+    // saved: values.at(c) holds the texts of the column that goes into the
+    // table column named columnNames.at(c) (by its header); a missing value
+    // or a column of no such name leaves the cell as appendRow would.
+    bool appendImportedRows(const QStringList &columnNames, const QList<QStringList> &values,
+                            int begin, int end);
 
     // Runs the batch import wizard on this page to its end.
     void showImportBatchDialog();

@@ -23,7 +23,7 @@ int ExportQueryToExcelRunnable::errorCode() const
 
 QString ExportQueryToExcelRunnable::errorText() const
 {
-    return m_errorText;
+    return m_errorText.isEmpty() ? connectionError() : m_errorText;
 }
 
 void ExportQueryToExcelRunnable::work()

@@ -6,6 +6,7 @@
 #include "DatabaseConnectionParam.h"
 #include "ErrorMessage.h"
 #include "MessageBoxes.h"
+#include "OLEDBConnection.h"
 #include "OpenFileWidget.h"
 #include "PromptLayer.h"
 #include "SelectTableWidget.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -55,12 +57,6 @@ void rowRange(int content, int first, int last, int n, int *begin, int *end)
     const int high = qBound(1, qMax(first, last), qMax(n, 1));
     *begin = n > 0 ? low - 1 : 0;
     *end = n > 0 ? high : 0;
-}
-
-// An empty cell is stored as an empty text, not as NULL.
-QString cellText(const QString &value)
-{
-    return value.isNull() ? QStringLiteral("") : value;
 }
 
 QString matchedColumn(const QMap<int, QString> &entry)
@@ -295,53 +291,67 @@ void ImportBatchDialog::onClickedCloseFile()
     showFirstPage();
 }
 
-// Cover first empties the table and saves that on its own; if that fails
-// nothing is imported, since the new rows would land among rows still
-// pending deletion. A failed save of the imported rows is reported and they
-// stay pending on the page.
+// The sheet is read once, for every matched column together, and the rows
+// go into the page in one insertion. Cover marks the page's rows for removal
+// instead of saving that at once, so that one save removes the old rows and
+// stores the new ones in one transaction: the table holds wholly the old
+// rows or wholly the new ones. A failed save is reported and the rows stay
+// pending on the page.
 void ImportBatchDialog::onClickedOk()
 {
     const QList<QMap<int, QString>> matches = m_settingsWidget->columnMatches();
     const QString sheet = m_sheetWidget->currentSheet();
-    const int n = m_connection ? m_connection->rowCount(sheet) : 0;
-
-    int start = m_tableView->model() ? m_tableView->model()->rowCount() : 0;
-    if (m_settingsWidget->importMethod() == Cover) {
-        if (!m_reportPage->clearTable()) {
-            showMessageBox(tr("Save modified data error!"),
-                           tr("The table could not be cleared, so nothing was imported."), Warning,
-                           false, StandardBoxSize);
-            endRejected();
-            return;
-        }
-        start = 0;
+    const QStringList tableColumns = tableColumnNames();
+    const QStringList known = worksheetColumnNames();
+    QStringList sheetColumns;
+    QStringList targets;
+    for (int i = 0; i < matches.size(); ++i) {
+        const QString column = matchedColumn(matches.at(i));
+        if (column.isEmpty() || column == noColumn || !known.contains(column))
+            continue;
+        sheetColumns << column;
+        targets << tableColumns.value(i);
     }
-
+    auto *workbook = qobject_cast<OLEDBConnection *>(m_connection);
+    const QList<QStringList> values = workbook && !sheetColumns.isEmpty()
+                                          ? workbook->readColumns(sheet, sheetColumns)
+                                          : QList<QStringList>();
+    const int n = m_connection ? m_connection->rowCount(sheet) : 0;
     int begin = 0;
     int end = 0;
     rowRange(m_settingsWidget->importContent(), m_settingsWidget->firstRow(),
              m_settingsWidget->lastRow(), n, &begin, &end);
-    for (int row = begin; row < end; ++row)
-        m_reportPage->appendRow();
 
-    // The page's columns do not change while the rows are written.
-    const QStringList tableColumns = tableColumnNames();
-    for (int i = 0; i < matches.size(); ++i) {
-        const QString column = matchedColumn(matches.at(i));
-        if (column.isEmpty() || column == noColumn || !m_connection)
-            continue;
-        const QStringList values = m_connection->columnValues(sheet, column);
-        const int last = qMin(end, values.size());
-        for (int j = begin; j < last; ++j)
-            m_reportPage->setCellByColumnName(start + j - begin, tableColumns.value(i),
-                                              cellText(values.at(j)));
-    }
+    const bool cover = m_settingsWidget->importMethod() == Cover;
+    if (cover && !confirmCover(sheetColumns.isEmpty(), end <= begin))
+        return;
+    if (cover)
+        m_reportPage->tableModel()->removeRows(0, m_reportPage->tableModel()->rowCount());
+    m_reportPage->appendImportedRows(targets, values, begin, end);
 
     if (m_reportPage->saveTable() != ErrorMessage::NoError) {
-        showMessageBox(tr("Save modified data error!"), QString(), Warning, false, StandardBoxSize);
+        showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                       StandardBoxSize);
         endRejected();
         return;
     }
     closeConnection();
     done(QDialog::Accepted);
+}
+
+// Cover that would only blank the batch table asks first; false keeps the
+// wizard on its last step.
+bool ImportBatchDialog::confirmCover(bool noColumnMatched, bool noRows)
+{
+    if (noRows)
+        return showMessageBox(tr("Remove every row of the batch table?"),
+                              tr("The sheet has no rows to import, so Cover leaves the batch "
+                                 "table empty."),
+                              Tips, true, StandardBoxSize);
+    if (noColumnMatched)
+        return showMessageBox(tr("Remove every row of the batch table?"),
+                              tr("No worksheet column is matched, so Cover replaces every row "
+                                 "with an empty one."),
+                              Tips, true, StandardBoxSize);
+    return true;
 }

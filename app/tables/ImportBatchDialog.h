@@ -55,6 +55,7 @@ private:
     QStringList worksheetColumnNames() const;
     void warn(const QString &text);
     void endRejected();
+    bool confirmCover(bool noColumnMatched, bool noRows);
     bool importedRowRange(int rowCount, int *begin, int *end) const;
 
     OpenFileWidget *m_fileWidget = nullptr;

@@ -56,7 +56,7 @@ bool InfoBrowseWidget::askSaveModifiedTables()
             showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
                            StandardBoxSize);
         else if (result == ErrorMessage::SaveOrCommandFailed)
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
+            showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
                            StandardBoxSize);
     }
     return true;
@@ -87,7 +87,7 @@ void InfoBrowseWidget::importFromExcel()
     const bool finished = dialog.exec() == 1;
     const int code = task->errorCode();
     if (!finished || code != ErrorMessage::NoError) {
-        reportImportFailure(code);
+        reportImportFailure(code, task->errorText());
         return;
     }
     const InfoImportResult result = task->importResult();
@@ -109,8 +109,22 @@ void InfoBrowseWidget::importFromExcel()
                        Warning, false, StandardBoxSize);
 }
 
-void InfoBrowseWidget::reportImportFailure(int code)
+void InfoBrowseWidget::reportImportFailure(int code, const QString &name)
 {
+    if (code == ErrorMessage::ImportTooManyColumns)
+        showMessageBox(tr("Failed to import !"),
+                       tr("Sheet %1 has more than %2 columns,\nmore than a table can hold.\n"
+                          "Nothing was imported.")
+                           .arg(name)
+                           .arg(InfoRecordRunnable::maxImportedColumns),
+                       Warning, false, StandardBoxSize);
+    else if (code == ErrorMessage::ImportRepeatedName)
+        showMessageBox(tr("Failed to import !"),
+                       tr("Column name %1 is repeated.\nColumn names should differ from each "
+                          "other \n(letter case is ignored).")
+                           .arg(name),
+                       Warning, false, StandardBoxSize);
+
     if (code == ErrorMessage::ImportOpenFailed)
         showMessageBox(tr("Failed to import !"),
                        tr("Cannot Open Database File\nPlease Close Database File and Retry,\nor "
@@ -146,19 +160,37 @@ QString InfoBrowseWidget::freeTableName(const QString &name) const
     return tableName;
 }
 
-// A sheet whose table cannot be created is skipped; a table that cannot take
-// its columns or rows stays, and the sheet counts as failed.
+// A sheet becomes its table in one transaction (summary rows, the table
+// with all its columns, every row): a sheet that fails leaves nothing behind
+// and is skipped.
 bool InfoBrowseWidget::importSheet(const InfoImportResult &result, const QString &sheetName)
 {
     if (!isSheetEntry(sheetName))
         return false;
+    InfoImportSheet sheet;
+    for (const InfoImportSheet &candidate : result.sheets) {
+        if (candidate.infoName + QLatin1Char('$') == sheetName)
+            sheet = candidate;
+    }
+    QStringList columns;
+    for (const QString &column : qAsConst(sheet.columns))
+        columns << ReportSpace::importedColumnName(column);
+    QList<QStringList> values;
+    for (const QString &column : qAsConst(sheet.columns)) {
+        QStringList texts;
+        for (const InfoImportColumn &read : result.columns) {
+            if (read.sheetName == sheetName && read.columnName == column)
+                texts = read.values;
+        }
+        values << texts;
+    }
     const QString tableName = freeTableName(sheetName.chopped(1));
     InfoSummary summary;
     summary.setInfoName(tableName);
     summary.setColumnName(QStringLiteral("id"));
     summary.setTableSort(m_tabs->count());
     std::unique_ptr<InfoTableService> service(createInfoTableService());
-    if (!service->createInfoTable(summary))
+    if (!service->importInfoTable(summary, columns, values, sheet.rowCount))
         return false;
     service.reset();
     auto *page = new InfoTabPage(tableName);
@@ -166,31 +198,8 @@ bool InfoBrowseWidget::importSheet(const InfoImportResult &result, const QString
     m_tabs->setCurrentIndex(index);
     m_tabs->updateLockIcon(index);
     page->setLocked(page->isLocked());
-
-    InfoImportSheet sheet;
-    for (const InfoImportSheet &candidate : result.sheets) {
-        if (candidate.infoName + QLatin1Char('$') == sheetName)
-            sheet = candidate;
-    }
-    bool filled = true;
-    for (const QString &column : qAsConst(sheet.columns))
-        filled = addImportedColumn(column, page) && filled;
-    for (int row = 0; row < sheet.rowCount; ++row)
-        filled = page->appendRow() && filled;
-    for (const InfoImportColumn &column : result.columns) {
-        if (column.sheetName != sheetName)
-            continue;
-        for (int row = 0; row < column.values.size(); ++row)
-            page->setCellByColumnName(row, column.columnName, column.values.at(row));
-    }
-    filled = m_tabs->saveCurrentPage() == ErrorMessage::NoError && filled;
     page->scrollBottomThenTop();
-    return filled;
-}
-
-bool InfoBrowseWidget::addImportedColumn(const QString &columnName, InfoTabPage *page)
-{
-    return page->createColumn(ReportSpace::importedColumnName(columnName));
+    return true;
 }
 
 void InfoBrowseWidget::paintEvent(QPaintEvent *event)

@@ -37,10 +37,9 @@ protected:
 
 private:
     static bool isSheetEntry(const QString &sheetName);
-    void reportImportFailure(int code);
+    void reportImportFailure(int code, const QString &name);
     QString freeTableName(const QString &name) const;
     bool importSheet(const InfoImportResult &result, const QString &sheetName);
-    bool addImportedColumn(const QString &columnName, InfoTabPage *page);
 
     QVBoxLayout *m_layout = nullptr;
     InfoTabWidget *m_tabs = nullptr;

@@ -31,7 +31,7 @@ int InfoRecordRunnable::errorCode() const
 
 QString InfoRecordRunnable::errorText() const
 {
-    return m_errorText;
+    return m_errorText.isEmpty() ? connectionError() : m_errorText;
 }
 
 InfoImportResult InfoRecordRunnable::importResult() const
@@ -103,9 +103,11 @@ void InfoRecordRunnable::importWorkbook()
     m_tabWidget->closeExcelImport();
 }
 
-// Column names must pass the name rule and stay apart from each other as the
-// database compares them (without case, "ID" taken as "ID_"); the first
-// column that does not ends the sheet with code 11.
+// Column names must pass the name rule (else code 11) and stay apart from
+// each other as the database compares them (without case, "ID" taken as
+// "ID_"; else code 14); a sheet wider than a table can be is refused with
+// code 13 before its values are read. Every column of a sheet is read in one
+// pass over it.
 void InfoRecordRunnable::readSheet(const QString &name)
 {
     if (name.contains(QLatin1String("xlnm#_FilterDatabas")) || !name.endsWith(QLatin1Char('$')))
@@ -117,15 +119,33 @@ void InfoRecordRunnable::readSheet(const QString &name)
     }
     OLEDBConnection *connection = m_tabWidget->excelImportConnection();
     const QStringList columns = connection->columns(name);
-    m_sheets << InfoImportSheet{infoName, columns, connection->rowCount(name)};
+    if (columns.size() > maxImportedColumns) {
+        m_errorCode = ErrorMessage::ImportTooManyColumns;
+        m_errorText = infoName;
+        return;
+    }
+    // The columns before the first refused one are read (and kept), the
+    // rest not.
     QSet<QString> kept;
-    for (const QString &column : columns) {
+    int accepted = 0;
+    for (; accepted < columns.size(); ++accepted) {
+        const QString column = columns.at(accepted);
         const QString key = ReportSpace::importedColumnName(column).toCaseFolded();
-        if (validatedName(column).isEmpty() || kept.contains(key)) {
+        if (validatedName(column).isEmpty()) {
             m_errorCode = ErrorMessage::ImportInvalidName;
-            return;
+            break;
+        }
+        if (kept.contains(key)) {
+            m_errorCode = ErrorMessage::ImportRepeatedName;
+            m_errorText = column;
+            break;
         }
         kept.insert(key);
-        m_columns << InfoImportColumn{name, column, connection->columnValues(name, column)};
     }
+    const QStringList read = columns.mid(0, accepted);
+    const QList<QStringList> values =
+        read.isEmpty() ? QList<QStringList>() : connection->readColumns(name, read);
+    m_sheets << InfoImportSheet{infoName, columns, connection->rowCount(name)};
+    for (int i = 0; i < read.size(); ++i)
+        m_columns << InfoImportColumn{name, read.at(i), values.value(i)};
 }

@@ -20,8 +20,12 @@ public:
     ~InfoRecordRunnable() override;
 
     int errorCode() const;
-    // The writer's reason for a failed export; empty when it gave none.
+    // The writer's reason for a failed export; empty when it gave none. For
+    // an import refused for its columns: the sheet's name (too many columns)
+    // or the repeated column name.
     QString errorText() const;
+    // SQLite's 2,000 columns, less the id.
+    static constexpr int maxImportedColumns = 1999;
     InfoImportResult importResult() const;
 
 protected:

@@ -393,7 +393,7 @@ int InfoWidget::onDeleteRow()
     if (!showMessageBox(tr("Delete Rows ?"), QString(), Tips, true, StandardBoxSize))
         return NoCurrentTable;
     if (!page->deleteSelectedRows()) {
-        showTips(tr("Delete Rows error!"));
+        showTips(tr("Delete Rows error!"), saveFailureDetail());
         return DeleteFailed;
     }
     showTips(tr("Delete Rows success!"));
@@ -445,7 +445,7 @@ int InfoWidget::saveCurrentTable()
         showMessageBox(tr("Save modified data Success!"), QString(), Correct, false,
                        StandardBoxSize);
     else
-        showWarning(tr("Save modified data error!"));
+        showWarning(tr("Save modified data error!"), saveFailureDetail());
     return result;
 }
 

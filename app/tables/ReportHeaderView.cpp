@@ -23,7 +23,7 @@ void ReportHeaderView::mousePressEvent(QMouseEvent *event)
         }
         // A failed save keeps the edits; sorting now would drop them.
         if (m_page->saveTable() != ErrorMessage::NoError) {
-            showMessageBox(tr("Save modified data error!"), QString(), Warning, false,
+            showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
                            StandardBoxSize);
             event->accept();
             return;

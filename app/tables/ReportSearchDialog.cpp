@@ -43,6 +43,12 @@ void ReportSearchDialog::initUi()
     setFontHinting(m_preciseBox);
     m_rows[1]->addWidget(m_preciseBox);
     m_replaceLabel = createLabel(tr("Replace Content"), 100, 24);
+    // Both captions share the width the longer one needs, the designed 100
+    // at least, so that the fields line up.
+    for (QLabel *label : {m_searchLabel, m_replaceLabel}) {
+        growFixedWidthToText(label, m_searchLabel->text());
+        growFixedWidthToText(label, m_replaceLabel->text());
+    }
     m_replaceEdit = createLineEdit(350, 24, 0, QString(), nullptr);
     m_rows[2]->addWidget(m_replaceLabel);
     m_rows[2]->addWidget(m_replaceEdit);

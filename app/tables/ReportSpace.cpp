@@ -74,25 +74,17 @@ QSqlTableModel *ReportSpace::tableModel() const
     return m_tableModel;
 }
 
-// Whatever fails, the statements or the commit, the transaction is rolled
-// back and every edit is pending again as it was typed, so nothing is lost and
-// the next save writes each edit once.
+// Whatever fails, beginning, the statements or the commit, the transaction is
+// rolled back and every edit stays pending as it was typed, so nothing is lost
+// and the next save writes each edit once.
 int ReportSpace::saveTable()
 {
     const QModelIndex current = m_tableView->currentIndex();
     m_tableView->setFocus(Qt::OtherFocusReason);
     // Every page's model is made by reloadModel.
     auto *model = static_cast<ReportTableModel *>(m_tableModel);
-    QSqlDatabase database = model->database();
-    if (!database.transaction())
-        return ErrorMessage::SaveOrCommandFailed;
-    const QVector<ReportTableModel::PendingRow> pending = model->pendingRows();
-    int result = ErrorMessage::NoError;
-    if (!model->submitAll() || !database.commit()) {
-        database.rollback();
-        model->restorePendingRows(pending);
-        result = ErrorMessage::SaveOrCommandFailed;
-    }
+    const int result =
+        model->submitPendingRows() ? ErrorMessage::NoError : ErrorMessage::SaveOrCommandFailed;
     if (current.row() >= 0 && current.column() >= 0 && m_tableView->model())
         m_tableView->setCurrentIndex(m_tableModel->index(current.row(), current.column()));
     return result;

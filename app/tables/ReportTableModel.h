@@ -4,6 +4,7 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QVector>
+#include <functional>
 
 // The model of every table page. SQLite reports no row count, so a plain
 // QSqlTableModel holds only the first 256 rows after a select; clearing,
@@ -35,7 +36,21 @@ public:
     bool select() override;
 
     QVector<PendingRow> pendingRows() const;
-    bool restorePendingRows(const QVector<PendingRow> &rows);
+    // Appends count rows to be inserted at the end, each filled as it is made
+    // by fill(i, record), i from 0: the fields it sets are written on save.
+    // One insertion for all rows keeps a large import linear, where a setData
+    // per cell would count every pending row each time.
+    bool appendRows(int count, const std::function<void(int, QSqlRecord &)> &fill);
+
+    // Writes every pending edit in one transaction of the model's database,
+    // then reads the table again. Whatever fails, beginning, a statement or
+    // the commit, is rolled back and leaves the model as it was: every edit
+    // still pending as typed, so the next call writes each edit once.
+    bool submitPendingRows();
+
+private:
+    bool writePendingRows(const QVector<PendingRow> &rows);
+    QString statementOf(const PendingRow &pending) const;
 };
 
 #endif // REPORTTABLEMODEL_H

@@ -196,9 +196,12 @@ void TableSettingsWidget::buildMatchingView()
     setFontHinting(m_matchingView);
     setFontHinting(m_matchingView->horizontalHeader());
     setFontHinting(m_matchingView->verticalHeader());
-    m_matchingView->horizontalHeader()->setFixedHeight(scaledPx(32));
     m_matchingView->horizontalHeader()->setStyleSheet(
         headerSheet(14, QStringLiteral("#333333"), QStringLiteral("#FAFAFA")));
+    // The designed height, or what the header's text and padding need.
+    m_matchingView->horizontalHeader()->setFixedHeight(qMax(
+        scaledPx(32), textRoomFor(m_matchingView->horizontalHeader(), tr("Table Name")).height() +
+                          2 * scaledPx(6) + 2));
     m_matchingView->verticalHeader()->setStyleSheet(
         headerSheet(12, QStringLiteral("#666666"), QStringLiteral("#FFFFFF")));
     m_matchingView->setStyleSheet(

@@ -14,6 +14,9 @@ QLabel *textLine(const QString &text, int width, int px, const QString &color)
     QLabel *label = createLabel(text, width, 30);
     label->setTextFormat(Qt::PlainText);
     setLabelStyle(label, px, color);
+    // The designed size, grown to what the text needs in the scaled font.
+    growFixedWidthToText(label, text);
+    growFixedHeightToText(label, text);
     return label;
 }
 } // namespace

@@ -16,11 +16,16 @@ namespace {
 const char *const telephoneText = "+1 555 0142 7300  +1 555 0142 7301";
 const char *const webAddress = "https://www.example.com/slipwright";
 
-QLabel *rowLabel(const QString &text, int width, Qt::Alignment alignment, const QString &color)
+// The designed size, grown to what the shown text needs in the scaled font.
+QLabel *rowLabel(const QString &text, int width, Qt::Alignment alignment, const QString &color,
+                 const QString &shownText = QString())
 {
     QLabel *label = createLabel(text, width, 24);
     label->setAlignment(alignment | Qt::AlignVCenter);
     setLabelStyle(label, 20, color);
+    const QString measured = shownText.isEmpty() ? text : shownText;
+    growFixedWidthToText(label, measured);
+    growFixedHeightToText(label, measured);
     return label;
 }
 
@@ -38,7 +43,9 @@ ContactInfoDialog::ContactInfoDialog(QWidget *parent) : BaseInteractDlg(QSize(72
 {
     auto *layout = new QHBoxLayout(contentWidget());
     layout->setContentsMargins(scaledPx(15), scaledPx(15), scaledPx(15), scaledPx(15));
-    QLabel *picture = createLabel(QString(), 140, 200);
+    // Scaled like the dialog, so that on a small screen the picture leaves
+    // the text lines their room.
+    QLabel *picture = createScaledLabel(QString(), 140, 200);
     picture->setPixmap(QPixmap(QStringLiteral(":/Settings/Images/contact.svg")));
     picture->setScaledContents(true);
     layout->addWidget(picture);
@@ -48,6 +55,7 @@ ContactInfoDialog::ContactInfoDialog(QWidget *parent) : BaseInteractDlg(QSize(72
     QLabel *heading = createLabel(tr("Contact Us"), 400, 26);
     heading->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setLabelStyle(heading, 24, QStringLiteral("#404040"));
+    growFixedHeightToText(heading, heading->text());
     lines->addWidget(heading);
 
     const QString grey = QStringLiteral("#8C8C8C");
@@ -58,7 +66,7 @@ ContactInfoDialog::ContactInfoDialog(QWidget *parent) : BaseInteractDlg(QSize(72
     const QUrl web(QString::fromLatin1(webAddress));
     const QString shown = web.toString(QUrl::RemoveScheme).mid(2);
     QLabel *link = rowLabel(QStringLiteral("<a href=\"%1\">%2</a>").arg(web.toString(), shown), 300,
-                            Qt::AlignLeft, QStringLiteral("#108EE9"));
+                            Qt::AlignLeft, QStringLiteral("#108EE9"), shown);
     link->setTextFormat(Qt::RichText);
     // The address opens through the launcher rather than by the label itself.
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);

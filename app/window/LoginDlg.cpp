@@ -118,6 +118,7 @@ QLineEdit *LoginDlg::addRow(QVBoxLayout *card, const QString &caption, int editW
     QLabel *label = createLabel(caption, truncated(80), 50);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setLabelStyle(label, 20, QStringLiteral("#404040"));
+    growFixedWidthToText(label, caption);
     row->addWidget(label);
     QLineEdit *edit = createLineEdit(editWidth, 50, 0, QString(), nullptr);
     setLineEditError(edit, false);

@@ -125,6 +125,7 @@ private:
     TicketProperty askTicketProperty(const QString &folderName, const QString &ticketName);
     void renameTicketButtons(const QString &oldName, const QString &folderName,
                              const QString &newName);
+    bool refuseTicketFile(int fault, const QString &ticketName);
     void removeTicketButtons(const QString &ticketName);
     void showNewThumbnail(const QString &folderName, const QString &ticketName,
                           const TicketProperty &property);

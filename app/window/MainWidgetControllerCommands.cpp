@@ -283,7 +283,7 @@ void MainWidgetController::onSaveReportRequested()
     if (result == ErrorMessage::NoError)
         showBox(tr("Save modified data Success!"), QString(), Correct);
     else if (result == ErrorMessage::SaveOrCommandFailed)
-        showBox(tr("Save modified data error!"), QString(), Warning);
+        showBox(tr("Save modified data error!"), saveFailureDetail(), Warning);
 }
 
 // Cancel discards the edits; a failed save keeps them, unlike a refresh.
@@ -311,7 +311,7 @@ void MainWidgetController::onDeleteRowRequested()
     if (m_reportPage->deleteSelectedRows())
         showBox(tr("Delete Rows success!"), QString(), Tips);
     else
-        showBox(tr("Delete Rows error!"), QString(), Tips);
+        showBox(tr("Delete Rows error!"), saveFailureDetail(), Tips);
 }
 
 void MainWidgetController::onSearchInfo(bool isPrecise, const QString &text)

@@ -96,11 +96,12 @@ void MainWidgetController::onQuitPrintRequested()
         onTabAboutToClose(ticketName);
 }
 
-// A print record that cannot be stored is not reported: the print itself
-// succeeded.
+// A print record that cannot be stored is warned about by the fill-in area,
+// which keeps the page modified.
 void MainWidgetController::onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values)
 {
-    m_reportPage->insertRecord(ticketName, values);
+    if (!m_reportPage->insertRecord(ticketName, values))
+        m_fillInPage->printRecordNotStored();
 }
 
 // The record replaces the values shown, so unsaved values of the open ticket

@@ -11,6 +11,7 @@
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "Ticket.h"
+#include "TicketFileDatabase.h"
 #include "TicketFolder.h"
 #include "TopTabBar.h"
 
@@ -145,6 +146,8 @@ void MainWidgetController::onImportTicketRequested()
         return;
     }
     const TicketsTemplate record = handle.readFileTemplate();
+    if (refuseTicketFile(handle.fileFault(), record.ticketName()))
+        return;
     bool ok = false;
     if (record.id() == -1) {
         ok = handle.importTicket(folder, QString());
@@ -171,6 +174,29 @@ void MainWidgetController::onImportTicketRequested()
     TicketFolder *page = m_folderTabs->currentFolder();
     if (page)
         m_picker->scrollToTicketLater(page->addTicket(record.ticketName(), thumbnail));
+}
+
+// A file refused by its template read is told why, before any question.
+bool MainWidgetController::refuseTicketFile(int fault, const QString &ticketName)
+{
+    const QString failed = tr("Ticket import failed.");
+    switch (fault) {
+    case TicketFileDatabase::DamagedFile:
+        showBox(failed, tr("The ticket file is damaged or incomplete.\nNothing was imported."),
+                Warning);
+        return true;
+    case TicketFileDatabase::RefusedName:
+        showBox(failed,
+                tr("Ticket name should contain Chinese characters, \nEnglish letters, Digits, "
+                   "underline only, \nand not be empty!"),
+                Warning);
+        return true;
+    case TicketFileDatabase::TakenName:
+        showBox(failed, tr("%1 already exists.").arg(ticketName), Warning);
+        return true;
+    default:
+        return false;
+    }
 }
 
 void MainWidgetController::removeTicketButtons(const QString &ticketName)

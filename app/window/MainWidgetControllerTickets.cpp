@@ -239,7 +239,7 @@ void MainWidgetController::onUpdateTicketPropertyRequested()
     record.setTicketWidth(property.ticketWidth);
     record.setTicketHeight(property.ticketHeight);
     if (!facade->updateTemplateProperties(record)) {
-        showBox(tr("Failed to save the ticket properties!"), QString(), Warning);
+        showBox(tr("Failed to save the ticket properties!"), saveFailureDetail(), Warning);
         return;
     }
     showNewThumbnail(folder, ticket, property);

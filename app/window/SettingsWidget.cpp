@@ -44,6 +44,8 @@ QToolButton *SettingsWidget::makeButton(const QString &text, const QString &icon
     button->setStyleSheet(QStringLiteral(
         "QToolButton{background: white; border: none;}QToolButton:hover{ background: "
         "#86e2d5;}QToolButton:pressed{ background: #66cc99;}"));
+    // A caption longer than the scaled side widens its button.
+    growFixedWidthToText(button, text, scaledPx(10));
     return button;
 }
 

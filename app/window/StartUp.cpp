@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QLockFile>
 #include <QPalette>
 #include <QScreen>
 #include <QSqlError>
@@ -36,6 +38,18 @@ bool restartRequested = false;
 QString mainDatabasePath()
 {
     return appDirPath + QLatin1Char('/') + mainDatabaseName();
+}
+
+// On stderr always, and in a box where a user can see one: without a screen
+// nobody could answer a box.
+void reportStartFailure(const QString &headline, const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    const QString platform = QGuiApplication::platformName();
+    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+        return;
+    showMessageBox(headline, text, Warning, false, StandardBoxSize);
 }
 
 } // namespace
@@ -90,19 +104,56 @@ void setupAppearance()
     qApp->setStyleSheet(applicationStyleSheet());
 }
 
+namespace {
+
+// The translators installed by the last call, so that choosing a language
+// again replaces them instead of stacking a second set under the first.
+QList<QTranslator *> &installedTranslators()
+{
+    static QList<QTranslator *> translators;
+    return translators;
+}
+
+void removeTranslators()
+{
+    for (QTranslator *translator : installedTranslators()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    installedTranslators().clear();
+}
+
+// Qt's own widgets (the calendar's month and day names among them) speak the
+// default locale's language: it follows the language option like the
+// translators do. Other options keep the system's locale.
+QLocale localeForLanguage(int option)
+{
+    switch (option) {
+    case 0:
+        return QLocale(QLocale::Chinese, QLocale::China);
+    case 1:
+        return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 2:
+        return QLocale(QLocale::Japanese, QLocale::Japan);
+    default:
+        return QLocale::system();
+    }
+}
+
+} // namespace
+
 void installTranslators(const QString &language)
 {
+    removeTranslators();
     // Qt asks the translator installed last first, so "_TextControl" wins
     // over "_LANG" over "_basic" for a text that several files hold.
     const QStringList suffixes{QStringLiteral("_basic.qm"), QStringLiteral("_LANG.qm"),
                                QStringLiteral("_TextControl.qm")};
-    QList<QTranslator *> translators;
-    for (int i = 0; i < suffixes.size(); ++i)
-        translators.append(new QTranslator);
-    for (int i = 0; i < suffixes.size(); ++i) {
-        translators[i]->load(appDirPath + QStringLiteral("/translations/") + language +
-                             suffixes[i]);
-        QCoreApplication::installTranslator(translators[i]);
+    for (const QString &suffix : suffixes) {
+        auto *translator = new QTranslator;
+        translator->load(appDirPath + QStringLiteral("/translations/") + language + suffix);
+        QCoreApplication::installTranslator(translator);
+        installedTranslators().append(translator);
     }
 }
 
@@ -113,6 +164,9 @@ void setupLanguage(ApplicationSettings &settings)
         installTranslators(QStringLiteral("Chinese"));
     else if (languageOption == 2)
         installTranslators(QStringLiteral("Japanese"));
+    else
+        removeTranslators();
+    QLocale::setDefault(localeForLanguage(languageOption));
 }
 
 void readPrintSolutions(ApplicationSettings &settings)
@@ -154,13 +208,33 @@ void reportDatabaseFailure(const QString &reason)
 {
     const QString path = QDir::toNativeSeparators(mainDatabasePath());
     const QString text = QObject::tr("Cannot open the database %1: %2").arg(path, reason);
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-    std::fflush(stderr);
-    // Without a screen nobody could answer a box.
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-        return;
-    showMessageBox(QObject::tr("Cannot open the database!"), text, Warning, false, StandardBoxSize);
+    reportStartFailure(QObject::tr("Cannot open the database!"), text);
+}
+
+QString applicationLockPath()
+{
+    return appDirPath + QStringLiteral("/Slipwright.lock");
+}
+
+bool lockApplicationFolder(QLockFile &lock)
+{
+    // A running copy holds its lock however long it runs: only a lock whose
+    // process has gone counts as stale. That test compares the running
+    // process's file name with the application name the lock holds, which
+    // is the program file's name as long as nobody sets another.
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    return lock.error() != QLockFile::LockFailedError;
+}
+
+void reportAlreadyRunning()
+{
+    const QString folder = QDir::toNativeSeparators(appDirPath);
+    reportStartFailure(QObject::tr("The program is already running!"),
+                       QObject::tr("Another copy of the program is already\nrunning on the folder "
+                                   "%1.\nUse that copy, or close it first.")
+                           .arg(folder));
 }
 
 void storeVersionRow()

@@ -4,6 +4,7 @@
 #include <QString>
 
 class ApplicationSettings;
+class QLockFile;
 
 // The steps of the program's start-up that main() runs in order; each is a
 // function of its own so that tests can run it in-process.
@@ -17,7 +18,9 @@ void setupAppearance();
 // The application style sheet that setupAppearance installs.
 QString applicationStyleSheet();
 // languageOption from the settings; 0 installs the "Chinese", 2 the
-// "Japanese" translators, any other option none.
+// "Japanese" translators, any other option none (an earlier call's are
+// removed). The default locale follows the option (Chinese, English,
+// Japanese; otherwise the system's).
 void setupLanguage(ApplicationSettings &settings);
 // printSolutionNameList, and currentPrintSolution when a default is named.
 void readPrintSolutions(ApplicationSettings &settings);
@@ -25,7 +28,7 @@ void readPrintSolutions(ApplicationSettings &settings);
 void readUpdateFlag(ApplicationSettings &settings);
 // Loads and installs the three translators of a language ("Chinese",
 // "Japanese") from the "translations" folder; a missing file leaves its
-// translator empty.
+// translator empty. Replaces the translators of an earlier call.
 void installTranslators(const QString &language);
 // "Slipwright 02.03.01.05" with the product name translated.
 QString mainWindowTitle();
@@ -36,6 +39,17 @@ QString prepareMainDatabase();
 // Tells why the main database cannot be used: on stderr with the file's
 // path, and in a message box where a user can see one.
 void reportDatabaseFailure(const QString &reason);
+// The lock file that lets one copy of the program at a time use the
+// application folder.
+QString applicationLockPath();
+// Takes the folder's lock for as long as lock lives. A lock whose process is
+// gone (a copy that was killed) is taken over; false only when a running copy
+// holds it. A folder where no lock file can be written is not refused here:
+// opening the database there decides.
+bool lockApplicationFolder(QLockFile &lock);
+// Tells that the program already runs on the folder, as
+// reportDatabaseFailure tells its failure.
+void reportAlreadyRunning();
 // Writes the program's version into the version row of the main database.
 void storeVersionRow();
 

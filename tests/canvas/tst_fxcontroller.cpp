@@ -77,6 +77,13 @@ void TestFxController::check_data()
     QTest::newRow("bracket left open") << "[A]=[B+1" << 1 << "Unexpected character '['.";
     QTest::newRow("first of two faults, empty lines not counted")
         << "[A]=[B]\n\n[A]=[Q]+1\n[A]=[B]+" << 2 << "[Q] not found.";
+    const QString tooLong("The formulas are too long: at most 10000 characters.");
+    QTest::newRow("a run of minus signs")
+        << "[A]=[B]" + QString(5000, '-') + "[C]" << 1 << "Unexpected operator.";
+    QTest::newRow("100,000 minus signs")
+        << "[A]=[B]" + QString(100000, '-') + "[C]" << 1 << tooLong;
+    QTest::newRow("second line passes the limit")
+        << "[A]=[B]+1\n[A]=[B]+" + QString(10000, '1') << 2 << tooLong;
 }
 
 void TestFxController::check()
@@ -100,7 +107,6 @@ void TestFxController::run_data()
     QTest::addColumn<QString>("message"); // empty: the pass succeeds
     QTest::addColumn<QVariantMap>("expected");
 
-    const QVariant none;
     QTest::newRow("sum with an empty operand")
         << "[Total]=[Sub1]+[Sub2]+[Sub3]"
         << QVariantMap{{"Sub1", "1"}, {"Sub2", "2.5"}, {"Sub3", ""}} << "Sub1"
@@ -128,10 +134,29 @@ void TestFxController::run_data()
     QTest::newRow("chain in order")
         << "[Sub3]=[Sub1]*2\n[Total]=[Sub3]+1" << QVariantMap{{"Sub1", "3"}} << "Sub1"
         << "" << QVariantMap{{"Sub3", 6.0}, {"Total", 7.0}};
+    const QString noNumber("[A]'s result is not a finite number.");
     QTest::newRow("does not compile") << "[A]=([B]+1" << QVariantMap{{"A", "9"}, {"B", "1"}} << "B"
-                                      << "" << QVariantMap{{"A", none}};
-    QTest::newRow("division by zero") << "[A]=[B]/0" << QVariantMap{{"B", "4"}} << "B"
-                                      << "" << QVariantMap{{"A", qInf()}};
+                                      << noNumber << QVariantMap{{"A", "9"}};
+    QTest::newRow("division by zero") << "[A]=[B]/0" << QVariantMap{{"A", "7"}, {"B", "4"}} << "B"
+                                      << noNumber << QVariantMap{{"A", "7"}};
+    QTest::newRow("zero by zero") << "[A]=[B]/0" << QVariantMap{{"A", "7"}, {"B", "0"}} << "B"
+                                  << noNumber << QVariantMap{{"A", "7"}};
+    QTest::newRow("overflow") << "[A]=" + QString("[B]*").repeated(30) + "[B]"
+                              << QVariantMap{{"A", "7"}, {"B", "9999999999"}} << "B" << noNumber
+                              << QVariantMap{{"A", "7"}};
+    QTest::newRow("stored line the editor refuses")
+        << "[Total]=[Sub1]+/2/" << QVariantMap{{"Sub1", "5"}, {"Total", "1"}} << "Sub1"
+        << "Unexpected operator." << QVariantMap{{"Total", "1"}};
+    QTest::newRow("stored run of minus signs")
+        << "[A]=[B]" + QString(5000, '-') + "[C]" << QVariantMap{{"A", "7"}, {"B", "1"}} << "B"
+        << "Unexpected operator." << QVariantMap{{"A", "7"}};
+    QTest::newRow("stored text beyond the limit")
+        << "[A]=[B]+1\n[A]=[B]" + QString(100000, '-') + "[C]"
+        << QVariantMap{{"A", "7"}, {"B", "1"}} << "B"
+        << "The formulas are too long: at most 10000 characters." << QVariantMap{{"A", "7"}};
+    QTest::newRow("numbers are decimal")
+        << "[A]=010+[B]*1.010+0.50" << QVariantMap{{"B", "100"}} << "B"
+        << "" << QVariantMap{{"A", 111.5}};
     QTest::newRow("grouping separator stops the pass")
         << "[Total]=[Sub1]+[Sub2]\n[A]=[B]"
         << QVariantMap{{"Sub1", "1,000.00"}, {"Total", "0"}, {"A", "0"}, {"B", "7"}} << "Sub1"
@@ -141,9 +166,9 @@ void TestFxController::run_data()
         << "[Total]=[Sub1]+0" << QVariantMap{{"Sub1", "12345678901"}, {"Total", "0"}} << "Sub1"
         << "[Sub1]'s content not available for arithmetic." << QVariantMap{{"Total", "0"}};
     QTest::newRow("stored with two equals") << "[A]=[B]=[C]" << QVariantMap{} << "B"
-                                            << "Expected '='" << QVariantMap{};
+                                            << "Unexpected '='" << QVariantMap{};
     QTest::newRow("equation side missing") << "[A]=[Z]" << QVariantMap{} << "A"
-                                           << "[Z] not found!" << QVariantMap{};
+                                           << "[Z] not found." << QVariantMap{};
     QTest::newRow("stored endless function")
         << "[A]=1+(function(){while(1);})()+[B]" << QVariantMap{{"A", "3"}, {"B", "1"}} << "B"
         << "Unexpected character 'f'." << QVariantMap{{"A", "3"}};

@@ -20,6 +20,7 @@ private slots:
     void refusedTargets();
     void failedWriteKeepsTarget_data();
     void failedWriteKeepsTarget();
+    void leftoversOfKilledExportsRemoved();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -168,6 +169,34 @@ void TestExcelWriter::failedWriteKeepsTarget()
     QCOMPARE(files(), QStringList{"book.xlsx"});
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), old);
+}
+
+// What an export killed half way left beside its target goes with the next
+// export to that folder; a complete workbook of such a name, a file just
+// made (an export still writing) and other files stay.
+void TestExcelWriter::leftoversOfKilledExportsRemoved()
+{
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    const auto make = [&](const QString &name, const QByteArray &content, bool settled) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content);
+        QVERIFY(file.flush());
+        if (settled)
+            QVERIFY(file.setFileTime(old, QFileDevice::FileModificationTime));
+    };
+    make("report.xlsx.Ab12Cd", QByteArray(), true);
+    make("other.xlsx.x9Y8z7", QByteArray("PK\x03\x04 cut short"), true);
+    make("kept.xlsx.backup", QByteArray("PK\x03\x04 whole PK\x05\x06"), true);
+    make("fresh.xlsx.Qw3Er4", QByteArray(), false);
+    make("notes.txt", QByteArray(), true);
+
+    ExcelWriter writer;
+    QVERIFY(writer.open(path("out.xlsx")));
+    QVERIFY(writer.addSheet("Sheet", {"name"}));
+    QVERIFY(writer.close());
+    QCOMPARE(files(),
+             QStringList({"fresh.xlsx.Qw3Er4", "kept.xlsx.backup", "notes.txt", "out.xlsx"}));
 }
 
 QTEST_GUILESS_MAIN(TestExcelWriter)

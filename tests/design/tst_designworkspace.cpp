@@ -1,6 +1,8 @@
+#include "DatetimeSection.h"
 #include "DesignFixture.h"
 #include "DesignToolBar.h"
 #include "GraphicsScene.h"
+#include "LabelSection.h"
 #include "MessageBoxes.h"
 #include "OptionalSection.h"
 #include "PositionSection.h"
@@ -9,7 +11,10 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
@@ -23,6 +28,8 @@ private slots:
     void toolsReportTheirValues_data();
     void toolsReportTheirValues();
     void selectorBackAfterCreation();
+    void reopenShowsWhatWasShownBeforeTheSave_data();
+    void reopenShowsWhatWasShownBeforeTheSave();
     void withoutTicketNothingHappens();
     void quitAfterClicksAsksNothing();
     void quitCancelKeepsAll();
@@ -68,6 +75,28 @@ void wheel(QWidget *target, int delta, Qt::KeyboardModifiers modifiers)
     QWheelEvent event(at, QPointF(target->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, delta),
                       Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
     QApplication::sendEvent(target, &event);
+}
+
+// The object as the design canvas shows it, not selected.
+QImage shown(DesignFixture &fixture, ControlObjPrototype *obj)
+{
+    fixture.manage()->clearSelection();
+    GraphicsView *view = fixture.page->workSpace()->view();
+    const QRect rect = view->mapFromScene(obj->sceneBoundingRect()).boundingRect();
+    QImage image(rect.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view->render(&painter, QRectF(), rect);
+    return image;
+}
+
+int darkPixels(const QImage &image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += qGray(image.pixel(x, y)) < 96;
+    return n;
 }
 
 } // namespace
@@ -116,6 +145,50 @@ void TestDesignWorkSpace::selectorBackAfterCreation()
     QCOMPARE(fixture.manage()->objList().size(), before + 1);
     QVERIFY(bar->selectorAction()->isChecked());
     QCOMPARE(changed.count(), 0);
+}
+
+void TestDesignWorkSpace::reopenShowsWhatWasShownBeforeTheSave_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("preset"); // typed into the label's Preset row
+    QTest::newRow("new date") << "Datetime" << QString();
+    QTest::newRow("label with a preset") << "Label"
+                                         << "Thank you";
+}
+
+// A new object drawn on the canvas shows its text (today's date, the label's
+// preset), and shows the same after a save and a reopen.
+void TestDesignWorkSpace::reopenShowsWhatWasShownBeforeTheSave()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, preset);
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    clickTool(fixture.page->toolBar(), tool);
+    const QRectF page = fixture.page->workSpace()->scene()->sceneRect();
+    fixture.drag(page.topLeft() + QPointF(page.width() * 0.55, page.height() * 0.72),
+                 page.topLeft() + QPointF(page.width() * 0.8, page.height() * 0.82));
+    ControlObjPrototype *drawn = fixture.manage()->objList().last();
+    const QString id = drawn->controlObjID();
+    if (!preset.isEmpty()) {
+        fixture.select(id);
+        QTest::keyClicks(fixture.bar()->labelSection()->presetEdit(), preset);
+    }
+    QVERIFY(darkPixels(shown(fixture, drawn)) > 20);
+    const QString text = drawn->contentData().toString();
+    QCOMPARE(text.left(10), preset.isEmpty() ? QDate::currentDate().toString(Qt::ISODate) : preset);
+
+    QVERIFY(fixture.save());
+    QVERIFY(fixture.reopen());
+    ControlObjPrototype *reopened = fixture.obj(id);
+    QVERIFY(reopened);
+    // The page may show the reopened ticket at another scale.
+    QVERIFY(darkPixels(shown(fixture, reopened)) > 5);
+    QCOMPARE(reopened->contentData().toString().left(10), text.left(10));
+    if (tool == "Datetime") {
+        fixture.select(id);
+        QCOMPARE(fixture.bar()->datetimeSection()->presetDateEdit()->date(), QDate::currentDate());
+    }
 }
 
 void TestDesignWorkSpace::withoutTicketNothingHappens()

@@ -10,6 +10,7 @@
 #include "OptionalSection.h"
 #include "PositionSection.h"
 #include "SectionPrototype.h"
+#include "WheelGuard.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -17,6 +18,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QWheelEvent>
 
 class TestPropertyBar : public QObject
 {
@@ -35,9 +39,42 @@ private slots:
     void positionEditIsOneStep();
     void lineKeepsNegativeWidth();
     void proportionalObjectKeepsHeightEqualToWidth();
+    void wheelOverUnfocusedInputsScrollsTheBar();
 };
 
 namespace {
+
+// The spin boxes, combo boxes and sliders of the bar that a user sees.
+QList<QWidget *> shownInputs(PropertyBar *bar)
+{
+    QList<QWidget *> inputs;
+    for (QWidget *child : bar->findChildren<QWidget *>()) {
+        const bool input =
+            qobject_cast<QAbstractSpinBox *>(child) || qobject_cast<QComboBox *>(child) ||
+            (qobject_cast<QAbstractSlider *>(child) && !qobject_cast<QScrollBar *>(child));
+        if (input && child->isVisibleTo(bar))
+            inputs << child;
+    }
+    return inputs;
+}
+
+QString valueOf(const QWidget *input)
+{
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(input))
+        return spin->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(input))
+        return combo->currentText();
+    return QString::number(static_cast<const QAbstractSlider *>(input)->value());
+}
+
+// One notch of the wheel turned towards the user over the middle of the widget.
+void wheelDown(QWidget *widget)
+{
+    const QPoint middle = widget->rect().center();
+    QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &wheel);
+}
 
 QStringList shownSections(PropertyBar *bar)
 {
@@ -313,6 +350,43 @@ void TestPropertyBar::proportionalObjectKeepsHeightEqualToWidth()
     QCOMPARE(rect->phyRect().size(), QSizeF(30, 30));
     fixture.select("Edit_0");
     QVERIFY(position->heightSpin()->isEnabled());
+}
+
+// The wheel over an input without the focus scrolls the bar and leaves the
+// design alone; an input with the focus still steps.
+void TestPropertyBar::wheelOverUnfocusedInputsScrollsTheBar()
+{
+    WheelGuard::install(); // as start-up does
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    fixture.page->resize(1366, 480);
+    fixture.select("Edit_0");
+    QScrollBar *scroll = fixture.bar()->scrollArea()->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(0);
+    const QList<QWidget *> inputs = shownInputs(fixture.bar());
+    QVERIFY(inputs.size() > 10);
+    QStringList before;
+    for (QWidget *input : inputs)
+        before << valueOf(input);
+
+    for (QWidget *input : inputs)
+        wheelDown(input);
+    QStringList after;
+    for (QWidget *input : inputs)
+        after << valueOf(input);
+    QCOMPARE(after, before);
+    QCOMPARE(fixture.undoStack()->count(), 0);
+    QVERIFY(scroll->value() > 0);
+
+    QDoubleSpinBox *x = fixture.bar()->positionSection()->xSpin();
+    x->setFocus();
+    QVERIFY(x->hasFocus());
+    const double atFocus = x->value();
+    wheelDown(x);
+    QCOMPARE(x->value(), atFocus - x->singleStep());
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    QCOMPARE(fixture.obj("Edit_0")->phyRect().x(), atFocus - x->singleStep());
 }
 
 QTEST_MAIN(TestPropertyBar)

@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -228,8 +229,10 @@ void TestStyleSections::fontAnswerIsStored()
     QCOMPARE(edit->fontFamily(), storedFamily);
     QCOMPARE(edit->fontPtSz(), 10.5);
     QCOMPARE(font->fontButton()->text(), storedFamily + " ; 10.5 pt");
-    QCOMPARE(fixture.answers.requests().first().value.value<QFont>().family(),
-             QStringLiteral("宋体"));
+    // The dialog opens on the family the object is drawn with, one it lists.
+    const QString offered = fixture.answers.requests().first().value.value<QFont>().family();
+    QCOMPARE(offered, QFontInfo(QFont(QStringLiteral("宋体"))).family());
+    QVERIFY(QFontDatabase().families().contains(offered));
     fixture.page->onUndoRequested();
     QCOMPARE(edit->fontFamily(), QStringLiteral("宋体"));
     QCOMPARE(font->fontButton()->text(), QStringLiteral("宋体 ; 12 pt"));

@@ -43,6 +43,7 @@ private slots:
     void unitRangeBounds_data();
     void unitRangeBounds();
     void presetAndRenew();
+    void longPresetFitsWhatCellsShow();
     void currencySign();
     void limitUnit();
     void zeroSizesAndCellCount();
@@ -266,6 +267,24 @@ void TestControlObjAmountBox::unitRangeBounds()
     QFETCH(bool, accepted);
     checkUnitRange<ControlObjFinancialEdit>(start, end, accepted);
     checkUnitRange<ControlObjSeperateEdit>(start, end, accepted);
+}
+
+// A stored default far longer than any amount (100,000 characters) opens as
+// the object is restored from its row: the font is fitted to what the cells
+// could show, as for the value's first characters, and the value is kept.
+void TestControlObjAmountBox::longPresetFitsWhatCellsShow()
+{
+    const QString value(100000, QLatin1Char('8'));
+    ControlObjFinancialEdit box;
+    box.setBoundingRect(QRectF(0, 0, 200, 40));
+    box.setPresetData(value);
+    box.setFont(QFont(QStringLiteral("SimSun"), 12));
+    ControlObjFinancialEdit head;
+    head.setBoundingRect(QRectF(0, 0, 200, 40));
+    head.setPresetData(value.left(300));
+    head.setFont(QFont(QStringLiteral("SimSun"), 12));
+    QCOMPARE(box.contentData().toString(), value);
+    QCOMPARE(box.font(), head.font());
 }
 
 void TestControlObjAmountBox::presetAndRenew()

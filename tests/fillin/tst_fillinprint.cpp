@@ -9,7 +9,10 @@
 #include "QueryWidget.h"
 #include "TestFonts.h"
 
+#include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 // Tickets printed by the fill-in area on a 600-dpi PDF printer and read back
@@ -29,6 +32,8 @@ private slots:
     void failedJobStoresNothing_data();
     void failedJobStoresNothing();
     void failingFormulaWarnsOncePerBatch();
+    void printerNamedAfterAQueueStillWritesItsPdf_data();
+    void printerNamedAfterAQueueStillWritesItsPdf();
 };
 
 namespace {
@@ -256,6 +261,44 @@ void TestFillInPrint::failingFormulaWarnsOncePerBatch()
     f.area->currentFillInWidget()->workSpace()->controlManage()->objById("Name")->setContentData(
         "Delta");
     QCOMPARE(answers.requests().size(), 3);
+}
+
+void TestFillInPrint::printerNamedAfterAQueueStillWritesItsPdf_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("native"); // the printer is switched to the system's engine
+    QTest::newRow("PDF") << "PDF" << false;
+    QTest::newRow("system engine") << "PDF" << true;
+    // A queue of this machine makes the printer switch engines itself.
+    const QStringList queues = QPrinterInfo::availablePrinterNames();
+    if (!queues.isEmpty())
+        QTest::newRow("a queue of this machine") << queues.first() << false;
+}
+
+// The print dialog hands its choice to the printer by name; a name that is a
+// real print queue must not turn the test printer away from its file.
+void TestFillInPrint::printerNamedAfterAQueueStillWritesItsPdf()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, native);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("out.pdf"));
+    PdfPrinterOverride printers({name}, file, 300);
+    std::unique_ptr<QPrinter> printer(PrinterSeam::createPrinter(name));
+    printer->setPrinterName(name);
+    if (native)
+        printer->setOutputFormat(QPrinter::NativeFormat);
+
+    for (int job = 0; job < 2; ++job) {
+        QPainter painter;
+        QVERIFY(painter.begin(printer.get()));
+        painter.drawText(QPointF(100, 100), QStringLiteral("Job"));
+        QVERIFY(painter.end());
+    }
+    QCOMPARE(printers.outputFiles(), QStringList{file});
+    int pages = 0;
+    PdfProbe::pageSizeMm(file, &pages);
+    QCOMPARE(pages, 1);
 }
 
 QTEST_MAIN(TestFillInPrint)

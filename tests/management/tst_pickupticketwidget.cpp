@@ -1,4 +1,5 @@
 #include "FolderOrderFacade.h"
+#include "FolderTabBar.h"
 #include "FolderTabWidget.h"
 #include "HistoryRecord.h"
 #include "ManagementFixture.h"
@@ -20,10 +21,12 @@ class TestPickupTicketWidget : public QObject
 
 private slots:
     void loadsFoldersAndTickets();
+    void folderTilesAreBuiltWhenFirstShown();
     void renameSurvivesARestart();
     void failedTemplateUpdateChangesNothing();
     void deleteFolderRenumbers();
     void renameOfAnEmptyPositionChangesNothing();
+    void renameAfterFailedReorder();
     void failedFolderRewriteKeepsTheTemplates();
     void failedFolderRowAddsNoTab();
     void copyIntoItsOwnFolder();
@@ -69,6 +72,45 @@ void TestPickupTicketWidget::loadsFoldersAndTickets()
     QVERIFY(picker.folderExists("B"));
     QVERIFY(!picker.folderExists("C"));
     QVERIFY(picker.ticketExists("b1"));
+}
+
+// Only the folder shown builds its tiles at start; another builds them, once,
+// in the templates' order and with their thumbnails, when first shown.
+void TestPickupTicketWidget::folderTilesAreBuiltWhenFirstShown()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 0) && db.addFolderRow("B", 1));
+    const QList<QPair<QString, QColor>> later = {
+        {"b2", Qt::red}, {"b1", Qt::green}, {"b3", Qt::blue}};
+    QVERIFY(db.addTicket("A", "a1"));
+    for (const auto &ticket : later) {
+        QPixmap picture(400, 100);
+        picture.fill(ticket.second);
+        QVERIFY(db.addTicket("B", ticket.first, picture));
+    }
+    PickupTicketWidget picker;
+    picker.resize(1400, 900);
+    picker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picker));
+    TicketFolder *shown = picker.folderTabWidget()->folderAt(0);
+    TicketFolder *other = picker.folderTabWidget()->folderAt(1);
+    QVERIFY(shown->ticketsLoaded());
+    QCOMPARE(shown->findChildren<Ticket *>().size(), 1);
+    QVERIFY(!other->ticketsLoaded());
+    QVERIFY(other->findChildren<Ticket *>().isEmpty());
+
+    for (int pass = 0; pass < 2; ++pass) {
+        picker.folderTabWidget()->setCurrentIndex(1);
+        QTRY_VERIFY(other->findTicket("b3") && other->findTicket("b3")->isVisible());
+        picker.folderTabWidget()->setCurrentIndex(0);
+    }
+    QCOMPARE(other->findChildren<Ticket *>().size(), 3);
+    QCOMPARE(buttonNames(other), QStringList({"b2", "b1", "b3"}));
+    for (const auto &ticket : later) {
+        const QImage thumbnail = other->findTicket(ticket.first)->thumbnail().toImage();
+        QCOMPARE(thumbnail.pixelColor(thumbnail.rect().center()), ticket.second);
+        QCOMPARE(other->findTicket(ticket.first)->folderName(), QString("B"));
+    }
 }
 
 // Positions left by an older database start at 1; renaming by tab index must
@@ -134,6 +176,42 @@ void TestPickupTicketWidget::renameOfAnEmptyPositionChangesNothing()
     QVERIFY(!facade->renameFolderWithTemplates(row, "A"));
     QCOMPARE(db.ticketsOf("A"), QStringList({"a1"}));
     QCOMPARE(db.folderRows(), QStringList({"1|A"}));
+}
+
+// A drag whose order cannot be stored puts the tabs back in the stored
+// order, so a rename afterwards renames the tab's own row together with its
+// templates. A position that holds another folder's row renames nothing.
+void TestPickupTicketWidget::renameAfterFailedReorder()
+{
+    ManagementFixture db;
+    QVERIFY(db.addFolderRow("A", 0) && db.addFolderRow("B", 1) && db.addFolderRow("C", 2));
+    QVERIFY(db.addTicket("A", "a1") && db.addTicket("B", "b1") && db.addTicket("C", "c1"));
+    PickupTicketWidget picker;
+    picker.show();
+    QVERIFY(db.exec("CREATE TRIGGER refuse BEFORE UPDATE OF OrderOfFolder ON FolderOrder BEGIN "
+                    "SELECT RAISE(ABORT, 'refused'); END"));
+    FolderTabBar *bar = picker.folderTabWidget()->folderTabBar();
+    bar->moveTab(2, 0);
+    QCOMPARE(tabTexts(picker), QStringList({"C", "A", "B"}));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(0).center());
+    QTRY_COMPARE(tabTexts(picker), QStringList({"A", "B", "C"}));
+    QCOMPARE(buttonNames(picker.folderTabWidget()->folderAt(0)), QStringList({"a1"}));
+
+    QVERIFY(picker.renameFolder(0, "D"));
+    QCOMPARE(db.folderRows(), QStringList({"0|D", "1|B", "2|C"}));
+    QCOMPARE(db.ticketsOf("D"), QStringList({"a1"}));
+    QCOMPARE(db.ticketsOf("B"), QStringList({"b1"}));
+    QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
+    QVERIFY(db.ticketsOf("A").isEmpty());
+
+    FolderOrder row;
+    row.setOrderOfFolder(1);
+    row.setFolderName("E");
+    std::unique_ptr<FolderOrderFacade> facade(createFolderOrderFacade());
+    QVERIFY(!facade->renameFolderWithTemplates(row, "C"));
+    QCOMPARE(db.folderRows(), QStringList({"0|D", "1|B", "2|C"}));
+    QCOMPARE(db.ticketsOf("C"), QStringList({"c1"}));
+    QVERIFY(db.ticketsOf("E").isEmpty());
 }
 
 void TestPickupTicketWidget::failedFolderRewriteKeepsTheTemplates()

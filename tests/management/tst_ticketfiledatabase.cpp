@@ -1,5 +1,6 @@
 #include "TicketFileFixture.h"
 
+#include "TicketFileCheck.h"
 #include "TicketFileDatabase.h"
 #include "datastore/LegacyFixtures.h"
 
@@ -59,7 +60,7 @@ private slots:
 
     void roundTrip()
     {
-        QCOMPARE(addSlip("Bank", "Slip v1.2"), 1);
+        QCOMPARE(addSlip("Bank", "Slip_v12"), 1);
         const QStringList sourceTemplate =
             mainRows("SELECT ticketName, backgroundPicture, isPrintBackground, iconPicture, "
                      "backgroundColor, ticketWidth, ticketHeight, isLandscape, ticketFormula, "
@@ -70,7 +71,7 @@ private slots:
             "'TicketsDetail') ORDER BY name");
         const QString path = filePath("slip.sw");
 
-        TicketFileDatabase exporter(path, "Bank", "Slip v1.2");
+        TicketFileDatabase exporter(path, "Bank", "Slip_v12");
         QCOMPARE(exporter.exportToFile(), 0);
         QCOMPARE(exporter.doneSteps().load(), exporter.exportStepCount());
         QCOMPARE(fileNamesIn(m_files.path()), QStringList({"slip.sw"}));
@@ -233,6 +234,17 @@ private slots:
             << "UPDATE TicketsDetail SET widgetName = 'select' WHERE widgetName = 'paid'";
         QTest::newRow("control name with a quote")
             << "UPDATE TicketsDetail SET widgetName = 'a\"b' WHERE widgetName = 'paid'";
+        QTest::newRow("zero-filled control row") << "INSERT INTO TicketsDetail (id) VALUES (99)";
+        QTest::newRow("control of another template")
+            << "UPDATE TicketsDetail SET ticketName = 'Other' WHERE widgetName = 'paid'";
+        QTest::newRow("two template rows") << "INSERT INTO TicketsTemplate (ticketName) VALUES "
+                                              "('Other')";
+        QTest::newRow("template table an endless view")
+            << "ALTER TABLE TicketsTemplate RENAME TO t0; CREATE VIEW TicketsTemplate AS WITH "
+               "RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT t0.* FROM t0, r";
+        QTest::newRow("control table an endless view")
+            << "ALTER TABLE TicketsDetail RENAME TO d0; CREATE VIEW TicketsDetail AS WITH "
+               "RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r) SELECT d0.* FROM d0, r";
     }
 
     void noTicketFile()
@@ -255,6 +267,108 @@ private slots:
         const QStringList before = snapshot(mainConnection.database());
 
         QVERIFY(!import(path, "Theirs", QString()));
+        QCOMPARE(snapshot(mainConnection.database()), before);
+        if (damage == "text" || damage.startsWith("UPDATE TicketsDetail SET widgetName"))
+            return; // told by the import's name check, not by the template read
+        TicketFileDatabase file(path, QString(), QString());
+        QCOMPARE(file.readFileTemplate().ticketName(), QString());
+        QCOMPARE(file.fault(), TicketFileDatabase::DamagedFile);
+    }
+
+    // A file cut short, as by a broken download, neither replaces the ticket
+    // of its name nor brings part of itself in.
+    void truncatedFileReplacing()
+    {
+        QCOMPARE(addSlip("Bank", "Slip"), 1);
+        QList<TicketsDetail> more;
+        for (const QString name : {"a", "b", "c"}) {
+            more << DataStoreFixture::control("Slip", name, 4);
+            more.last().setPicture(QByteArray(3000, name.at(0).toLatin1()));
+        }
+        QVERIFY(TicketsDetailDAO().insertDetailsWithDataColumnsInTransaction(more, "GGJQ.cr2"));
+        const QString path = filePath("slip.sw");
+        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
+        QFile file(path);
+        QVERIFY(file.size() > 12288);
+        QVERIFY(file.resize(file.size() - 8192));
+        const QStringList before = snapshot(mainConnection.database());
+
+        TicketFileDatabase reader(path, QString(), QString());
+        QCOMPARE(reader.readFileTemplate().ticketName(), QString());
+        QCOMPARE(reader.fault(), TicketFileDatabase::DamagedFile);
+        QVERIFY(!import(path, "Theirs", "Slip"));
+        QCOMPARE(snapshot(mainConnection.database()), before);
+        QCOMPARE(mainRows("SELECT COUNT(*) FROM TicketsDetail"), QStringList({"8"}));
+    }
+
+    // A version table that is a view reads as missing, at once; the file is
+    // then refused by the template read.
+    void versionViewIsNotRead()
+    {
+        QCOMPARE(addSlip("Bank", "Slip"), 1);
+        const QString path = filePath("slip.sw");
+        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
+        QVERIFY(FileDatabase(path).exec("DROP TABLE SystemVersion"));
+        QVERIFY(FileDatabase(path).exec(
+            "CREATE VIEW SystemVersion AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 "
+            "FROM r) SELECT 1 AS id, '1' AS majorVer, '0' AS minorVer, '0' AS revisedVer, '9' "
+            "AS databaseVer FROM r"));
+        TicketFileDatabase file(path, QString(), QString());
+        QVERIFY(file.checkFileVersion());
+        QCOMPARE(file.readFileTemplate().ticketName(), QString());
+        QCOMPARE(file.fault(), TicketFileDatabase::DamagedFile);
+    }
+
+    // No value larger than the bound is read from a ticket file.
+    void valueSizeIsBounded()
+    {
+        const QString path = filePath("values.sw");
+        FileDatabase file(path);
+        QVERIFY(file.exec("CREATE TABLE t (x)"));
+        QVERIFY(TicketFileCheck(file.db()).limitValueSize());
+        QCOMPARE(file.rows("SELECT length(zeroblob(1000))"), QStringList({"1000"}));
+        QVERIFY(!file.exec(QString("SELECT zeroblob(%1)").arg(TicketFileCheck::maxValueBytes + 1)));
+    }
+
+    void hostileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fault");
+        QTest::newRow("statement")
+            << "'; DROP TABLE TicketsTemplate; --" << int(TicketFileDatabase::RefusedName);
+        QTest::newRow("path") << "../../evil" << int(TicketFileDatabase::RefusedName);
+        QTest::newRow("line break") << "a\nb" << int(TicketFileDatabase::RefusedName);
+        QTest::newRow("keyword") << "select" << int(TicketFileDatabase::RefusedName);
+        QTest::newRow("stored name in another case")
+            << "slip" << int(TicketFileDatabase::TakenName);
+    }
+
+    // Names that renaming would refuse do not come in through a ticket file.
+    void hostileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, fault);
+        QCOMPARE(addSlip("Bank", "Slip"), 1);
+        const QString path = filePath("slip.sw");
+        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
+        {
+            FileDatabase file(path);
+            QSqlQuery query(file.db());
+            QVERIFY(query.prepare("UPDATE TicketsTemplate SET ticketName = ?"));
+            query.addBindValue(name);
+            QVERIFY(query.exec());
+            QVERIFY(query.prepare("UPDATE TicketsDetail SET ticketName = ?"));
+            query.addBindValue(name);
+            QVERIFY(query.exec());
+        }
+        const QStringList before = snapshot(mainConnection.database());
+
+        TicketFileDatabase reader(path, QString(), QString());
+        QCOMPARE(reader.readFileTemplate().ticketName(), name);
+        QCOMPARE(int(reader.fault()), fault);
+        QVERIFY(!import(path, "Theirs", QString()));
+        if (fault == TicketFileDatabase::RefusedName)
+            QVERIFY(!import(path, "Theirs", "Slip"));
         QCOMPARE(snapshot(mainConnection.database()), before);
     }
 

@@ -2,14 +2,17 @@
 #define LOCALHTTPSERVER_H
 
 // A tiny HTTP server on 127.0.0.1 for the update tests: fixed answers per
-// path, and "stalled" paths that send their headers and half the body, then
-// hold the connection open. Nothing reaches the network.
+// path, "stalled" paths that send their headers and half the body, then
+// hold the connection open, and "streamed" paths whose body of any length is
+// made as the client takes it in, with or without announcing its length.
+// Nothing reaches the network.
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrl>
+#include <memory>
 
 class LocalHttpServer : public QObject
 {
@@ -19,6 +22,8 @@ public:
         int status = 200;
         QByteArray body;
         bool stall = false;
+        qint64 streamed = 0; // > 0: a body of this many bytes in place of body
+        bool announceLength = true;
     };
 
     LocalHttpServer()
@@ -33,6 +38,7 @@ public:
         return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path));
     }
     int requestCount() const { return m_requests; }
+    qint64 streamedBytes() const { return m_streamedBytes; }
     QStringList requestedPaths() const { return m_paths; }
 
 private:
@@ -54,10 +60,16 @@ private:
         ++m_requests;
         m_paths << path;
         const Answer answer = m_answers.value(path, Answer{404, QByteArray("not here")});
+        const qint64 length = answer.streamed > 0 ? answer.streamed : answer.body.size();
         QByteArray head = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\n";
-        head += "Content-Length: " + QByteArray::number(answer.body.size()) + "\r\n";
+        if (answer.announceLength)
+            head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
+        if (answer.streamed > 0) {
+            stream(socket, answer.streamed);
+            return;
+        }
         if (answer.stall) {
             socket->write(answer.body.left(answer.body.size() / 2));
             return;
@@ -66,10 +78,31 @@ private:
         socket->disconnectFromHost();
     }
 
+    // Keeps at most a few chunks queued, so the server never holds the body.
+    void stream(QTcpSocket *socket, qint64 total)
+    {
+        auto sent = std::make_shared<qint64>(0);
+        auto more = [this, socket, total, sent] {
+            const QByteArray chunk(64 * 1024, ' ');
+            while (*sent < total && socket->bytesToWrite() < 4 * chunk.size() &&
+                   socket->state() == QAbstractSocket::ConnectedState) {
+                const qint64 size = qMin<qint64>(chunk.size(), total - *sent);
+                socket->write(chunk.constData(), size);
+                *sent += size;
+                m_streamedBytes += size;
+            }
+            if (*sent >= total)
+                socket->disconnectFromHost();
+        };
+        connect(socket, &QTcpSocket::bytesWritten, this, more);
+        more();
+    }
+
     QTcpServer m_server;
     QHash<QString, Answer> m_answers;
     QHash<QTcpSocket *, QByteArray> m_pending;
     int m_requests = 0;
+    qint64 m_streamedBytes = 0;
     QStringList m_paths;
 };
 

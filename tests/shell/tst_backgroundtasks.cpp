@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QSemaphore>
 #include <QSqlDatabase>
+#include <QThread>
 #include <QThreadPool>
 #include <QtTest>
 
@@ -67,6 +68,7 @@ private slots:
     void runningTask();
     void blockingCallToGuiThreadCompletes();
     void taskUsesItsOwnConnection();
+    void taskWithoutItsConnectionFails();
 };
 
 void TestBackgroundTasks::endsOnFirstTick_data()
@@ -174,6 +176,41 @@ void TestBackgroundTasks::taskUsesItsOwnConnection()
     QCOMPARE(mainDatabase().connectionName(), mainConnection.database().connectionName());
     QCOMPARE(DataStoreFixture::rows("SELECT FolderName FROM FolderOrder ORDER BY OrderOfFolder"),
              QStringList({"Bank slips", "Receipts"}));
+}
+
+// The main database's folder is renamed under the open main connection, so
+// the task's own connection cannot open the file: the task fails with the
+// driver's reason without running, and nothing off the GUI thread gets the
+// GUI thread's connection.
+void TestBackgroundTasks::taskWithoutItsConnectionFails()
+{
+    DataStoreFixture fixture;
+    QVERIFY(fixture.opened);
+    QVERIFY(mainConnection.database().transaction());
+    const QString folder = appDirPath;
+    const QString moved = folder + QStringLiteral("-moved");
+    QVERIFY(QDir().rename(folder, moved));
+
+    HeldTask task;
+    bool ran = false;
+    task.action = [&] { ran = true; };
+    QThreadPool::globalInstance()->start(&task);
+    const bool done = QThreadPool::globalInstance()->waitForDone(30000);
+    bool offGuiValid = true;
+    std::unique_ptr<QThread> thread(
+        QThread::create([&] { offGuiValid = mainDatabase().isValid(); }));
+    thread->start();
+    const bool threadDone = thread->wait(30000);
+    QVERIFY(QDir().rename(moved, folder));
+
+    QVERIFY(done && threadDone);
+    QVERIFY(task.isFinished());
+    QVERIFY(task.isFailed());
+    QVERIFY(!ran);
+    QVERIFY(!task.connectionError().isEmpty());
+    QVERIFY(!offGuiValid);
+    // The GUI thread's connection is as it was: its transaction still open.
+    QVERIFY(mainConnection.database().rollback());
 }
 
 QTEST_MAIN(TestBackgroundTasks)

@@ -77,7 +77,7 @@ void TestPromptLayer::dialogsTakeQueuedAnswers()
     QFont font("Serif");
     QVERIFY(!PromptLayer::getFont(&font, QFont("Sans"), nullptr, "Font"));
     QCOMPARE(font.family(), QString("Serif"));
-    QCOMPARE(PromptLayer::getDateTime(QDateTime(), nullptr),
+    QCOMPARE(PromptLayer::getDateTime(QDateTime(), QRect()),
              QDateTime(QDate(2026, 3, 4), QTime(5, 6)));
 
     const QList<PromptRequest> requests = answerer.requests();

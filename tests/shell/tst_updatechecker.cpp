@@ -2,6 +2,7 @@
 #include "LocalHttpServer.h"
 #include "MainDatabase.h"
 #include "NewVersionChecker.h"
+#include "ReplyGuard.h"
 
 #include <QCryptographicHash>
 #include <QJsonDocument>
@@ -69,6 +70,7 @@ private slots:
 
     void cleanup()
     {
+        ReplyGuard::setStallTimeoutMs(30000);
         delete m_server;
         QFile::remove(appDirPath + QStringLiteral("/Settings.ini"));
     }
@@ -216,6 +218,88 @@ private slots:
         worker.abortDownload();
         QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 10000);
         QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Operation canceled"));
+        QVERIFY(filesIn(m_downloads.path()).isEmpty());
+    }
+
+    void hugeManifestIsRefused_data()
+    {
+        QTest::addColumn<bool>("announced");
+        QTest::newRow("length announced") << true;
+        QTest::newRow("length not announced") << false;
+    }
+
+    // A manifest of 1 GB is refused once it passes 1 MiB: the error comes
+    // long before the server could have sent it all.
+    void hugeManifestIsRefused()
+    {
+        QFETCH(bool, announced);
+        LocalHttpServer::Answer answer;
+        answer.streamed = qint64(1024) * 1024 * 1024;
+        answer.announceLength = announced;
+        m_server->setAnswer(QStringLiteral("/manifest.json"), answer);
+        setManifestUrl(m_server->url(QStringLiteral("/manifest.json")).toString());
+        NewVersionChecker checker;
+        QSignalSpy errors(&checker, &NewVersionChecker::error);
+        QSignalSpy finished(&checker, &NewVersionChecker::finished);
+        checker.checkNewVersion(identifier);
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("The update information is too large."));
+        QVERIFY(m_server->streamedBytes() < 64 * 1024 * 1024);
+    }
+
+    // A size no installer has is refused before the package is asked for.
+    void absurdSizeIsRefusedBeforeDownloading()
+    {
+        serveManifest(manifest("3.0", m_package, qint64(1e15)));
+        DownloadWorker worker;
+        QSignalSpy errors(&worker, &DownloadWorker::error);
+        worker.startDownload(m_downloads.path(), QStringLiteral("Slipwright-setup-3.0"));
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("The update package is announced larger than any installer "
+                                "can be."));
+        QCOMPARE(m_server->requestedPaths(), QStringList{QStringLiteral("/manifest.json")});
+        QVERIFY(filesIn(m_downloads.path()).isEmpty());
+    }
+
+    void stalledServerTimesOut_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::newRow("manifest of the check") << false;
+        QTest::newRow("package of the download") << true;
+    }
+
+    // A server that stops sending (here for longer than a shortened time-out)
+    // ends the check or the download with an error; nothing is left behind.
+    void stalledServerTimesOut()
+    {
+        QFETCH(bool, package);
+        ReplyGuard::setStallTimeoutMs(300);
+        const QString stopped = QStringLiteral("The update server stopped answering.");
+        if (!package) {
+            m_server->setAnswer(QStringLiteral("/manifest.json"),
+                                {200, manifest("3.0", m_package), true});
+            setManifestUrl(m_server->url(QStringLiteral("/manifest.json")).toString());
+            NewVersionChecker checker;
+            QSignalSpy errors(&checker, &NewVersionChecker::error);
+            QSignalSpy finished(&checker, &NewVersionChecker::finished);
+            checker.checkNewVersion(identifier);
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.at(0).at(0).toString(), stopped);
+            return;
+        }
+        m_server->setAnswer(QStringLiteral("/package.bin"), {200, m_package, true});
+        serveManifest(manifest("3.0", m_package));
+        DownloadWorker worker;
+        QSignalSpy errors(&worker, &DownloadWorker::error);
+        QSignalSpy done(&worker, &DownloadWorker::downloadFinished);
+        worker.startDownload(m_downloads.path(), QStringLiteral("Slipwright-setup-3.0"));
+        QVERIFY(errors.wait(10000));
+        QCOMPARE(errors.at(0).at(0).toString(), stopped);
+        QCOMPARE(done.count(), 0);
         QVERIFY(filesIn(m_downloads.path()).isEmpty());
     }
 

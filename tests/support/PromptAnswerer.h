@@ -22,7 +22,8 @@ public:
     // Answers in order. Box answers: bool (Ok); input box: QString, or an
     // invalid QVariant for Cancel; question boxes: 0, 1 or 2; file dialogs:
     // QString (empty: cancelled) or QStringList; Color: QColor; Font: QFont;
-    // Calendar: QDateTime; Dialog: the int that execDialog returns.
+    // Calendar: QDateTime, or the int result of the calendar the answer drove;
+    // Dialog: the int that execDialog returns.
     void enqueue(const QVariant &answer);
     // An answer computed from the request; it may drive request.dialog.
     void enqueue(std::function<QVariant(const PromptRequest &)> answer);

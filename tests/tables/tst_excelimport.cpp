@@ -24,6 +24,7 @@ private slots:
     void failures_data();
     void failures();
     void sheetWithoutTableIsSkipped();
+    void wideSheetFailingOnItsLastColumnLeavesNothing();
 
 private:
     QString path(const QString &name) const { return m_store->dir.filePath(name); }
@@ -113,7 +114,12 @@ void TestExcelImport::failures_data()
     QTest::newRow("blank in a column name")
         << "blank.xlsx" << QStringList{"a", "a b", "c"} << "Column name or Table name";
     QTest::newRow("repeated column name")
-        << "twice.xlsx" << QStringList{"a", "A"} << "Column name or Table name";
+        << "twice.xlsx" << QStringList{"a", "A"} << "Column name A is repeated.";
+    QStringList wide;
+    for (int column = 1; column <= 2000; ++column)
+        wide << QStringLiteral("c%1").arg(column);
+    QTest::newRow("more columns than a table holds")
+        << "wide.xlsx" << wide << "Sheet Bad has more than 1999 columns";
     QTest::newRow("missing file") << "missing.xlsx" << QStringList{} << "Cannot Open Database File";
 }
 
@@ -161,6 +167,40 @@ void TestExcelImport::sheetWithoutTableIsSkipped()
     QCOMPARE(storedTables(), (QStringList{"Sheet1", "Other", "Good"}));
     QCOMPARE(tabTexts(m_browse->infoTabWidget()), (QStringList{"Sheet1", "Other", "Good"}));
     QCOMPARE(TablesFixture::rowsOf(InfoSummaryFacade().dataTableName("Good")), QStringList{"1|2"});
+}
+
+// A sheet's table arrives in one transaction: when its last column cannot
+// be recorded, neither its table nor any summary row of it stays.
+void TestExcelImport::wideSheetFailingOnItsLastColumnLeavesNothing()
+{
+    QStringList header;
+    QStringList row;
+    for (int column = 1; column <= 300; ++column) {
+        header << QStringLiteral("c%1").arg(column);
+        row << QString::number(column);
+    }
+    QString why;
+    QVERIFY2(Workbooks::write(path("wide.xlsx"), {{"Wide", {header, row, row}}}, &why),
+             qPrintable(why));
+    QVERIFY(TablesFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON InfoSummary WHEN "
+                                "NEW.columnName = 'c300' BEGIN SELECT RAISE(ABORT, 'refused'); "
+                                "END"));
+    const QStringList tables =
+        TablesFixture::rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+    PromptAnswerer answerer;
+    answerer.enqueue(path("wide.xlsx"));
+    answerer.enqueue(true);
+    m_browse->importFromExcel();
+
+    QCOMPARE(answerer.requests().size(), 2);
+    QVERIFY2(answerer.requests()[1].detail.contains("Wide"),
+             qPrintable(answerer.requests()[1].detail));
+    QCOMPARE(TablesFixture::rows("SELECT name FROM sqlite_master WHERE type = 'table' "
+                                 "ORDER BY name"),
+             tables);
+    QCOMPARE(TablesFixture::rows("SELECT COUNT(*) FROM InfoSummary WHERE infoName = 'Wide'"),
+             QStringList{"0"});
+    QCOMPARE(tabTexts(m_browse->infoTabWidget()), (QStringList{"Sheet1", "Other"}));
 }
 
 QTEST_MAIN(TestExcelImport)

@@ -5,6 +5,9 @@
 #include "OpenFileButton.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
+#include "ShellGlobals.h"
+#include "TableSettingsWidget.h"
+#include "TextRoom.h"
 #include "tables/TablesFixture.h"
 
 #include <QComboBox>
@@ -34,7 +37,11 @@ private slots:
     void ranges();
     void twoTableColumnsFromOneSheetColumn();
     void pendingEditsSavedWithImport();
-    void failedClearStopsCover();
+    void failedCoverKeepsOldRows_data();
+    void failedCoverKeepsOldRows();
+    void coverOfManyRows();
+    void coverThatOnlyBlanksAsks_data();
+    void coverThatOnlyBlanksAsks();
     void failedSaveKeepsRowsPending();
     void endsWithoutChange_data();
     void endsWithoutChange();
@@ -42,6 +49,8 @@ private slots:
     void backToAnotherSheetRebuildsMatching();
     void fileStepWarnings_data();
     void fileStepWarnings();
+    void settingsPageShowsItsChoices_data();
+    void settingsPageShowsItsChoices();
 
 private:
     void openPage(const QList<QVariantList> &storedNames = {});
@@ -196,6 +205,7 @@ void TestImportBatchDialog::ranges_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QStringList>("expected");
+    // A Cover that would only blank the table asks first; answered Ok here.
     QTest::newRow("all appended to 5 rows")
         << false << false << 0 << 0 << "Three$" << 5
         << QStringList({"1|s", "2|s", "3|s", "4|s", "5|s", "6|r1", "7|r2", "8|r3"});
@@ -235,6 +245,8 @@ void TestImportBatchDialog::ranges()
         dialog.findChild<QDoubleSpinBox *>(QStringLiteral("firstBox"))->setValue(first);
         dialog.findChild<QDoubleSpinBox *>(QStringLiteral("toBox"))->setValue(to);
     }
+    if (cover && sheet == QLatin1String("Empty$"))
+        m_answerer->enqueue(true);
     click(button(dialog, "okButton"));
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(!dialog.isVisible());
@@ -270,14 +282,23 @@ void TestImportBatchDialog::pendingEditsSavedWithImport()
     QVERIFY(!m_page->isDirty());
 }
 
-// Covering must not go on into rows whose deletion failed: the table stays
-// as it was and nothing is imported.
-void TestImportBatchDialog::failedClearStopsCover()
+void TestImportBatchDialog::failedCoverKeepsOldRows_data()
 {
+    QTest::addColumn<QString>("trigger");
+    QTest::newRow("deletion refused") << "BEFORE DELETE ON \"%1\"";
+    QTest::newRow("insertion refused half way")
+        << "BEFORE INSERT ON \"%1\" WHEN NEW.\"姓名\" = 'r2'";
+}
+
+// Cover removes the old rows and stores the new ones in one transaction: a
+// failure on the way leaves wholly the old rows.
+void TestImportBatchDialog::failedCoverKeepsOldRows()
+{
+    QFETCH(QString, trigger);
     openPage({{"a"}, {"b"}});
-    QVERIFY(TablesFixture::exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON \"%1\" "
-                                               "BEGIN SELECT RAISE(ABORT, 'kept'); END")
-                                    .arg(m_table)));
+    QVERIFY(TablesFixture::exec(
+        QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+            .arg(trigger.arg(m_table))));
     ImportBatchDialog dialog(m_page.data());
     dialog.show();
     const QString workbook = m_books.path("ranges.xlsx");
@@ -293,9 +314,68 @@ void TestImportBatchDialog::failedClearStopsCover()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(names(), QStringList({"1|a", "2|b"}));
-    for (int row = 0; row < m_page->tableModel()->rowCount(); ++row)
-        QVERIFY(!m_page->tableModel()->index(row, 1).data().toString().startsWith('r'));
     QCOMPARE(ImportWorkbooks::openHandlesOn(workbook), 0);
+}
+
+void TestImportBatchDialog::coverOfManyRows()
+{
+    openPage({{"a"}, {"b"}});
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("large.xlsx"), "Large$");
+    click(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")));
+    click(button(dialog, "okButton"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(TablesFixture::rows(
+                 QStringLiteral("SELECT count(*), min(id), max(id) FROM \"%1\"").arg(m_table)),
+             QStringList({"20000|3|20002"}));
+    QCOMPARE(TablesFixture::rows(QStringLiteral("SELECT \"姓名\", \"金额\" FROM \"%1\" WHERE "
+                                                "id IN (3, 20002) ORDER BY id")
+                                     .arg(m_table)),
+             QStringList({"n1|1", "n20000|20000"}));
+    QCOMPARE(m_page->tableModel()->rowCount(), 20000);
+    QVERIFY(!m_page->isDirty());
+}
+
+void TestImportBatchDialog::coverThatOnlyBlanksAsks_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<bool>("unmatch");
+    QTest::addColumn<bool>("agreed");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("empty sheet, Cancel") << "Empty$" << false << false << QStringList({"1|a"});
+    QTest::newRow("no column matched, Cancel") << "Three$" << true << false << QStringList({"1|a"});
+    QTest::newRow("no column matched, Ok")
+        << "Three$" << true << true << QStringList({"2|", "3|", "4|"});
+}
+
+// Cancel keeps the wizard on its last step with the table untouched.
+void TestImportBatchDialog::coverThatOnlyBlanksAsks()
+{
+    QFETCH(QString, sheet);
+    QFETCH(bool, unmatch);
+    QFETCH(bool, agreed);
+    QFETCH(QStringList, expected);
+    openPage({{"a"}});
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), sheet);
+    click(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")));
+    if (unmatch) {
+        auto *view = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+        for (int row = 0; row < view->model()->rowCount(); ++row)
+            qobject_cast<QComboBox *>(view->indexWidget(view->model()->index(row, 1)))
+                ->setCurrentText(QStringLiteral("<No>"));
+    }
+    m_answerer->enqueue(agreed);
+    click(button(dialog, "okButton"));
+
+    const PromptRequest question = m_answerer->requests().last();
+    QCOMPARE(question.headline, QStringLiteral("Remove every row of the batch table?"));
+    QVERIFY(question.withCancel);
+    QCOMPARE(dialog.isVisible(), !agreed);
+    QCOMPARE(names(), expected);
+    QVERIFY(!m_page->isDirty());
 }
 
 // The refused rows are reported and stay pending on the page, so that a
@@ -473,6 +553,53 @@ void TestImportBatchDialog::fileStepWarnings()
     QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
     QVERIFY(!button(dialog, "nextButton")->isVisibleTo(&dialog));
     QCOMPARE(ImportWorkbooks::openHandlesOn(m_books.path("text.xlsx")), 0);
+}
+
+void TestImportBatchDialog::settingsPageShowsItsChoices_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("1366 pixels wide") << 1366 / 1920.0;
+    QTest::newRow("1920 pixels wide") << 1.0;
+}
+
+// The All / Part choice draws small indicators beside whole labels, and the
+// matching table has room for four table columns.
+void TestImportBatchDialog::settingsPageShowsItsChoices()
+{
+    QFETCH(double, scale);
+    uiScaleFactor = scale;
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
+    uiScaleFactor = 1.0;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QList<QRadioButton *> choices = dialog.findChildren<QRadioButton *>();
+    QCOMPARE(choices.size(), 2);
+    for (QRadioButton *choice : choices) {
+        QStyleOptionButton option;
+        option.initFrom(choice);
+        const QRect indicator =
+            choice->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, choice);
+        QVERIFY2(
+            indicator.width() <= 24 && indicator.height() <= 24,
+            qPrintable(QStringLiteral("%1 x %2").arg(indicator.width()).arg(indicator.height())));
+        QVERIFY(choice->rect().contains(indicator));
+    }
+    auto *settings = dialog.findChild<TableSettingsWidget *>();
+    QVERIFY(settings);
+    const QList<CutText> cut = TextRoom::cutTexts(settings);
+    QVERIFY2(cut.isEmpty(),
+             qPrintable(cut.value(0).text + QStringLiteral(": ") + cut.value(0).why));
+
+    auto *matching = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    QCOMPARE(matching->model()->rowCount(), 4);
+    const int rowHeight = matching->rowHeight(0);
+    QVERIFY2(matching->viewport()->height() >= 4 * rowHeight,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px")
+                            .arg(matching->viewport()->height())
+                            .arg(rowHeight)));
 }
 
 QTEST_MAIN(TestImportBatchDialog)

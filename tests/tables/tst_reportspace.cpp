@@ -1,6 +1,9 @@
 #include "Batch_Query_Report.h"
 #include "ErrorMessage.h"
 #include "PromptAnswerer.h"
+#include "InfoTabPage.h"
+#include "MessageBoxes.h"
+#include "OutsideLock.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"
 
@@ -33,6 +36,8 @@ private slots:
     void failedCommitIsFailure();
     void failedSaveKeepsEveryEdit_data();
     void failedSaveKeepsEveryEdit();
+    void saveUnderOutsideLock_data();
+    void saveUnderOutsideLock();
 
 private:
     Batch_Query_Report *newReport(int kind = 1);
@@ -42,6 +47,7 @@ private:
 
     QScopedPointer<TablesFixture> m_store;
     QScopedPointer<Batch_Query_Report> m_report;
+    QScopedPointer<InfoTabPage> m_infoPage;
     QString m_id;
 };
 
@@ -56,6 +62,7 @@ void TestReportSpace::init()
 void TestReportSpace::cleanup()
 {
     m_report.reset();
+    m_infoPage.reset();
     m_store.reset();
 }
 
@@ -414,6 +421,74 @@ void TestReportSpace::failedSaveKeepsEveryEdit()
              QStringList({"keep|1", "edited|1", "first|2", "second|2"}));
     QVERIFY(!report->isDirty());
     QCOMPARE(model->rowCount(), 4);
+}
+
+void TestReportSpace::saveUnderOutsideLock_data()
+{
+    QTest::addColumn<bool>("clientInfo");
+    QTest::newRow("batch page") << false;
+    QTest::newRow("client-information page") << true;
+}
+
+// Another program holds the database (BEGIN EXCLUSIVE) while two changed
+// cells and three appended rows are saved: the save fails, the box says why,
+// and every edit stays on the page as typed; once the lock is gone the next
+// save stores them all.
+void TestReportSpace::saveUnderOutsideLock()
+{
+    QFETCH(bool, clientInfo);
+    const QString dataTable =
+        clientInfo ? TablesFixture::addInfoTable("Clients", 0, {"A", "B"}) : table();
+    QVERIFY(!dataTable.isEmpty());
+    QVERIFY(TablesFixture::addRows(dataTable, {"A", "B"}, {{"a1", "b1"}, {"a2", "b2"}}));
+    ReportSpace *page = nullptr;
+    if (clientInfo) {
+        m_infoPage.reset(new InfoTabPage("Clients"));
+        page = m_infoPage.data();
+    } else {
+        page = newReport();
+    }
+    QSqlTableModel *model = page->tableModel();
+    QCOMPARE(model->rowCount(), 2);
+    QVERIFY(model->setData(model->index(0, 1), "edited0"));
+    QVERIFY(model->setData(model->index(1, 2), "edited1"));
+    for (const char *text : {"new1", "new2", "new3"}) {
+        QVERIFY(page->appendRow());
+        QVERIFY(model->setData(model->index(model->rowCount() - 1, 1), text));
+    }
+    const QStringList typed{"edited0|b1", "a2|edited1", "new1|", "new2|", "new3|"};
+    auto shown = [&] {
+        QStringList rows;
+        for (int row = 0; row < model->rowCount(); ++row)
+            rows << model->index(row, 1).data().toString() + "|" +
+                        model->index(row, 2).data().toString();
+        return rows;
+    };
+
+    OutsideLock lock(appDirPath + "/GGJQ.cr2");
+    QVERIFY(lock.held);
+    if (clientInfo) {
+        QCOMPARE(page->saveTable(), int(ErrorMessage::SaveOrCommandFailed));
+    } else {
+        PromptAnswerer answerer;
+        answerer.enqueue(true); // save before going back
+        answerer.enqueue(true); // the failure box
+        QVERIFY(!m_report->confirmSaveBeforeBack());
+        QCOMPARE(answerer.requests().size(), 2);
+        QCOMPARE(answerer.requests().at(1).headline, QString("Save modified data error!"));
+        QCOMPARE(answerer.requests().at(1).detail, saveFailureDetail());
+    }
+    QVERIFY(page->isDirty());
+    QCOMPARE(shown(), typed);
+    QVERIFY(saveFailureDetail().contains("Another program"));
+    lock.release();
+
+    QCOMPARE(TablesFixture::rows("SELECT A, B FROM \"" + dataTable + "\" ORDER BY id"),
+             QStringList({"a1|b1", "a2|b2"}));
+    QCOMPARE(page->saveTable(), int(ErrorMessage::NoError));
+    QVERIFY(!page->isDirty());
+    QCOMPARE(shown(), typed);
+    QCOMPARE(TablesFixture::rows("SELECT A, B FROM \"" + dataTable + "\" ORDER BY id"), typed);
 }
 
 QTEST_MAIN(TestReportSpace)

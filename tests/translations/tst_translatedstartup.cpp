@@ -3,6 +3,7 @@
 // ribbon, a message box of the prompt layer and Qt's own buttons say.
 #include "ApplicationInfo.h"
 #include "ApplicationSettings.h"
+#include "CalendarWidget.h"
 #include "ImportFromOldDbDialog.h"
 #include "LenConverter.h"
 #include "MainDatabase.h"
@@ -14,11 +15,13 @@
 #include "StartUp.h"
 
 #include <QAbstractButton>
+#include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -134,6 +137,57 @@ private slots:
             QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancelButton);
         }
         closeMainDatabase();
+    }
+
+    // Qt's own texts in the calendar follow the language option, and the
+    // fill-in page's header names the activity, not the edit-box object.
+    void qtTextsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("january");
+        QTest::addColumn<QString>("monday");
+        QTest::addColumn<QString>("editHeader");
+        QTest::newRow("0 Chinese") << 0 << "一月"
+                                   << "周一"
+                                   << "编辑";
+        QTest::newRow("2 Japanese") << 2 << "1月"
+                                    << "月"
+                                    << "編集";
+        QTest::newRow("1 English") << 1 << "January"
+                                   << "Mon"
+                                   << "Edit";
+    }
+
+    void qtTextsFollowTheLanguage()
+    {
+        QFETCH(int, option);
+        QFETCH(QString, january);
+        QFETCH(QString, monday);
+        QFETCH(QString, editHeader);
+
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        appDirPath = dir.path();
+        QVERIFY(copyTranslations(dir.path()));
+        {
+            QSettings ini(dir.filePath(QStringLiteral("Settings.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Language/languageOption"), option);
+        }
+        ApplicationSettings settings;
+        setupLanguage(settings);
+
+        CalendarWidget calendar;
+        calendar.show();
+        auto *month = calendar.findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+        QVERIFY(month);
+        auto *grid = calendar.findChild<QCalendarWidget *>();
+        QVERIFY(grid);
+        grid->setCurrentPage(2026, 1);
+        QCOMPARE(month->text(), january);
+        QCOMPARE(grid->locale().dayName(1, QLocale::ShortFormat), monday);
+        QCOMPARE(QCoreApplication::translate("FillInWidget", "Edit", "filling in a ticket"),
+                 editHeader);
+        QLocale::setDefault(QLocale::c());
     }
 };
 

@@ -12,6 +12,8 @@ class TestUIKitChoices : public QObject
 private slots:
     void init() { LenConverter::m_rem = 12; }
     void checkedIndicatorIsGreen();
+    void checkedIndicatorShowsItsGreenAtItsOwnSize_data();
+    void checkedIndicatorShowsItsGreenAtItsOwnSize();
     void radioIndicatorFollowsState();
     void separatorLineIsLightGrey();
 };
@@ -23,6 +25,19 @@ int pixelsOf(const QImage &image, QRgb colour)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             n += (image.pixel(x, y) | 0xff000000) == colour;
+    return n;
+}
+// Pixels within 8 per channel of the colour.
+int pixelsNear(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            n += qAbs(qRed(p) - qRed(colour)) <= 8 && qAbs(qGreen(p) - qGreen(colour)) <= 8 &&
+                 qAbs(qBlue(p) - qBlue(colour)) <= 8;
+        }
+    }
     return n;
 }
 const QRgb green = qRgb(0x08, 0xa2, 0x74), ringGrey = qRgb(0xbf, 0xbf, 0xbf);
@@ -39,6 +54,27 @@ void TestUIKitChoices::checkedIndicatorIsGreen()
     const QImage checked = box.grab().toImage();
     QVERIFY(pixelsOf(checked, green) > 100);
     QCOMPARE(pixelsOf(checked, ringGrey), 0);
+}
+
+void TestUIKitChoices::checkedIndicatorShowsItsGreenAtItsOwnSize_data()
+{
+    QTest::addColumn<int>("rem");
+    QTest::newRow("rem 12, 15 pixels") << 12;
+    QTest::newRow("rem 10, 13 pixels") << 10;
+}
+
+// At the size the program shows it the tick and its frame are green, not a
+// pale blend of green and white.
+void TestUIKitChoices::checkedIndicatorShowsItsGreenAtItsOwnSize()
+{
+    QFETCH(int, rem);
+    LenConverter::m_rem = rem;
+    UIKitCheckBox box{QString()};
+    box.setChecked(true);
+    const int side = LenConverter::remToPx(box.indicatorSz());
+    const QImage image = box.grab().toImage();
+    QVERIFY2(pixelsNear(image, green) >= side * side / 3,
+             qPrintable(QString::number(pixelsNear(image, green))));
 }
 
 void TestUIKitChoices::radioIndicatorFollowsState()

@@ -11,8 +11,10 @@
 #include "MainWidget.h"
 #include "MainWidgetController.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
 #include "NavigationBar.h"
 #include "NavigationButton.h"
+#include "OutsideLock.h"
 #include "PickupTicketWidget.h"
 #include "PrinterSeam.h"
 #include "PromptAnswerer.h"
@@ -41,10 +43,14 @@
 #include <QGraphicsItem>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QtTest>
+
+#include <memory>
 
 // The real main widget on a temporary application folder: folders "Folder"
 // (tickets T1 with control A and batch rows "a", "b", "ab", and T2) and
@@ -166,6 +172,8 @@ private slots:
     void closingTicketTab();
     void closingWithTwoModifiedTickets();
     void printAddsOneRecord();
+    void unstoredPrintRecordWarns_data();
+    void unstoredPrintRecordWarns();
     void printPageCommands();
     void recordOverModifiedTicketAsksFirst();
     void batchPrintFromReport_data();
@@ -358,6 +366,17 @@ void TestController::commands_data()
         << QStringList{"export", "code:13"} << QVariantList{"@file", false, true} << home
         << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import failed."}
         << tickets << allTickets;
+    QTest::newRow("import of a file with a control of no template")
+        << QStringList{"export", "fileSql:INSERT INTO TicketsDetail (id) VALUES (99)", "code:13"}
+        << QVariantList{"@file", true} << home
+        << QStringList{"Import Ticket", "Ticket import failed."} << tickets << allTickets;
+    QTest::newRow("import of a name taken in another case")
+        << QStringList{"export",
+                       "fileSql:UPDATE TicketsTemplate SET ticketName = 't1'; "
+                       "UPDATE TicketsDetail SET ticketName = 't1'",
+                       "code:13"}
+        << QVariantList{"@file", true} << home
+        << QStringList{"Import Ticket", "Ticket import failed."} << tickets << allTickets;
     QTest::newRow("import replacing an open ticket")
         << QStringList{"export", "open:T1", "code:13"} << QVariantList{"@file", true} << home
         << QStringList{"Import Ticket", "T1 is opened!"} << tickets << allTickets;
@@ -440,9 +459,22 @@ void TestController::commands()
     QFETCH(QString, sql);
     QFETCH(QStringList, rows);
 
-    // The ticket file is written first, with answers of its own.
+    // The ticket file is written first, with answers of its own; a
+    // "fileSql:S" action then runs S in it.
     if (actions.removeAll(QStringLiteral("export")))
         exportT1();
+    for (const QString &action : actions.filter(QRegularExpression(QStringLiteral("^fileSql:")))) {
+        {
+            QSqlDatabase file = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "edit");
+            file.setDatabaseName(ticketFile());
+            QVERIFY(file.open());
+            for (const QString &statement : action.section(QLatin1Char(':'), 1).split("; "))
+                QVERIFY(QSqlQuery(file).exec(statement));
+            file.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("edit"));
+        actions.removeOne(action);
+    }
     MainWidget widget;
     PromptAnswerer answerer;
     for (const QVariant &answer : answers) {
@@ -701,6 +733,49 @@ void TestController::printAddsOneRecord()
     QVERIFY(QFile::exists(output.filePath("out.pdf")));
     QCOMPARE(records(), QStringList{"1"});
     QVERIFY(answerer.requests().isEmpty());
+}
+
+void TestController::unstoredPrintRecordWarns_data()
+{
+    QTest::addColumn<bool>("locked");
+    QTest::newRow("database held by another program") << true;
+    QTest::newRow("record refused") << false;
+}
+
+// The ticket is printed but its record cannot be stored: a warning says so
+// (and why, when another program holds the database) and the page stays
+// modified, so its typed values are not dropped unasked.
+void TestController::unstoredPrintRecordWarns()
+{
+    QFETCH(bool, locked);
+    QTemporaryDir output;
+    currentPrintSolution = PrintSolutionParam{"PDF", 10, 10};
+    printSolutionNameList = QStringList{"PDF"};
+    PdfPrinterOverride printers({"PDF"}, output.filePath("out.pdf"), 300);
+    MainWidget widget;
+    openTicket(widget, QStringLiteral("Folder"), QStringLiteral("T1"));
+    FillInWidget *page = fillIn(widget, QStringLiteral("T1"));
+    QVERIFY(page);
+    page->onWorkSpaceContentChanged();
+    QVERIFY(page->isModified());
+    if (!locked)
+        QVERIFY(TablesFixture::exec("CREATE TRIGGER refuse BEFORE INSERT ON Query_" + m_t1 +
+                                    " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    std::unique_ptr<OutsideLock> lock(locked ? new OutsideLock(appDirPath + "/GGJQ.cr2") : nullptr);
+    QVERIFY(!lock || lock->held);
+
+    PromptAnswerer answerer;
+    answerer.enqueue(true);
+    widget.ticketArea()->fillInWorkSpace()->printWithValues(false, true, 1, 1, 1, 0, 0);
+    QVERIFY(QFile::exists(output.filePath("out.pdf")));
+    QCOMPARE(answerer.requests().size(), 1);
+    const PromptRequest warning = answerer.requests().at(0);
+    QCOMPARE(warning.headline, QStringLiteral("The print record was not stored!"));
+    QCOMPARE(warning.icon, int(Warning));
+    QCOMPARE(warning.detail.contains(QStringLiteral("Another program")), locked);
+    QVERIFY(page->isModified());
+    lock.reset();
+    QCOMPARE(records(), QStringList{"0"});
 }
 
 // The print page's Print adds one record; Batch Print shows the batch rows of

@@ -43,7 +43,10 @@ private slots:
         const QList<QToolButton *> buttons = page.findChildren<QToolButton *>();
         QCOMPARE(buttons.size(), 4);
         for (QToolButton *b : buttons) {
-            QCOMPARE(b->size(), QSize(75, 75));
+            // The scaled side, widened where the caption needs more.
+            QCOMPARE(b->height(), 75);
+            QVERIFY(b->width() >= 75);
+            QVERIFY(b->width() >= b->fontMetrics().horizontalAdvance(b->text()));
             QCOMPARE(b->iconSize(), QSize(53, 53));
         }
         auto *layout = qobject_cast<QVBoxLayout *>(page.layout());

@@ -158,6 +158,62 @@ private slots:
         }
     }
 
+    // A second copy on the folder of a running one says so and ends without
+    // touching the database; once the first copy was killed, its lock is
+    // stale and the next start takes it over.
+    void oneCopyPerFolder()
+    {
+        QTemporaryDir dir;
+        const QString program = installProgram(dir);
+        QVERIFY(!program.isEmpty());
+        const QString database = dir.filePath(QStringLiteral("GGJQ.cr2"));
+        QProcess first;
+        first.setProcessEnvironment(environmentFor(QStringLiteral("offscreen")));
+        first.start(program, QStringList());
+        QVERIFY(first.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !rowsOf(database, QStringLiteral("SELECT * FROM SystemVersion")).isEmpty(), 30000);
+        QFile file(database);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        file.close();
+        const QDateTime modified = QFileInfo(database).lastModified();
+
+        QProcess second;
+        second.setProcessEnvironment(environmentFor(QStringLiteral("offscreen")));
+        second.start(program, QStringList());
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QVERIFY(second.exitCode() != 0);
+        const QString refusal = QString::fromLocal8Bit(second.readAllStandardError());
+        QVERIFY(refusal.contains(QStringLiteral("Another copy of the program")));
+        QVERIFY(refusal.contains(dir.path()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), stored);
+        file.close();
+        QCOMPARE(QFileInfo(database).lastModified(), modified);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        QVERIFY(first.waitForFinished(10000));
+        const QString lockPath = dir.filePath(QStringLiteral("Slipwright.lock"));
+        QVERIFY(QFile::exists(lockPath));
+        QProcess third;
+        third.setProcessEnvironment(environmentFor(QStringLiteral("offscreen")));
+        third.start(program, QStringList());
+        QVERIFY(third.waitForStarted());
+        // The lock file names the process that holds it.
+        auto holder = [&] {
+            QFile lock(lockPath);
+            return lock.open(QIODevice::ReadOnly) ? lock.readLine().trimmed().toLongLong() : 0;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(
+            holder() == third.processId() || third.state() == QProcess::NotRunning, 30000);
+        QCOMPARE(third.state(), QProcess::Running);
+        third.terminate();
+        QVERIFY(third.waitForFinished(10000));
+    }
+
     void unusableDatabase_data()
     {
         QTest::addColumn<bool>("directory");

@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 #include "LegacyError.h"
+#include "SqlFailureLog.h"
 
 #include <QAtomicInt>
 #include <QSqlError>
@@ -118,13 +119,13 @@ QSqlQuery LegacySqliteBackend::run(const QString &statement, const QVariantList 
 {
     QSqlQuery query(m_database);
     query.setForwardOnly(true);
-    if (!query.prepare(statement)) {
+    if (!prepareStatement(query, statement)) {
         throw LegacyError::fault(query.lastError().text());
     }
     for (const QVariant &value : values) {
         query.addBindValue(value);
     }
-    if (!query.exec()) {
+    if (!execPrepared(query)) {
         throw LegacyError::fault(query.lastError().text());
     }
     return query;

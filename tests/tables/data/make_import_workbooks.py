@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the workbooks the batch import tests read, with Debian's packaged writers:
 main.xlsx (openpyxl) and main.xls (xlwt) hold the same sheet "数据"; ranges.xlsx holds
-sheets of 3, 6 and no data rows; other.xlsx holds one differently named sheet.
+sheets of 3, 6 and no data rows; other.xlsx holds one differently named sheet;
+large.xlsx holds the sheet "Large" of 20,000 data rows.
 Usage: make_import_workbooks.py OUTDIR"""
 import datetime
 import os
@@ -61,6 +62,15 @@ def write_ranges(path):
     wb.save(path)
 
 
+def write_large(path, rows):
+    wb = openpyxl.Workbook(write_only=True)
+    ws = wb.create_sheet("Large")
+    ws.append(["姓名", "金额"])
+    for i in range(1, rows + 1):
+        ws.append(["n%d" % i, i])
+    wb.save(path)
+
+
 def write_other(path):
     wb = openpyxl.Workbook()
     ws = wb.active
@@ -76,6 +86,7 @@ def main():
     write_main_xls(os.path.join(out, "main.xls"))
     write_ranges(os.path.join(out, "ranges.xlsx"))
     write_other(os.path.join(out, "other.xlsx"))
+    write_large(os.path.join(out, "large.xlsx"), 20000)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,47 @@
+#ifndef TICKETFILECHECK_H
+#define TICKETFILECHECK_H
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Looks at a ticket file, opened read-only, before anything of it is read:
+// a ticket file comes from outside (mail, a broken download, another
+// program), and reading a view or a damaged page could hang the program,
+// exhaust its memory or bring in part of a template.
+//
+// A sound ticket file passes SQLite's quick check, its TicketsTemplate and
+// TicketsDetail (and SystemVersion, when present) are ordinary tables, its
+// template table holds one row and its control table no more rows than a
+// template can have objects. Once limited, no value read through the
+// connection may be larger than maxValueBytes: reading one fails instead.
+class TicketFileCheck
+{
+public:
+    // A data table has the id and one column per object, and SQLite allows
+    // 2,000 columns.
+    static constexpr int maxObjectRows = 1999;
+    // No picture of a real template comes near this.
+    static constexpr int maxValueBytes = 64 * 1024 * 1024;
+
+    explicit TicketFileCheck(const QSqlDatabase &file);
+
+    // Bounds the size of every value read through the connection from now
+    // on; false when the connection is not an SQLite one.
+    bool limitValueSize() const;
+    // True when the table of this name (compared as SQLite does, without
+    // case) is an ordinary table; false for a view, a virtual table, a
+    // missing one and an unreadable schema.
+    bool isPlainTable(const QString &name) const;
+    // True when there is nothing of this name (compared without case).
+    bool isMissing(const QString &name) const;
+    bool isSound() const;
+    // The number of rows of an ordinary table; -1 when it cannot be counted.
+    int rowCount(const QString &table) const;
+
+private:
+    bool passesQuickCheck() const;
+
+    QSqlDatabase m_file;
+};
+
+#endif // TICKETFILECHECK_H

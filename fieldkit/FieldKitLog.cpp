@@ -1,0 +1,3 @@
+#include "FieldKitLog.h"
+
+Q_LOGGING_CATEGORY(lcFieldKit, "slipwright.fieldkit")

@@ -1,0 +1,367 @@
+#ifndef TEXTROOM_H
+#define TEXTROOM_H
+
+// Whether the texts of a shown widget tree fit the room their widgets give
+// them: the font's metrics (descenders included) against the contents area
+// the style computes, clipped by every ancestor up to the window or to the
+// viewport of a scroll area (content there can be scrolled into view).
+#include <QAbstractItemModel>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabBar>
+#include <QTextDocument>
+#include <QToolButton>
+
+struct CutText
+{
+    QString widget; // class and object name
+    QString text;
+    QString why;
+};
+
+class TextRoom
+{
+public:
+    static QList<CutText> cutTexts(QWidget *root)
+    {
+        QList<CutText> cut;
+        QList<QWidget *> widgets{root};
+        widgets += root->findChildren<QWidget *>();
+        for (QWidget *w : widgets) {
+            if (w->isVisibleTo(root) && w->isVisible() && !w->size().isEmpty())
+                check(w, &cut);
+        }
+        return cut;
+    }
+
+    // The text as painted: mnemonic marks dropped, rich text made plain.
+    static QString shownText(const QString &text, bool mnemonics)
+    {
+        QString plain = text;
+        if (Qt::mightBeRichText(plain)) {
+            QTextDocument document;
+            document.setHtml(plain);
+            plain = document.toPlainText();
+        }
+        if (mnemonics) {
+            plain.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+            plain.remove(QLatin1Char('&'));
+            plain.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+        }
+        return plain;
+    }
+
+private:
+    static void check(QWidget *w, QList<CutText> *cut)
+    {
+        if (auto *label = qobject_cast<QLabel *>(w))
+            checkLabel(label, cut);
+        else if (auto *radio = qobject_cast<QRadioButton *>(w))
+            checkIndicatorButton(radio, QStyle::SE_RadioButtonContents, cut);
+        else if (auto *check = qobject_cast<QCheckBox *>(w))
+            checkIndicatorButton(check, QStyle::SE_CheckBoxContents, cut);
+        else if (auto *push = qobject_cast<QPushButton *>(w))
+            checkPushButton(push, cut);
+        else if (auto *tool = qobject_cast<QToolButton *>(w))
+            checkToolButton(tool, cut);
+        else if (auto *tabs = qobject_cast<QTabBar *>(w))
+            checkTabBar(tabs, cut);
+        else if (auto *header = qobject_cast<QHeaderView *>(w))
+            checkHeader(header, cut);
+        else if (auto *edit = qobject_cast<QLineEdit *>(w))
+            checkLineEdit(edit, cut);
+        else if (auto *combo = qobject_cast<QComboBox *>(w))
+            checkComboBox(combo, cut);
+    }
+
+    static QString name(const QWidget *w)
+    {
+        return QString::fromLatin1(w->metaObject()->className()) +
+               (w->objectName().isEmpty() ? QString() : QLatin1Char('#') + w->objectName());
+    }
+
+    // The part of the widget's own rectangle that its ancestors leave shown.
+    static QRect shownRect(const QWidget *w)
+    {
+        QRect shown = w->rect();
+        const QWidget *child = w;
+        for (const QWidget *parent = w->parentWidget(); parent && !child->isWindow();
+             parent = parent->parentWidget()) {
+            auto *area = qobject_cast<const QAbstractScrollArea *>(parent->parentWidget());
+            if (area && area->viewport() == parent)
+                break;
+            const QPoint offset = w->mapTo(parent, QPoint(0, 0));
+            shown &= parent->rect().translated(-offset);
+            child = parent;
+        }
+        return shown;
+    }
+
+    // Whether the glyphs of the text, laid out in the room as Qt lays them
+    // out (lines centred, or at the top or bottom), keep inside it up and
+    // down: the ink of the first and last line, descenders included.
+    static QString inkOutside(const QFontMetrics &fm, const QString &text, const QRect &room,
+                              Qt::Alignment alignment)
+    {
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        const int block = parts.size() * fm.height() + (parts.size() - 1) * fm.leading();
+        int top = room.top() + (room.height() - block) / 2;
+        if (alignment & Qt::AlignTop)
+            top = room.top();
+        else if (alignment & Qt::AlignBottom)
+            top = room.bottom() + 1 - block;
+        const int inkTop = top + fm.ascent() + fm.tightBoundingRect(parts.first()).top();
+        const int inkBottom = top + (parts.size() - 1) * fm.lineSpacing() + fm.ascent() +
+                              fm.tightBoundingRect(parts.last()).bottom();
+        if (inkTop >= room.top() && inkBottom <= room.bottom())
+            return QString();
+        return QStringLiteral("ink from %1 to %2 px, room from %3 to %4")
+            .arg(inkTop)
+            .arg(inkBottom)
+            .arg(room.top())
+            .arg(room.bottom());
+    }
+
+    // The text's advance width against the room's, its ink against the
+    // room's height; the room clipped by the ancestors.
+    static void compare(QWidget *w, const QString &text, int neededWidth, const QRect &room,
+                        const QFontMetrics &fm, Qt::Alignment alignment, QList<CutText> *cut)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const QRect shown = room & shownRect(w);
+        QString why;
+        if (text.contains(QChar(0x2026)))
+            why = QStringLiteral("elided");
+        else if (neededWidth > shown.width())
+            why = QStringLiteral("needs %1 px wide, has %2").arg(neededWidth).arg(shown.width());
+        else
+            why = inkOutside(fm, text, shown, alignment);
+        if (!why.isEmpty())
+            cut->append({name(w), text, why});
+    }
+
+    static QSize lines(const QFontMetrics &fm, const QString &text)
+    {
+        int width = 0;
+        const QStringList parts = text.split(QLatin1Char('\n'));
+        for (const QString &part : parts)
+            width = qMax(width, fm.horizontalAdvance(part));
+        return QSize(width, parts.size() * fm.height() + (parts.size() - 1) * fm.leading());
+    }
+
+    static void checkLabel(QLabel *label, QList<CutText> *cut)
+    {
+        if (label->text().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return;
+        const QString text = shownText(label->text(), false);
+        const QFontMetrics fm(label->font());
+        const int m = label->margin();
+        const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
+        if (!label->wordWrap()) {
+            compare(label, text, lines(fm, text).width(), room, fm, label->alignment(), cut);
+            return;
+        }
+        const int height = fm.boundingRect(QRect(0, 0, room.width(), 100000),
+                                           int(label->alignment()) | Qt::TextWordWrap, text)
+                               .height();
+        const QRect shown = room & shownRect(label);
+        if (height > shown.height())
+            cut->append(
+                {name(label), text,
+                 QStringLiteral("wraps to %1 px high, has %2").arg(height).arg(shown.height())});
+    }
+
+    static void checkIndicatorButton(QAbstractButton *button, QStyle::SubElement contents,
+                                     QList<CutText> *cut)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        const QRect room = button->style()->subElementRect(contents, &opt, button);
+        const QString text = shownText(button->text(), true);
+        const QFontMetrics fm(button->font());
+        int needed = lines(fm, text).width();
+        if (!opt.icon.isNull())
+            needed += opt.iconSize.width() + 4;
+        compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
+    }
+
+    static void checkPushButton(QPushButton *button, QList<CutText> *cut)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        if (button->isFlat())
+            opt.features |= QStyleOptionButton::Flat;
+        const QRect room =
+            button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        const QString text = shownText(button->text(), true);
+        const QFontMetrics fm(button->font());
+        int needed = lines(fm, text).width();
+        if (!opt.icon.isNull())
+            needed += opt.icon.actualSize(opt.iconSize).width() + 4;
+        compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
+    }
+
+    static void checkToolButton(QToolButton *button, QList<CutText> *cut)
+    {
+        const bool noIcon = button->icon().isNull();
+        Qt::ToolButtonStyle style = button->toolButtonStyle();
+        if (style == Qt::ToolButtonIconOnly && !noIcon)
+            return;
+        if (noIcon)
+            style = Qt::ToolButtonTextOnly;
+        QStyleOptionToolButton opt;
+        opt.initFrom(button);
+        opt.text = button->text();
+        opt.icon = button->icon();
+        opt.iconSize = button->iconSize();
+        opt.toolButtonStyle = style;
+        opt.subControls = QStyle::SC_ToolButton;
+        QRect room = button->style()->subControlRect(QStyle::CC_ToolButton, &opt,
+                                                     QStyle::SC_ToolButton, button);
+        const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, button);
+        room.adjust(frame, frame, -frame, -frame);
+        const QString text = shownText(button->text(), true);
+        const QFontMetrics fm(button->font());
+        int needed = lines(fm, text).width();
+        const QSize icon = noIcon ? QSize() : button->icon().actualSize(opt.iconSize);
+        // Where the common style puts the caption beside or under the icon.
+        if (style == Qt::ToolButtonTextUnderIcon)
+            room.adjust(0, icon.height() + 3, 0, -1);
+        else if (style == Qt::ToolButtonTextBesideIcon)
+            needed += icon.width() + 4;
+        compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
+    }
+
+    static void checkTabBar(QTabBar *bar, QList<CutText> *cut)
+    {
+        const QFontMetrics fm(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            QStyleOptionTab opt;
+            opt.initFrom(bar);
+            opt.rect = bar->tabRect(i);
+            opt.text = bar->tabText(i);
+            opt.icon = bar->tabIcon(i);
+            opt.iconSize = bar->iconSize();
+            opt.shape = bar->shape();
+            opt.documentMode = bar->documentMode();
+            if (opt.rect.isEmpty())
+                continue;
+            QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, bar);
+            // The close button sits in the tab, beside the text.
+            if (QWidget *side = bar->tabButton(i, QTabBar::RightSide)) {
+                if (side->isVisible())
+                    room.setRight(qMin(room.right(), side->geometry().left() - 1));
+            }
+            const QString text = shownText(bar->tabText(i), true);
+            if (!(room & shownRect(bar)).isEmpty())
+                compare(bar, text, lines(fm, text).width(), room, fm, Qt::AlignVCenter, cut);
+        }
+    }
+
+    static void checkHeader(QHeaderView *header, QList<CutText> *cut)
+    {
+        if (!header->model())
+            return;
+        const QFontMetrics fm(header->font());
+        for (int logical = 0; logical < header->count(); ++logical) {
+            if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
+                continue;
+            const int position = header->sectionViewportPosition(logical);
+            const int size = header->sectionSize(logical);
+            const bool across = header->orientation() == Qt::Horizontal;
+            const int length = across ? header->viewport()->width() : header->viewport()->height();
+            if (position < 0 || position + size > length)
+                continue; // scrolled out of view
+            QStyleOptionHeader opt;
+            opt.initFrom(header);
+            opt.rect = across ? QRect(position, 0, size, header->viewport()->height())
+                              : QRect(0, position, header->viewport()->width(), size);
+            opt.section = logical;
+            opt.orientation = header->orientation();
+            opt.text = header->model()
+                           ->headerData(logical, header->orientation(), Qt::DisplayRole)
+                           .toString();
+            opt.textAlignment = header->defaultAlignment();
+            const QRect room =
+                header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header) &
+                header->viewport()->rect();
+            const QString text = shownText(opt.text, false);
+            if (text.trimmed().isEmpty())
+                continue;
+            QString why;
+            if (lines(fm, text).width() > room.width())
+                why = QStringLiteral("needs %1 px wide, has %2")
+                          .arg(lines(fm, text).width())
+                          .arg(room.width());
+            else
+                why = inkOutside(fm, text, room, opt.textAlignment);
+            if (!why.isEmpty())
+                cut->append({name(header), text, why});
+        }
+    }
+
+    // The text area of a line edit as QLineEdit lays it out.
+    static QRect lineEditRoom(QLineEdit *edit)
+    {
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth = edit->hasFrame()
+                            ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit)
+                            : 0;
+        QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+        room = room.marginsRemoved(edit->textMargins());
+        return room.adjusted(2, 1, -2, -1);
+    }
+
+    static void checkLineEdit(QLineEdit *edit, QList<CutText> *cut)
+    {
+        if (qobject_cast<QComboBox *>(edit->parentWidget()) &&
+            !qobject_cast<QComboBox *>(edit->parentWidget())->isEditable())
+            return;
+        const QString text = edit->text().isEmpty() ? edit->placeholderText() : edit->text();
+        if (edit->echoMode() != QLineEdit::Normal)
+            return;
+        const QFontMetrics fm(edit->font());
+        compare(edit, text, fm.horizontalAdvance(text), lineEditRoom(edit), fm, Qt::AlignVCenter,
+                cut);
+    }
+
+    // Every item the user can choose, as the closed box would show it.
+    static void checkComboBox(QComboBox *combo, QList<CutText> *cut)
+    {
+        if (combo->isEditable())
+            return;
+        QStyleOptionComboBox opt;
+        opt.initFrom(combo);
+        opt.editable = false;
+        opt.frame = combo->hasFrame();
+        opt.iconSize = combo->iconSize();
+        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
+                                                          QStyle::SC_ComboBoxEditField, combo);
+        const QFontMetrics fm(combo->font());
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            int needed = fm.horizontalAdvance(text);
+            if (!combo->itemIcon(i).isNull())
+                needed += combo->iconSize().width() + 4;
+            compare(combo, text, needed, room, fm, Qt::AlignVCenter, cut);
+        }
+    }
+};
+
+#endif // TEXTROOM_H

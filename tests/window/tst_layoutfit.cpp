@@ -1,0 +1,331 @@
+// Every page, ribbon page, property-bar section and dialog, built as the
+// program builds them, in each language at the two common screen sizes:
+// every text must fit the room its widget gives it (see TextRoom.h).
+#include "AboutDialog.h"
+#include "ApplicationInfo.h"
+#include "ApplicationSettings.h"
+#include "Batch_Query_Report.h"
+#include "CalendarWidget.h"
+#include "ContactInfoDialog.h"
+#include "ControlManage.h"
+#include "ControlObjPrototype.h"
+#include "DesignWorkSpace.h"
+#include "ImportBatchDialog.h"
+#include "ImportFromOldDbDialog.h"
+#include "LenConverter.h"
+#include "LoginDlg.h"
+#include "MainWidget.h"
+#include "MainWidgetController.h"
+#include "MainWindow.h"
+#include "NavigationBar.h"
+#include "PrintDialog.h"
+#include "PrintPreview.h"
+#include "PrintSolution.h"
+#include "PrintSolutionWizard.h"
+#include "PromptAnswerer.h"
+#include "PromptLayer.h"
+#include "ReportSearchDialog.h"
+#include "SearchDialog.h"
+#include "SectionPrototype.h"
+#include "ShellGlobals.h"
+#include "StartUp.h"
+#include "TextRoom.h"
+#include "TicketPropertyDlg.h"
+#include "UpdateDialog.h"
+#include "canvas/WorkSpaceFixture.h"
+#include "design/KindsFixture.h"
+
+#include <QPrinter>
+#include <QSettings>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// Texts shown shortened on purpose, whatever room they lack.
+struct ElidedOnPurpose
+{
+    const char *widget;
+    const char *reason;
+};
+
+const ElidedOnPurpose elidedOnPurpose[] = {
+    {"TopTabBar", "the tab of an open ticket elides a long ticket name in the middle; no width "
+                  "would hold every name a user can give"},
+};
+
+bool onPurpose(const CutText &cut)
+{
+    for (const ElidedOnPurpose &entry : elidedOnPurpose) {
+        if (cut.widget == QLatin1String(entry.widget))
+            return true;
+    }
+    return false;
+}
+
+// Pages whose cut texts are not mended yet: they are logged, not failed.
+struct StillOpen
+{
+    const char *page; // a page name, or the start of one
+    const char *what;
+};
+
+const StillOpen stillOpen[] = {
+    {"design", "the tool column's captions sit 1 to 2 px below their room"},
+    {"property bar of ", "field widths: length spin boxes, money and fill-rule lists longer "
+                         "than the bar's fixed width, the font button's height"},
+    {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
+                      "768; in Japanese at 1366 x 768 the ribbon row runs past the window "
+                      "(print-solution label, About, Help)"},
+    {"login", "the account field's height and the login button"},
+    {"ticket property", "the colour button, and Cancel in Japanese"},
+    {"ticket search", "the Close button's height"},
+    {"report search", "the Replace and Replace All buttons"},
+    {"print solutions", "the buttons' height"},
+    {"print solution wizard", "the wrapped printer prompt and the printer label in Japanese"},
+    {"print", "the offset rows' height in Chinese and Japanese at 1366 x 768"},
+};
+
+bool isStillOpen(const QString &page)
+{
+    for (const StillOpen &entry : stillOpen) {
+        const QString name = QLatin1String(entry.page);
+        if (page == name || (name.endsWith(QLatin1Char(' ')) && page.startsWith(name)))
+            return true;
+    }
+    return false;
+}
+
+bool copyTranslations(const QString &appDir)
+{
+    const QDir built(QStringLiteral(SW_QM_DIR));
+    if (!QDir(appDir).mkpath(QStringLiteral("translations")))
+        return false;
+    const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
+    for (const QString &file : files) {
+        if (!QFile::copy(built.filePath(file), appDir + QStringLiteral("/translations/") + file))
+            return false;
+    }
+    return files.size() == 6;
+}
+
+// The slip with one object of every kind, in a folder the picker shows.
+class LayoutFixture : public WorkSpaceFixture
+{
+public:
+    bool prepare(int languageOption)
+    {
+        if (!opened || !copyTranslations(dir.path()) ||
+            !exec("INSERT INTO FolderOrder (OrderOfFolder, FolderName) VALUES (0, 'Bank')") ||
+            !addSlip(KindsFixture::kindRows()) ||
+            !KindsFixture::addInfoTable("Clients", 0, {"Name", "Phone"}))
+            return false;
+        {
+            QSettings ini(dir.filePath(QStringLiteral("Settings.ini")), QSettings::IniFormat);
+            ini.setValue(QStringLiteral("Language/languageOption"), languageOption);
+        }
+        ApplicationSettings settings;
+        setupLanguage(settings);
+        return languageOption == ::languageOption;
+    }
+};
+
+} // namespace
+
+class TestLayoutFit : public QObject
+{
+    Q_OBJECT
+
+    // Cut texts by page, in the order the pages were checked.
+    QList<QPair<QString, QList<CutText>>> m_pages;
+
+    void check(const QString &page, QWidget *root)
+    {
+        QCoreApplication::processEvents();
+        QList<CutText> cut;
+        for (const CutText &text : TextRoom::cutTexts(root)) {
+            if (!onPurpose(text))
+                cut << text;
+        }
+        m_pages.append({page, cut});
+    }
+
+    // A dialog shown on its own at the size it gives itself.
+    void checkDialog(const QString &page, QWidget *dialog)
+    {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        check(page, dialog);
+        dialog->close();
+    }
+
+    QString report(bool open) const
+    {
+        QString text;
+        for (const auto &page : m_pages) {
+            if (page.second.isEmpty() || isStillOpen(page.first) != open)
+                continue;
+            const CutText &first = page.second.first();
+            text += QStringLiteral("\n%1: \"%2\" (%3, %4)")
+                        .arg(page.first, first.text, first.widget, first.why);
+            for (int i = 1; i < page.second.size(); ++i)
+                text += QStringLiteral("\n    also \"%1\" (%2, %3)")
+                            .arg(page.second[i].text, page.second[i].widget, page.second[i].why);
+        }
+        return text;
+    }
+
+    void checkMainWindow(MainWindow *window)
+    {
+        MainWidget *main = window->mainWidget();
+        MainWidgetController *controller = main->controller();
+        check(QStringLiteral("ticket picker"), window);
+        controller->onNavigationIndxChanged(1);
+        check(QStringLiteral("information tables"), window);
+        controller->onNavigationIndxChanged(2);
+        check(QStringLiteral("settings"), window);
+        controller->onNavigationIndxChanged(0);
+
+        controller->onTicketRequested(QStringLiteral("Bank"), QStringLiteral("Slip"), 0);
+        check(QStringLiteral("fill-in"), window);
+        controller->onTabAboutToClose(QStringLiteral("Slip"));
+
+        controller->onTicketRequested(QStringLiteral("Bank"), QStringLiteral("Slip"), 1);
+        check(QStringLiteral("batch report"), window);
+        auto *batch = window->findChild<Batch_Query_Report *>();
+        QVERIFY(batch);
+        checkImportWizard(batch);
+        controller->onQuitPrintRequested();
+
+        controller->onTicketRequested(QStringLiteral("Bank"), QStringLiteral("Slip"), 3);
+        check(QStringLiteral("query report"), window);
+
+        controller->onTicketRequested(QStringLiteral("Bank"), QStringLiteral("Slip"), 2);
+        auto *design = window->findChild<DesignWorkSpace *>();
+        QVERIFY(design && design->controlManage());
+        check(QStringLiteral("design"), window);
+        checkSections(design, window);
+    }
+
+    // The property bar with each kind of object selected.
+    void checkSections(DesignWorkSpace *design, QWidget *window)
+    {
+        ControlManage *manage = design->controlManage();
+        for (const TicketsDetail &row : KindsFixture::kindRows()) {
+            manage->clearSelection();
+            ControlObjPrototype *object = manage->objById(row.widgetName());
+            QVERIFY(object);
+            object->setSelected(true);
+            QCoreApplication::processEvents();
+            check(QStringLiteral("property bar of ") + row.widgetName(), window);
+        }
+        manage->clearSelection();
+    }
+
+    void checkImportWizard(Batch_Query_Report *batch)
+    {
+        ImportBatchDialog wizard(batch);
+        checkDialog(QStringLiteral("import wizard, file"), &wizard);
+        wizard.onClickedSecondNext();
+        checkDialog(QStringLiteral("import wizard, settings"), &wizard);
+        wizard.onClickedSecondPrevious();
+        checkDialog(QStringLiteral("import wizard, sheet"), &wizard);
+    }
+
+    void checkDialogs()
+    {
+        const QList<QPair<QString, std::function<QWidget *()>>> dialogs{
+            {QStringLiteral("about"), [] { return new AboutDialog; }},
+            {QStringLiteral("contact"), [] { return new ContactInfoDialog; }},
+            {QStringLiteral("update"), [] { return new UpdateDialog; }},
+            {QStringLiteral("old database import"), [] { return new ImportFromOldDbDialog; }},
+            {QStringLiteral("login"), [] { return new LoginDlg; }},
+            {QStringLiteral("ticket property"), [] { return new TicketPropertyDlg; }},
+            {QStringLiteral("ticket search"), [] { return new SearchDialog; }},
+            {QStringLiteral("report search"), [] { return new ReportSearchDialog; }},
+            {QStringLiteral("print solutions"), [] { return new PrintSolution; }},
+            {QStringLiteral("print solution wizard"),
+             [] { return new PrintSolutionWizard(true, PrintSolutionParam{}); }},
+            {QStringLiteral("calendar"), [] { return new CalendarWidget; }},
+        };
+        for (const auto &dialog : dialogs) {
+            std::unique_ptr<QWidget> widget(dialog.second());
+            checkDialog(dialog.first, widget.get());
+        }
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        {
+            PrintDialog dialog(&printer);
+            checkDialog(QStringLiteral("print"), &dialog);
+        }
+        {
+            PrintPreview preview(QStringLiteral("Slip"), &printer);
+            checkDialog(QStringLiteral("print preview"), &preview);
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        LenConverter::initRem();
+        ApplicationInfo::init();
+        setupAppearance();
+    }
+
+    void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void textsFit_data()
+    {
+        QTest::addColumn<int>("languageOption");
+        QTest::addColumn<QSize>("screen");
+        const QList<QPair<const char *, int>> languages{
+            {"Chinese", 0}, {"English", 1}, {"Japanese", 2}};
+        for (const auto &language : languages) {
+            for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+                const QByteArray name = QByteArray(language.first) + ' ' +
+                                        QByteArray::number(screen.width()) + 'x' +
+                                        QByteArray::number(screen.height());
+                QTest::newRow(name.constData()) << language.second << screen;
+            }
+        }
+    }
+
+    void textsFit()
+    {
+        QFETCH(int, languageOption);
+        QFETCH(QSize, screen);
+        m_pages.clear();
+        LayoutFixture fixture;
+        QVERIFY(fixture.prepare(languageOption));
+        uiScaleFactor = scaleFactorForWidth(screen.width());
+        {
+            // Whatever a page asks when it is left or closed is answered
+            // with its cancelling answer.
+            PromptAnswerer answers;
+            for (int i = 0; i < 20; ++i)
+                answers.enqueue([](const PromptRequest &request) {
+                    return PromptLayer::cancellingAnswer(request.kind);
+                });
+            MainWindow window;
+            window.setWindowState(Qt::WindowNoState);
+            window.setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 40)));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            checkMainWindow(&window);
+            checkDialogs();
+            window.hide();
+        }
+        // The whole lists go to the log; a failure message would be cut.
+        const QString open = report(true);
+        if (!open.isEmpty())
+            qInfo().noquote() << "Still open, first of each page:" << open;
+        const QString cut = report(false);
+        if (!cut.isEmpty())
+            qInfo().noquote() << "Cut texts, first of each page:" << cut;
+        QVERIFY2(cut.isEmpty(), "texts cut, listed above");
+    }
+};
+
+QTEST_MAIN(TestLayoutFit)
+#include "tst_layoutfit.moc"
