@@ -6,12 +6,14 @@
 #include "FillInWidget.h"
 #include "MessageBoxes.h"
 #include "PrintDialog.h"
+#include "PrintJobPool.h"
 #include "PrintPageSetup.h"
 #include "PrintPreview.h"
 #include "PrintSolutionWizard.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
+#include "RecordedPage.h"
 #include "ShellGlobals.h"
 #include "WorkSpace.h"
 
@@ -20,6 +22,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <deque>
 
 namespace {
 
@@ -261,6 +264,15 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
         if (batch && page)
             page->queryWidget()->refreshReport();
     });
+    if (batch && PrinterSeam::jobsRunTogether())
+        printRowsOnPool(*printer, setup, rows);
+    else
+        printRowsOneByOne(printer, setup, batch, rows);
+}
+
+void FillInWorkSpace::printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
+                                        const QList<int> &rows)
+{
     for (int row : rows) {
         if (!printJob(printer, setup, batch, row)) {
             reportFailedJob(printer);
@@ -268,6 +280,70 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
         }
         updatetWorkSpaceHistory();
     }
+}
+
+// Each row's page is drawn here, on the GUI thread, into a recorded page;
+// the pool plays it onto a printer of the row's own, so that every row stays
+// one job. Records are committed here in row order, each once its job has
+// finished; the first job that fails stops the batch, and the jobs after it
+// are discarded without records.
+void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
+                                      const QList<int> &rows)
+{
+    WorkSpace *workSpace = currentWorkSpace();
+    PrintJobPool pool(PrintJobPool::defaultThreadCount());
+    struct Drawn
+    {
+        SerialNumbers serials;
+        WIDGET_DATA values;
+    };
+    std::deque<Drawn> drawn;
+    const auto commitFirst = [&] {
+        const bool done = pool.takeFirst();
+        const Drawn job = drawn.front();
+        drawn.pop_front();
+        if (done) {
+            commitPrintRecord(job.values);
+            return true;
+        }
+        pool.discardAll();
+        job.serials.restore();
+        reportFailedJob(&settings);
+        return false;
+    };
+    for (int row : rows) {
+        std::unique_ptr<QPrinter> printer = jobPrinter(settings, setup);
+        auto page = std::make_shared<RecordedPage>(*printer);
+        const SerialNumbers serials(workSpace);
+        QPainter painter(page.get());
+        if (setup.rotated)
+            workSpace->paintRotated(&painter, setup.target, true, m_batchTableName, row);
+        else
+            workSpace->paint(&painter, setup.target, true, m_batchTableName, row);
+        painter.end();
+        drawn.push_back({serials, workSpace->widgetData()});
+        pool.start(std::move(printer), std::move(page));
+        while (pool.isFull() || pool.firstFinished()) {
+            if (!commitFirst())
+                return;
+        }
+    }
+    while (pool.pending() > 0) {
+        if (!commitFirst())
+            return;
+    }
+}
+
+// A printer of the job's own with the print's settings.
+std::unique_ptr<QPrinter> FillInWorkSpace::jobPrinter(const QPrinter &settings,
+                                                      const PrintPageSetup &setup) const
+{
+    std::unique_ptr<QPrinter> printer(PrinterSeam::createJobPrinter(settings.printerName()));
+    printer->setDocName(settings.docName());
+    printer->setCopyCount(settings.copyCount());
+    printer->setPageOrientation(settings.pageLayout().orientation());
+    applyPageSetup(printer.get(), setup);
+    return printer;
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside
@@ -302,7 +378,7 @@ bool FillInWorkSpace::printJob(QPrinter *printer, const PrintPageSetup &setup, b
     return false;
 }
 
-void FillInWorkSpace::reportFailedJob(QPrinter *printer)
+void FillInWorkSpace::reportFailedJob(const QPrinter *printer)
 {
     showMessageBox(tr("Print failed!"),
                    tr("The printer %1 could not print the ticket.").arg(printer->printerName()),
@@ -311,11 +387,19 @@ void FillInWorkSpace::reportFailedJob(QPrinter *printer)
 
 void FillInWorkSpace::updatetWorkSpaceHistory()
 {
+    if (FillInWidget *page = currentFillInWidget())
+        commitPrintRecord(page->workSpace()->widgetData());
+}
+
+// The one step that stores a printed ticket: its values as they stood after
+// its job.
+void FillInWorkSpace::commitPrintRecord(const WIDGET_DATA &values)
+{
     FillInWidget *page = currentFillInWidget();
     if (!page)
         return;
     m_recordStored = true;
-    emit ticketPrinted(page->ticketName(), page->workSpace()->widgetData());
+    emit ticketPrinted(page->ticketName(), values);
     if (!page->workSpace()->isBatchPrinting())
         page->queryWidget()->refreshReport();
     if (m_recordStored)

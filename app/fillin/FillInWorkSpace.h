@@ -77,8 +77,15 @@ public slots:
 private:
     void printWorkSpace(QPrinter *printer, bool landscape, bool batch, int fromRow, int toRow);
     QList<int> batchRows(int fromRow, int toRow) const;
+    void printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
+                           const QList<int> &rows);
+    void printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
+                         const QList<int> &rows);
+    std::unique_ptr<QPrinter> jobPrinter(const QPrinter &settings,
+                                         const PrintPageSetup &setup) const;
     bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row);
-    void reportFailedJob(QPrinter *printer);
+    void commitPrintRecord(const WIDGET_DATA &values);
+    void reportFailedJob(const QPrinter *printer);
     void warnRecordNotStored();
 
     bool m_recordStored = true;

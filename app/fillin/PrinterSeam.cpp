@@ -61,9 +61,39 @@ QPrinter *PrinterSeam::createPrinter(const QString &printerName)
     return printer;
 }
 
+QPrinter *PrinterSeam::createJobPrinter(const QString &printerName)
+{
+    if (!installedOverride)
+        return createPrinter(printerName);
+    auto *printer = new QPrinter(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setResolution(installedOverride->resolution());
+    printer->setOutputFileName(installedOverride->m_jobs->claimNextFile());
+    return printer;
+}
+
+bool PrinterSeam::jobsRunTogether()
+{
+    return !installedOverride || installedOverride->m_jobs->keepEveryJob;
+}
+
+QString PdfPrinterOverride::Jobs::claimNextFile()
+{
+    const QString file = nextFile();
+    // As for a printer that picks its file when a job begins: a file named
+    // again right after itself is one entry.
+    if (files.isEmpty() || files.constLast() != file)
+        files << file;
+    if (file != outputFile)
+        ++nextNumber;
+    else
+        claimedOutputFile = true;
+    return file;
+}
+
 QString PdfPrinterOverride::Jobs::nextFile()
 {
-    if (!keepEveryJob || !QFileInfo::exists(outputFile))
+    if (!keepEveryJob || (!claimedOutputFile && !QFileInfo::exists(outputFile)))
         return outputFile;
     const QFileInfo info(outputFile);
     const QString base = info.path() + QLatin1Char('/') + info.completeBaseName();
@@ -77,7 +107,7 @@ QString PdfPrinterOverride::Jobs::nextFile()
 PdfPrinterOverride::PdfPrinterOverride(const QStringList &printerNames, const QString &outputFile,
                                        int resolution)
     : m_printerNames(printerNames), m_outputFile(outputFile), m_resolution(resolution),
-      m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false, 2}))
+      m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false, 2, false}))
 {
     installedOverride = this;
 }

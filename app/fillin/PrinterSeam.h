@@ -16,6 +16,13 @@ QStringList availablePrinterNames();
 // A new printer for the queue of that name, in high-resolution mode; the
 // caller owns it. An unknown name gives a printer on which no job can begin.
 QPrinter *createPrinter(const QString &printerName);
+// A printer for one job of a print whose jobs finish on other threads, made
+// on the GUI thread in job order: the caller gives it the print's settings.
+// With an override its file is chosen now, so the files keep the job order.
+QPrinter *createJobPrinter(const QString &printerName);
+// False while an override writes every job over the one file before it:
+// those jobs must run one after another.
+bool jobsRunTogether();
 } // namespace PrinterSeam
 
 // Test side (RAII): while alive the printer list is the given names and every
@@ -47,11 +54,18 @@ public:
         // The first number not yet tried, so a long batch does not test every
         // earlier file before each job.
         int nextNumber = 2;
+        // The output file went to a job that may not have written it yet.
+        bool claimedOutputFile = false;
         QString nextFile();
+        // The same for a job whose file is written later, on another thread:
+        // the file is kept from the jobs chosen after it.
+        QString claimNextFile();
     };
 
 private:
     friend QPrinter *PrinterSeam::createPrinter(const QString &printerName);
+    friend QPrinter *PrinterSeam::createJobPrinter(const QString &printerName);
+    friend bool PrinterSeam::jobsRunTogether();
 
     QStringList m_printerNames;
     QString m_outputFile;

@@ -29,6 +29,9 @@ private slots:
     void calibratedSolutionPrintsAtTheDesignPlaces();
     void batchJobsInRowOrder_data();
     void batchJobsInRowOrder();
+    void poolPagesMatchOneByOne_data();
+    void poolPagesMatchOneByOne();
+    void failedPoolJobStopsTheBatch();
     void failedJobStoresNothing_data();
     void failedJobStoresNothing();
     void failingFormulaWarnsOncePerBatch();
@@ -197,6 +200,123 @@ void TestFillInPrint::batchJobsInRowOrder()
         QStringLiteral("SELECT Name FROM \"%1\" ORDER BY id").arg(f.queryTable()));
     QCOMPARE(stored, printed);
     QVERIFY(!f.page->isModified());
+}
+
+namespace {
+
+// Each row with its own serial number, 10, 20, 30 ...
+bool insertRows(FillInFixture &f, const QStringList &names)
+{
+    for (int i = 0; i < names.size(); ++i) {
+        if (!DataStoreFixture::exec(
+                QStringLiteral("INSERT INTO \"%1\" (Name, Amount, Serial) VALUES (?, ?, ?)")
+                    .arg(f.batchTable()),
+                {names.at(i), "7", QString::number(10 * (i + 1))}))
+            return false;
+    }
+    f.area->setBatchSource(f.batchTable(), names.size());
+    return true;
+}
+
+QStringList storedNames(FillInFixture &f)
+{
+    return DataStoreFixture::rows(
+        QStringLiteral("SELECT Name FROM \"%1\" ORDER BY id").arg(f.queryTable()));
+}
+
+} // namespace
+
+void TestFillInPrint::poolPagesMatchOneByOne_data()
+{
+    QTest::addColumn<bool>("landscape");
+    QTest::newRow("landscape") << true;
+    QTest::newRow("portrait, turned") << false;
+}
+
+// Jobs that all write the one file run one after another on the GUI thread;
+// jobs of files of their own are finished on the pool. Both give the same
+// pages and the same records in row order.
+void TestFillInPrint::poolPagesMatchOneByOne()
+{
+    QFETCH(bool, landscape);
+    FillInFixture f;
+    QVERIFY(f.ready);
+    const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
+    QVERIFY(insertRows(f, names));
+    Batch_Query_Report *records = f.page->queryWidget()->report();
+    QStringList oneByOne;
+    bool pooled = false;
+    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
+            [&](const QString &ticket, const WIDGET_DATA &data) {
+                records->insertRecord(ticket, data);
+                if (pooled)
+                    return;
+                const QString kept =
+                    f.dir.filePath(QStringLiteral("single%1.pdf").arg(oneByOne.size()));
+                QVERIFY(QFile::rename(f.output(), kept));
+                oneByOne << kept;
+            });
+    f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
+    QCOMPARE(oneByOne.size(), names.size());
+
+    pooled = true;
+    f.printers->setKeepEveryJob(true);
+    f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
+    const QStringList files = f.printers->outputFiles();
+    QCOMPARE(files.size(), names.size());
+    for (int i = 0; i < names.size(); ++i) {
+        const QList<PdfProbe::Word> expected = PdfProbe::words(oneByOne.at(i));
+        const QList<PdfProbe::Word> actual = PdfProbe::words(files.at(i));
+        QCOMPARE(PdfProbe::word(files.at(i), names.at(i)).text, names.at(i));
+        QCOMPARE(actual.size(), expected.size());
+        for (int w = 0; w < actual.size(); ++w) {
+            QCOMPARE(actual.at(w).text, expected.at(w).text);
+            QVERIFY2(near(actual.at(w).mm.topLeft(), expected.at(w).mm.topLeft()) &&
+                         near(actual.at(w).mm.bottomRight(), expected.at(w).mm.bottomRight()),
+                     qPrintable(actual.at(w).text + text(actual.at(w).mm.topLeft()) +
+                                text(expected.at(w).mm.topLeft())));
+        }
+    }
+    QCOMPARE(storedNames(f), names + names);
+    QVERIFY(!f.page->isModified());
+}
+
+// A job that fails halfway through a batch on the pool: the rows before it
+// keep their records in order, it and every later row get none, and one
+// warning says so.
+void TestFillInPrint::failedPoolJobStopsTheBatch()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot"};
+    QVERIFY(insertRows(f, names));
+    f.printers->setKeepEveryJob(true);
+    // The third job's file leads into a folder that does not exist.
+    QVERIFY(QFile::link(f.dir.filePath("missing/job.pdf"), f.dir.filePath("out-3.pdf")));
+    Batch_Query_Report *records = f.page->queryWidget()->report();
+    int reported = 0;
+    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
+            [&](const QString &ticket, const WIDGET_DATA &data) {
+                ++reported;
+                records->insertRecord(ticket, data);
+            });
+
+    PromptAnswerer answers;
+    answers.enqueue(true);
+    f.area->printWithValues(true, true, 1, int(names.size()), 1, 0, 0);
+    QCOMPARE(storedNames(f), names.mid(0, 2));
+    QCOMPARE(reported, 2);
+    QCOMPARE(answers.requests().size(), 1);
+    QCOMPARE(answers.requests().first().icon, int(Warning));
+    QCOMPARE(PdfProbe::word(f.output(), "Alpha").text, QString("Alpha"));
+    QCOMPARE(PdfProbe::word(f.dir.filePath("out-2.pdf"), "Bravo").text, QString("Bravo"));
+    // The serial number stands where the failed job found it, as stored with
+    // the last row printed, not where the rows drawn after it left it.
+    const QStringList serials = DataStoreFixture::rows(
+        QStringLiteral("SELECT Serial FROM \"%1\" ORDER BY id").arg(f.queryTable()));
+    QCOMPARE(serials.size(), 2);
+    QCOMPARE(f.page->workSpace()->controlManage()->objById("Serial")->contentData().toString(),
+             serials.last());
 }
 
 void TestFillInPrint::failedJobStoresNothing_data()
