@@ -23,11 +23,17 @@
 #include "PrintSolution.h"
 #include "PrintSolutionWizard.h"
 #include "PromptLayer.h"
+#include "QRibbon.h"
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
 #include "SectionPrototype.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
+#include "TabPageClientsInfoEdit.h"
+#include "TabPageTicketDesignEdit.h"
+#include "TabPageTicketManagementSW.h"
+#include "TabPageTicketManagementStart.h"
+#include "TabPageTicketPrint.h"
 #include "TextRoom.h"
 #include "TicketPropertyDlg.h"
 #include "UpdateDialog.h"
@@ -75,8 +81,7 @@ const StillOpen stillOpen[] = {
     {"property bar of ", "field widths: length spin boxes, money and fill-rule lists longer "
                          "than the bar's fixed width, the font button's height"},
     {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
-                      "768; in Japanese at 1366 x 768 the ribbon row runs past the window "
-                      "(print-solution label, About, Help)"},
+                      "768"},
     {"login", "the account field's height and the login button"},
     {"ticket property", "the colour button, and Cancel in Japanese"},
     {"ticket search", "the Close button's height"},
@@ -173,6 +178,26 @@ class TestLayoutFit : public QObject
                             .arg(page.second[i].text, page.second[i].widget, page.second[i].why);
         }
         return text;
+    }
+
+    // Every ribbon page keeps its row of commands within the ribbon, which
+    // spans the window to its right edge: a wider row would run past it.
+    void checkRibbon(MainWindow *window, int screenWidth)
+    {
+        QRibbon *ribbon = window->mainWidget()->ribbon();
+        QVERIFY(window->width() <= screenWidth);
+        const QList<QWidget *> pages{ribbon->m_startPage, ribbon->m_printPage, ribbon->m_designPage,
+                                     ribbon->m_clientsInfoPage, ribbon->m_systemPage};
+        for (QWidget *page : pages) {
+            const int needed = page->minimumSizeHint().width();
+            QList<CutText> cut;
+            if (needed > ribbon->width())
+                cut.append(
+                    {QString::fromLatin1(page->metaObject()->className()),
+                     QStringLiteral("(its row of commands)"),
+                     QStringLiteral("needs %1 px wide, has %2").arg(needed).arg(ribbon->width())});
+            m_pages.append({QStringLiteral("ribbon page ") + page->metaObject()->className(), cut});
+        }
     }
 
     void checkMainWindow(MainWindow *window)
@@ -311,6 +336,7 @@ private slots:
             window.setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 40)));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            checkRibbon(&window, screen.width());
             checkMainWindow(&window);
             checkDialogs();
             window.hide();
