@@ -115,14 +115,19 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
 {
     // The designed width is the least a text field gets: it takes the field
     // column's room, so ids, font names and list items show whole there.
+    // Lengths ("130.00 mm") need more than the designed width too. A field
+    // is at least as high as its font with the frame's room above and below.
     const bool textField = qobject_cast<QLineEdit *>(editor) || qobject_cast<QComboBox *>(editor) ||
+                           qobject_cast<QAbstractSpinBox *>(editor) ||
                            editor->metaObject() == &QPushButton::staticMetaObject;
     if (textField) {
         editor->setMaximumWidth(QWIDGETSIZE_MAX);
         editor->setSizePolicy(QSizePolicy::Expanding, editor->sizePolicy().verticalPolicy());
+        growFixedHeightToText(editor, QStringLiteral("Ag"), 8);
     }
     auto *label = new QLabel(text);
     setFontHinting(label);
+    label->setMinimumHeight(textRoomFor(label, text).height() + 2);
     m_formLayout->addRow(label, editor);
 }
 
