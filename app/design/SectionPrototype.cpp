@@ -33,6 +33,9 @@ SectionPrototype::SectionPrototype(const QString &title, QWidget *parent) : QWid
     m_layout->addLayout(titleLine);
     m_body = new QWidget;
     m_formLayout = new QFormLayout(m_body);
+    // A field whose text needs more than the field column (a long list item
+    // in a translation, a small screen) goes under its label, whole.
+    m_formLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_layout->addWidget(m_body);
     m_layout->addStretch(0);
     setContentsMargins(0, 0, 0, 0);
@@ -125,6 +128,11 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
         editor->setSizePolicy(QSizePolicy::Expanding, editor->sizePolicy().verticalPolicy());
         growFixedHeightToText(editor, QStringLiteral("Ag"), 8);
     }
+    // A list's closed box needs the width of its longest item.
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->setMinimumWidth(0);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    }
     auto *label = new QLabel(text);
     setFontHinting(label);
     label->setMinimumHeight(textRoomFor(label, text).height() + 2);
@@ -159,9 +167,6 @@ void SectionPrototype::addComboBoxRow(const QString &text, QComboBox *&comboBox)
     comboBox = createComboBox(95, 24, false, nullptr);
     comboBox->setStyleSheet(
         QStringLiteral("QComboBox{background-color: white; border: 1px solid gray;}"));
-    comboBox->setMinimumContentsLength(20);
-    // AdjustToMinimumContentsLength, whose name Qt marks deprecated.
-    comboBox->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(2));
     appendRow(text, comboBox);
 }
 

@@ -77,9 +77,6 @@ struct StillOpen
 };
 
 const StillOpen stillOpen[] = {
-    {"design", "the tool column's captions sit 1 to 2 px below their room"},
-    {"property bar of ", "field widths: length spin boxes, money and fill-rule lists longer "
-                         "than the bar's fixed width, the font button's height"},
     {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
                       "768"},
     {"login", "the account field's height and the login button"},
