@@ -80,12 +80,7 @@ const StillOpen stillOpen[] = {
     {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
                       "768"},
     {"login", "the account field's height and the login button"},
-    {"ticket property", "the colour button, and Cancel in Japanese"},
-    {"ticket search", "the Close button's height"},
-    {"report search", "the Replace and Replace All buttons"},
-    {"print solutions", "the buttons' height"},
     {"print solution wizard", "the wrapped printer prompt and the printer label in Japanese"},
-    {"print", "the offset rows' height in Chinese and Japanese at 1366 x 768"},
 };
 
 bool isStillOpen(const QString &page)
