@@ -77,8 +77,8 @@ struct StillOpen
 };
 
 const StillOpen stillOpen[] = {
-    {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
-                      "768"},
+    {"ticket picker", "at 1366 x 768: the history search placeholder's and Clear History's "
+                      "height, and the history Search button's width in English"},
     {"login", "the account field's height and the login button"},
     {"print solution wizard", "the wrapped printer prompt and the printer label in Japanese"},
 };
