@@ -2714,7 +2714,7 @@ Formula</source>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2774,7 +2774,7 @@ folder</source>
     <message>
         <source>Rename
 folder</source>
-        <translation>フォルダー名
+        <translation>名前
 変更</translation>
     </message>
     <message>
@@ -2823,7 +2823,7 @@ ticket</source>
         <source>Export
 ticket</source>
         <translation>伝票
-エクスポート</translation>
+書き出し</translation>
     </message>
     <message>
         <source>Export ticket</source>
@@ -2833,7 +2833,7 @@ ticket</source>
         <source>Import
 ticket</source>
         <translation>伝票
-インポート</translation>
+読み込み</translation>
     </message>
     <message>
         <source>Import ticket</source>
@@ -2855,11 +2855,11 @@ Tickets</source>
     </message>
     <message>
         <source>Print Solution:</source>
-        <translation>印刷プロファイル：</translation>
+        <translation>印刷設定：</translation>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Help</source>
@@ -2936,7 +2936,7 @@ Ticket</source>
     </message>
     <message>
         <source>Print Solution:</source>
-        <translation>印刷プロファイル：</translation>
+        <translation>印刷設定：</translation>
     </message>
     <message>
         <source>Change the print solution</source>
@@ -2944,7 +2944,7 @@ Ticket</source>
     </message>
     <message>
         <source>About</source>
-        <translation>バージョン情報</translation>
+        <translation>情報</translation>
     </message>
     <message>
         <source>Help</source>

@@ -68,14 +68,20 @@ void DesignToolBar::addToolAction(QAction *&action, const QString &text, const Q
 }
 
 // The column widens, by as much as its longest caption needs beyond the
-// scaled button width, so that no caption is cut.
+// scaled button width, so that no caption is cut; each button is as high as
+// its icon, the gap under it and its caption's line with room for the ink.
 void DesignToolBar::fitCaptions()
 {
     const QList<QToolButton *> buttons = findChildren<QToolButton *>();
     int widest = 0;
     for (QToolButton *button : buttons) {
-        if (toolActions().contains(button->defaultAction()))
-            widest = qMax(widest, textRoomFor(button, button->text()).width() + 6);
+        if (!toolActions().contains(button->defaultAction()))
+            continue;
+        const QSize text = textRoomFor(button, button->text());
+        widest = qMax(widest, text.width() + 6);
+        const int high = button->iconSize().height() + text.height() + 10;
+        if (button->sizeHint().height() < high)
+            button->setMinimumHeight(high);
     }
     const int grow = widest - scaledPx(101);
     if (grow <= 0)

@@ -33,6 +33,9 @@ SectionPrototype::SectionPrototype(const QString &title, QWidget *parent) : QWid
     m_layout->addLayout(titleLine);
     m_body = new QWidget;
     m_formLayout = new QFormLayout(m_body);
+    // A field whose text needs more than the field column (a long list item
+    // in a translation, a small screen) goes under its label, whole.
+    m_formLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
     m_layout->addWidget(m_body);
     m_layout->addStretch(0);
     setContentsMargins(0, 0, 0, 0);
@@ -115,14 +118,24 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
 {
     // The designed width is the least a text field gets: it takes the field
     // column's room, so ids, font names and list items show whole there.
+    // Lengths ("130.00 mm") need more than the designed width too. A field
+    // is at least as high as its font with the frame's room above and below.
     const bool textField = qobject_cast<QLineEdit *>(editor) || qobject_cast<QComboBox *>(editor) ||
+                           qobject_cast<QAbstractSpinBox *>(editor) ||
                            editor->metaObject() == &QPushButton::staticMetaObject;
     if (textField) {
         editor->setMaximumWidth(QWIDGETSIZE_MAX);
         editor->setSizePolicy(QSizePolicy::Expanding, editor->sizePolicy().verticalPolicy());
+        growFixedHeightToText(editor, QStringLiteral("Ag"), 8);
+    }
+    // A list's closed box needs the width of its longest item.
+    if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        combo->setMinimumWidth(0);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     }
     auto *label = new QLabel(text);
     setFontHinting(label);
+    label->setMinimumHeight(textRoomFor(label, text).height() + 2);
     m_formLayout->addRow(label, editor);
 }
 
@@ -154,9 +167,6 @@ void SectionPrototype::addComboBoxRow(const QString &text, QComboBox *&comboBox)
     comboBox = createComboBox(95, 24, false, nullptr);
     comboBox->setStyleSheet(
         QStringLiteral("QComboBox{background-color: white; border: 1px solid gray;}"));
-    comboBox->setMinimumContentsLength(20);
-    // AdjustToMinimumContentsLength, whose name Qt marks deprecated.
-    comboBox->setSizeAdjustPolicy(QComboBox::SizeAdjustPolicy(2));
     appendRow(text, comboBox);
 }
 

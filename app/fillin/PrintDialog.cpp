@@ -120,7 +120,8 @@ void PrintDialog::initUi()
 }
 
 // The row labels share one width, so the fields line up: the designed one,
-// or what the longest label needs in the language shown.
+// or what the longest label needs in the language shown; each is as high as
+// its font needs.
 void PrintDialog::alignRowLabels()
 {
     const QList<QLabel *> labels = findChildren<QLabel *>(QStringLiteral("rowLabel"));
@@ -130,6 +131,7 @@ void PrintDialog::alignRowLabels()
     for (QLabel *label : labels) {
         if (width > label->minimumWidth())
             label->setFixedWidth(width);
+        label->setMinimumHeight(textRoomFor(label, label->text()).height() + 2);
     }
 }
 

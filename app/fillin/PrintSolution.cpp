@@ -37,6 +37,8 @@ void PrintSolution::buildLayout()
     m_modifyButton = createPushButton(90, 30, tr("Modify"));
     m_deleteButton = createPushButton(90, 30, tr("Delete"));
     m_createButton = createPushButton(90, 30, tr("Create"));
+    for (QPushButton *button : {m_modifyButton, m_deleteButton, m_createButton})
+        fitButtonToCaption(button);
     m_topLabel = createLabel(QString(), 100, 25);
     m_leftLabel = createLabel(QString(), 100, 25);
     m_list = new QListWidget;

@@ -70,6 +70,7 @@ void SearchDialog::buildWidgets()
     auto *buttonRow = new QHBoxLayout;
     buttonRow->setAlignment(Qt::AlignRight);
     m_closeButton = createPushButton(80, 24, tr("Close"));
+    fitButtonToCaption(m_closeButton);
     buttonRow->addWidget(m_closeButton);
     layout->addLayout(buttonRow);
 

@@ -66,6 +66,8 @@ void TicketPropertyDlg::buildWidgets()
     m_okButton = createPushButton(80, 24, tr("Ok"));
     m_okButton->setDefault(true);
     m_cancelButton = createPushButton(80, 24, tr("Cancel"));
+    fitButtonToCaption(m_okButton);
+    fitButtonToCaption(m_cancelButton);
     buttonRow->addWidget(m_okButton);
     buttonRow->addWidget(m_cancelButton);
     layout->addLayout(buttonRow);
@@ -97,6 +99,9 @@ QGroupBox *TicketPropertyDlg::buildBackgroundGroup()
     fillRow->setAlignment(Qt::AlignLeft);
     m_fillChoice = new QRadioButton(tr("Fill Color"));
     m_colorButton = createPushButton(80, 24, QString());
+    // The button shows the colour's code, seven characters whatever colour.
+    m_colorButton->setText(QStringLiteral("#DDDDDD"));
+    fitButtonToCaption(m_colorButton);
     fillRow->addWidget(m_fillChoice);
     fillRow->addWidget(m_colorButton);
     layout->addLayout(fillRow);
@@ -117,6 +122,7 @@ QGroupBox *TicketPropertyDlg::buildIconGroup()
     m_iconButton->setToolTip(tr("Click to Browse Icon."));
     m_iconButton->setStyleSheet(QStringLiteral("QPushButton{Background-color: white;}"));
     m_deleteButton = createPushButton(80, 24, tr("Delete"));
+    fitButtonToCaption(m_deleteButton);
     layout->addWidget(m_iconButton, 0, Qt::AlignHCenter);
     layout->addWidget(m_deleteButton, 0, Qt::AlignHCenter);
     return group;

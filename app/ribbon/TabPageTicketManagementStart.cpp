@@ -120,8 +120,13 @@ void TabPageTicketManagementStart::buildRightBlock()
     fitRibbonCaption(about);
     fitRibbonCaption(help);
 
-    blockA->addWidget(label);
-    blockA->addWidget(m_printSolutionCmbx);
+    // The label names the chooser beside it: it keeps close to it, which
+    // leaves the row room for a long translation at 1366 px wide.
+    auto *chooser = new QHBoxLayout;
+    chooser->setSpacing(scaledPx(6));
+    chooser->addWidget(label);
+    chooser->addWidget(m_printSolutionCmbx);
+    blockA->addLayout(chooser);
 
     auto *blockB = new QVBoxLayout;
     blockB->setAlignment(Qt::AlignBottom);

@@ -56,6 +56,17 @@ QPushButton *createPushButton(int width, int height, const QString &text)
     return button;
 }
 
+// The designed size is the least a captioned button gets: a longer caption
+// (a translation) widens it, a font taller than the designed height (with
+// the frame's room) heightens it, so the caption is never cut.
+void fitButtonToCaption(QPushButton *button)
+{
+    if (button->text().isEmpty())
+        return;
+    growFixedWidthToText(button, button->text(), 14);
+    growFixedHeightToText(button, button->text(), 8);
+}
+
 QPushButton *createSecondaryButton(int width, int height, int px, const QString &text)
 {
     QPushButton *button = createPushButton(width, height, text);

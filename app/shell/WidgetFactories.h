@@ -45,6 +45,8 @@ QSpinBox *createSpinBox(int width, int height, int minimum, int maximum);
 QSize textRoomFor(QWidget *widget, const QString &text);
 // A widget whose size the design fixes grows to what its text needs plus
 // the given room for padding, borders and icon; never below the fixed size.
+// Grows a fixed-size button to what its caption needs in its font.
+void fitButtonToCaption(QPushButton *button);
 void growFixedWidthToText(QWidget *widget, const QString &text, int extra = 0);
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra = 0);
 

@@ -63,8 +63,10 @@ void ReportSearchDialog::initUi()
     m_searchButton = createPushButton(80, 24, tr("Search"));
     m_cancelButton = createPushButton(80, 24, tr("Cancel"));
     for (QPushButton *button :
-         {m_replaceButton, m_replaceAllButton, m_searchButton, m_cancelButton})
+         {m_replaceButton, m_replaceAllButton, m_searchButton, m_cancelButton}) {
+        fitButtonToCaption(button);
         m_rows[4]->addWidget(button);
+    }
 }
 
 void ReportSearchDialog::connectSignals()

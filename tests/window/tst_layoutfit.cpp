@@ -24,11 +24,17 @@
 #include "PrintSolutionWizard.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
+#include "QRibbon.h"
 #include "ReportSearchDialog.h"
 #include "SearchDialog.h"
 #include "SectionPrototype.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
+#include "TabPageClientsInfoEdit.h"
+#include "TabPageTicketDesignEdit.h"
+#include "TabPageTicketManagementSW.h"
+#include "TabPageTicketManagementStart.h"
+#include "TabPageTicketPrint.h"
 #include "TextRoom.h"
 #include "TicketPropertyDlg.h"
 #include "UpdateDialog.h"
@@ -72,19 +78,10 @@ struct StillOpen
 };
 
 const StillOpen stillOpen[] = {
-    {"design", "the tool column's captions sit 1 to 2 px below their room"},
-    {"property bar of ", "field widths: length spin boxes, money and fill-rule lists longer "
-                         "than the bar's fixed width, the font button's height"},
-    {"ticket picker", "the history search placeholder's and Clear History's height at 1366 x "
-                      "768; in Japanese at 1366 x 768 the ribbon row runs past the window "
-                      "(print-solution label, About, Help)"},
+    {"ticket picker", "at 1366 x 768: the history search placeholder's and Clear History's "
+                      "height, and the history Search button's width in English"},
     {"login", "the account field's height and the login button"},
-    {"ticket property", "the colour button, and Cancel in Japanese"},
-    {"ticket search", "the Close button's height"},
-    {"report search", "the Replace and Replace All buttons"},
-    {"print solutions", "the buttons' height"},
     {"print solution wizard", "the wrapped printer prompt and the printer label in Japanese"},
-    {"print", "the offset rows' height in Chinese and Japanese at 1366 x 768"},
 };
 
 bool isStillOpen(const QString &page)
@@ -174,6 +171,26 @@ class TestLayoutFit : public QObject
                             .arg(page.second[i].text, page.second[i].widget, page.second[i].why);
         }
         return text;
+    }
+
+    // Every ribbon page keeps its row of commands within the ribbon, which
+    // spans the window to its right edge: a wider row would run past it.
+    void checkRibbon(MainWindow *window, int screenWidth)
+    {
+        QRibbon *ribbon = window->mainWidget()->ribbon();
+        QVERIFY(window->width() <= screenWidth);
+        const QList<QWidget *> pages{ribbon->m_startPage, ribbon->m_printPage, ribbon->m_designPage,
+                                     ribbon->m_clientsInfoPage, ribbon->m_systemPage};
+        for (QWidget *page : pages) {
+            const int needed = page->minimumSizeHint().width();
+            QList<CutText> cut;
+            if (needed > ribbon->width())
+                cut.append(
+                    {QString::fromLatin1(page->metaObject()->className()),
+                     QStringLiteral("(its row of commands)"),
+                     QStringLiteral("needs %1 px wide, has %2").arg(needed).arg(ribbon->width())});
+            m_pages.append({QStringLiteral("ribbon page ") + page->metaObject()->className(), cut});
+        }
     }
 
     void checkMainWindow(MainWindow *window)
@@ -312,6 +329,7 @@ private slots:
             window.setGeometry(QRect(QPoint(0, 0), screen - QSize(0, 40)));
             window.show();
             QVERIFY(QTest::qWaitForWindowExposed(&window));
+            checkRibbon(&window, screen.width());
             checkMainWindow(&window);
             checkDialogs();
             window.hide();
