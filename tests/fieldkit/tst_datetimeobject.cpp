@@ -336,6 +336,9 @@ void DatetimeObjectTest::heldRebuildsEndAsOneByOne()
     ControlObjDatetime held, oneByOne;
     held.holdSectionRebuilds();
     for (ControlObjDatetime *object : {&held, &oneByOne}) {
+        // A new object shows the current moment: both show the same one, so
+        // that a second passing between them cannot tell them apart.
+        object->setContentData(QDateTime(QDate(2026, 3, 14), QTime(9, 26, 53)));
         object->setDateTimeFormat(Datetime_Format(format));
         object->setSeperatorType(Datetime_Seperator_Type(seperator));
         object->setOrderType(order);
