@@ -107,7 +107,9 @@ QWizardPage *PrintSolutionWizard::createPrinterPage()
     auto *page = new PrinterChoicePage(m_printerBox);
     page->setTitle(tr("Select Printer."));
     auto *layout = new QHBoxLayout(page);
-    layout->addWidget(createLabel(tr("Printer:"), 100, 30));
+    QLabel *label = createLabel(tr("Printer:"), 100, 30);
+    growFixedWidthToText(label, label->text());
+    layout->addWidget(label);
     layout->addWidget(m_printerBox);
     return page;
 }

@@ -83,6 +83,7 @@ void HistoryRecord::buildTitleBar()
     m_clearButton->setCursor(Qt::PointingHandCursor);
     setFlatButtonStyle(m_clearButton, 16, QStringLiteral("#8C8C8C"), QStringLiteral("#FFFFFF"));
     growFixedWidthToText(m_clearButton, m_clearButton->text(), 8);
+    growFixedHeightToText(m_clearButton, m_clearButton->text(), 4);
     layout->addWidget(m_clearButton);
     m_layout->addWidget(m_titleBar);
 }

@@ -67,6 +67,7 @@ QToolButton *SelectionMask::createPrintButton()
         "QToolButton{color: #FFFFFF;background: transparent;border: none;}QToolButton:hover{"
         "background-color: rgba(201, 231, 253, 15%);}"));
     auto *layout = new QVBoxLayout(button);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->setAlignment(Qt::AlignHCenter);
     layout->addStretch();
     QLabel *icon = createScaledLabel(QString(), 42, 42);
@@ -79,6 +80,7 @@ QToolButton *SelectionMask::createPrintButton()
     setMaskLabelStyle(text, 21);
     layout->addWidget(text);
     layout->addStretch();
+    growToLayout(button);
     return button;
 }
 
@@ -103,7 +105,16 @@ QToolButton *SelectionMask::createDesignButton()
     setMaskLabelStyle(text, 12);
     layout->addWidget(text);
     layout->addStretch();
+    growToLayout(button);
     return button;
+}
+
+// The designed size is the least; the picture and a longer caption (a
+// translation, or the font at a small scale) widen or heighten the button.
+void SelectionMask::growToLayout(QToolButton *button)
+{
+    const QSize needed = button->layout()->totalMinimumSize();
+    button->setFixedSize(button->minimumSize().expandedTo(needed));
 }
 
 void SelectionMask::setMaskLabelStyle(QLabel *label, int px)

@@ -31,6 +31,7 @@ private:
     QToolButton *createPrintButton();
     QToolButton *createDesignButton();
     static void setMaskLabelStyle(QLabel *label, int px);
+    static void growToLayout(QToolButton *button);
 
     QToolButton *m_printButton = nullptr;
     QToolButton *m_designButton = nullptr;

@@ -32,6 +32,22 @@ void BaseInteractDlg::setCenterSize(const QSize &size)
     m_centerWidget->setFixedHeight(scaledPx(size.height()));
 }
 
+void BaseInteractDlg::growCenter(int extraWidth)
+{
+    QLayout *layout = m_centerWidget->layout();
+    layout->activate();
+    const int least = layout->totalMinimumSize().width();
+    QSize grow(qMax(qMax(0, extraWidth), least - m_centerWidget->minimumWidth()), 0);
+    const int width = m_centerWidget->minimumWidth() + grow.width();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
+                                                   : layout->totalMinimumSize().height();
+    grow.setHeight(qMax(0, needed - m_centerWidget->minimumHeight()));
+    if (grow.isNull())
+        return;
+    m_centerWidget->setFixedSize(m_centerWidget->minimumSize() + grow);
+    setFixedSize(minimumSize() + grow);
+}
+
 void BaseInteractDlg::buildFrame()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);

@@ -21,6 +21,10 @@ public:
     // A width or height of 0 leaves the dialog's own width or height as it
     // was; the panel takes the size as given.
     void setCenterSize(const QSize &size);
+    // Widens the panel (and the dialog with it) by the given pixels, or to
+    // its layout's least width where that is more, then makes it as high as
+    // its layout needs at that width. Never shrinks it.
+    void growCenter(int extraWidth);
 
 private:
     void buildFrame();

@@ -43,6 +43,11 @@ InputSearchWidget::InputSearchWidget(const int &style, const QString &placeholde
         createPrimaryButton(sizes.buttonWidth, sizes.buttonHeight, sizes.buttonFont, QString());
     m_button->setText(buttonText);
     m_button->setCursor(Qt::PointingHandCursor);
+    // At the smaller scales the designed height is less than the font's
+    // line: both grow to it, the button as high as the field it sits in.
+    growFixedHeightToText(m_lineEdit, placeholder, 6);
+    growFixedWidthToText(m_button, buttonText, 4);
+    m_button->setFixedHeight(m_lineEdit->minimumHeight());
 
     m_innerLayout = new QHBoxLayout;
     m_innerLayout->addStretch();

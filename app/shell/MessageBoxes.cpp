@@ -114,6 +114,19 @@ void layOutBox(BaseInteractDlg &dialog, QLabel *icon, QLabel *headline, QLabel *
     layout->addLayout(buttonRow(buttons));
 }
 
+// A box is as wide as its headline needs on one line, up to twice its
+// designed width (a longer headline wraps), and as wide and high as its other
+// texts need: translations run longer than the designed box.
+void fitBoxToTexts(BaseInteractDlg &dialog, QLabel *headline)
+{
+    const int room = headline->minimumWidth();
+    const int needed = textRoomFor(headline, headline->text()).width();
+    const int extra = qBound(0, needed - room, dialog.width());
+    if (extra > 0)
+        headline->setFixedWidth(room + extra);
+    dialog.growCenter(extra);
+}
+
 bool answered(const PromptRequest &request, QVariant *answer)
 {
     return PromptLayer::answerFor(request, answer);
@@ -131,6 +144,7 @@ int runQuestionBox(const QString &headline, const QString &detail, QPushButton *
     }
     layOutBox(dialog, iconLabel(iconPathOf(Tips), 26), plainLabel(headline), plainLabel(detail),
               {cancel, second, first});
+    dialog.growCenter(0);
     dialog.exec();
     if (first->isChecked())
         return 0;
@@ -164,8 +178,10 @@ bool showMessageBox(const QString &headline, const QString &detail, MessageIconK
     QPushButton *ok = primary(QObject::tr("Ok"), true);
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     buttons << ok;
-    layOutBox(dialog, iconLabel(iconPathOf(icon), 26), headlineLabel(headline), plainLabel(detail),
-              buttons);
+    QLabel *headlineText = headlineLabel(headline);
+    QLabel *detailText = plainLabel(detail);
+    layOutBox(dialog, iconLabel(iconPathOf(icon), 26), headlineText, detailText, buttons);
+    fitBoxToTexts(dialog, headlineText);
     return dialog.exec() != 0;
 }
 
@@ -185,7 +201,9 @@ bool showOkBox(const QString &headline, const QString &detail)
     QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
     QLabel *detailLabel = plainLabel(detail);
     detailLabel->setWordWrap(true);
-    layOutBox(dialog, iconLabel(iconPathOf(Tips), 26), headlineLabel(headline), detailLabel, {ok});
+    QLabel *headlineText = headlineLabel(headline);
+    layOutBox(dialog, iconLabel(iconPathOf(Tips), 26), headlineText, detailLabel, {ok});
+    fitBoxToTexts(dialog, headlineText);
     return dialog.exec() != 0;
 }
 
@@ -216,6 +234,7 @@ InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
     QLineEdit *edit = createLineEdit(scaledPx(292), scaledPx(30), 14, placeholder, nullptr);
     if (!initialText.isEmpty())
         edit->setText(initialText);
+    growFixedHeightToText(edit, prompt, 6);
     editRow->addWidget(edit, 2);
 
     auto *promptRow = new QHBoxLayout;
@@ -238,6 +257,7 @@ InputBoxResult showInputBox(const QString &iconPath, const QString &prompt,
     layout->addLayout(promptRow);
     layout->addStretch();
     layout->addLayout(buttonRow({cancel, ok}));
+    dialog.growCenter(0);
 
     if (dialog.exec() != 0) {
         result.accepted = true;

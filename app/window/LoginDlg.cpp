@@ -196,6 +196,10 @@ void LoginDlg::setupForm()
                               loginButtonSheet);
     card->addWidget(m_loginBtn, 0, Qt::AlignHCenter | Qt::AlignVCenter);
 
+    // The card is as high as the design, or as its rows need where their
+    // fonts or the layout's spacing take more.
+    m_subWidget->setFixedHeight(qMax(m_subWidget->height(), card->minimumSize().height()));
+
     auto *shadow = new QGraphicsDropShadowEffect(this);
     shadow->setBlurRadius(4);
     shadow->setOffset(4, 4);
@@ -221,7 +225,9 @@ void LoginDlg::setLineEditError(QLineEdit *edit, bool error)
                         QString::number(scaledPx(20)) + "px;color:" + QStringLiteral("#404040") +
                         ";}QLineEdit:focus{border: 1px solid " + QStringLiteral("#4BA6F1") +
                         ";border-radius:3px;}");
-    edit->setTextMargins(truncated(14), truncated(10), 0, truncated(15));
+    // The line is centred in the field; margins above and below it would
+    // push the font's line out of a field no taller than the design's.
+    edit->setTextMargins(truncated(14), 0, 0, 0);
 }
 
 void LoginDlg::onShowHidePassword(bool show)

@@ -153,8 +153,12 @@ private:
     {
         int width = 0;
         const QStringList parts = text.split(QLatin1Char('\n'));
-        for (const QString &part : parts)
+        // Spaces that end a line take no room on screen.
+        for (QString part : parts) {
+            while (part.endsWith(QLatin1Char(' ')))
+                part.chop(1);
             width = qMax(width, fm.horizontalAdvance(part));
+        }
         return QSize(width, parts.size() * fm.height() + (parts.size() - 1) * fm.leading());
     }
 
@@ -166,7 +170,8 @@ private:
         const QFontMetrics fm(label->font());
         const int m = label->margin();
         const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
-        if (!label->wordWrap()) {
+        // A wrapping label whose text takes one line lays it out as one line.
+        if (!label->wordWrap() || lines(fm, text).width() <= room.width()) {
             compare(label, text, lines(fm, text).width(), room, fm, label->alignment(), cut);
             return;
         }

@@ -17,6 +17,8 @@
 #include "MainWidget.h"
 #include "MainWidgetController.h"
 #include "MainWindow.h"
+#include "MessageBoxes.h"
+#include "ModalDriver.h"
 #include "NavigationBar.h"
 #include "PrintDialog.h"
 #include "PrintPreview.h"
@@ -36,6 +38,7 @@
 #include "TabPageTicketManagementStart.h"
 #include "TabPageTicketPrint.h"
 #include "TextRoom.h"
+#include "Ticket.h"
 #include "TicketPropertyDlg.h"
 #include "UpdateDialog.h"
 #include "canvas/WorkSpaceFixture.h"
@@ -65,30 +68,6 @@ bool onPurpose(const CutText &cut)
 {
     for (const ElidedOnPurpose &entry : elidedOnPurpose) {
         if (cut.widget == QLatin1String(entry.widget))
-            return true;
-    }
-    return false;
-}
-
-// Pages whose cut texts are not mended yet: they are logged, not failed.
-struct StillOpen
-{
-    const char *page; // a page name, or the start of one
-    const char *what;
-};
-
-const StillOpen stillOpen[] = {
-    {"ticket picker", "at 1366 x 768: the history search placeholder's and Clear History's "
-                      "height, and the history Search button's width in English"},
-    {"login", "the account field's height and the login button"},
-    {"print solution wizard", "the wrapped printer prompt and the printer label in Japanese"},
-};
-
-bool isStillOpen(const QString &page)
-{
-    for (const StillOpen &entry : stillOpen) {
-        const QString name = QLatin1String(entry.page);
-        if (page == name || (name.endsWith(QLatin1Char(' ')) && page.startsWith(name)))
             return true;
     }
     return false;
@@ -136,6 +115,7 @@ class TestLayoutFit : public QObject
 
     // Cut texts by page, in the order the pages were checked.
     QList<QPair<QString, QList<CutText>>> m_pages;
+    QSize m_screen;
 
     void check(const QString &page, QWidget *root)
     {
@@ -151,17 +131,23 @@ class TestLayoutFit : public QObject
     // A dialog shown on its own at the size it gives itself.
     void checkDialog(const QString &page, QWidget *dialog)
     {
+        // One that asks to be maximized takes the screen's available area,
+        // which the offscreen screen would not give it.
+        if (dialog->windowState() & Qt::WindowMaximized) {
+            dialog->setWindowState(Qt::WindowNoState);
+            dialog->setGeometry(QRect(QPoint(0, 0), m_screen - QSize(0, 40)));
+        }
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
         check(page, dialog);
         dialog->close();
     }
 
-    QString report(bool open) const
+    QString report() const
     {
         QString text;
         for (const auto &page : m_pages) {
-            if (page.second.isEmpty() || isStillOpen(page.first) != open)
+            if (page.second.isEmpty())
                 continue;
             const CutText &first = page.second.first();
             text += QStringLiteral("\n%1: \"%2\" (%3, %4)")
@@ -198,6 +184,12 @@ class TestLayoutFit : public QObject
         MainWidget *main = window->mainWidget();
         MainWidgetController *controller = main->controller();
         check(QStringLiteral("ticket picker"), window);
+        // A selected card shows its mask with the Design and Print buttons.
+        auto *card = window->findChild<Ticket *>();
+        QVERIFY(card);
+        QTest::mouseClick(card, Qt::LeftButton);
+        QVERIFY(card->isChecked());
+        check(QStringLiteral("selected ticket card"), card);
         controller->onNavigationIndxChanged(1);
         check(QStringLiteral("information tables"), window);
         controller->onNavigationIndxChanged(2);
@@ -282,6 +274,49 @@ class TestLayoutFit : public QObject
         }
     }
 
+    // A box the way the program runs it, checked once it is shown.
+    void checkBox(const QString &page, const std::function<void()> &open)
+    {
+        bool shown = false;
+        onNextModal([&](QDialog *box) {
+            shown = true;
+            check(page, box);
+            box->reject();
+        });
+        open();
+        QVERIFY2(shown, qPrintable(page));
+    }
+
+    void checkBoxes()
+    {
+        const auto controller = [](const char *text) {
+            return QCoreApplication::translate("MainWidgetController", text);
+        };
+        checkBox(QStringLiteral("rename error box"), [&] {
+            showMessageBox(controller("Failed to rename ticket!"),
+                           controller("Ticket name should contain Chinese characters, \nEnglish "
+                                      "letters, Digits, underline only, \nand not be empty!"),
+                           Warning, false, StandardBoxSize);
+        });
+        checkBox(QStringLiteral("rename box"), [&] {
+            showInputBox(QStringLiteral(":/TicketManagement/Start/Images/"
+                                        "TicketManagement_RenameTicket.svg"),
+                         controller("Rename Ticket"), controller("Ticket Name"),
+                         QStringLiteral("Slip"));
+        });
+        checkBox(QStringLiteral("failure box"), [] {
+            showMessageBox(QCoreApplication::translate("PickupTicketWidget",
+                                                       "Cannot access the source template."),
+                           QString(), Warning, true, StandardBoxSize);
+        });
+        checkBox(QStringLiteral("ok box"), [] {
+            showOkBox(QCoreApplication::translate("QObject", "The default login cannot be stored."),
+                      saveFailureDetail());
+        });
+        checkBox(QStringLiteral("save question"), [] { askSaveModification(); });
+        checkBox(QStringLiteral("record question"), [] { askRecordAction(); });
+    }
+
 private slots:
     void initTestCase()
     {
@@ -313,6 +348,7 @@ private slots:
         QFETCH(int, languageOption);
         QFETCH(QSize, screen);
         m_pages.clear();
+        m_screen = screen;
         LayoutFixture fixture;
         QVERIFY(fixture.prepare(languageOption));
         uiScaleFactor = scaleFactorForWidth(screen.width());
@@ -334,11 +370,9 @@ private slots:
             checkDialogs();
             window.hide();
         }
+        checkBoxes();
         // The whole lists go to the log; a failure message would be cut.
-        const QString open = report(true);
-        if (!open.isEmpty())
-            qInfo().noquote() << "Still open, first of each page:" << open;
-        const QString cut = report(false);
+        const QString cut = report();
         if (!cut.isEmpty())
             qInfo().noquote() << "Cut texts, first of each page:" << cut;
         QVERIFY2(cut.isEmpty(), "texts cut, listed above");
