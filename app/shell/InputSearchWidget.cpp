@@ -45,9 +45,13 @@ InputSearchWidget::InputSearchWidget(const int &style, const QString &placeholde
     m_button->setCursor(Qt::PointingHandCursor);
     // At the smaller scales the designed height is less than the font's
     // line: both grow to it, the button as high as the field it sits in.
+    // The button sits over the field's right end, so the text stops short
+    // of it, and the field is wide enough for the placeholder beside it.
     growFixedHeightToText(m_lineEdit, placeholder, 6);
     growFixedWidthToText(m_button, buttonText, 4);
     m_button->setFixedHeight(m_lineEdit->minimumHeight());
+    m_lineEdit->setTextMargins(0, 0, m_button->minimumWidth(), 0);
+    growFixedWidthToText(m_lineEdit, placeholder, m_button->minimumWidth() + 10);
 
     m_innerLayout = new QHBoxLayout;
     m_innerLayout->addStretch();

@@ -330,6 +330,19 @@ private:
                             : 0;
         QRect room = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
         room = room.marginsRemoved(edit->textMargins());
+        // A widget laid over the field (a search button inside it) takes its
+        // side of the room; the field's own action icons are in the margins.
+        for (QWidget *child :
+             edit->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect over = child->geometry();
+            if (!child->isVisibleTo(edit) || !over.intersects(room) ||
+                child->inherits("QLineEditIconButton"))
+                continue;
+            if (over.center().x() > room.center().x())
+                room.setRight(qMin(room.right(), over.left() - 1));
+            else
+                room.setLeft(qMax(room.left(), over.right() + 1));
+        }
         return room.adjusted(2, 1, -2, -1);
     }
 
