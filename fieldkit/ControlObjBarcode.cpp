@@ -1,5 +1,6 @@
 #include "ControlObjBarcode.h"
 
+#include "FontSubstitutions.h"
 #include "ZintWrapper.h"
 
 #include <QPainter>
@@ -251,6 +252,15 @@ void ControlObjBarcode::printPaint(QPainter *painter)
     ControlObjPrototype::printPaint(painter);
     // A printed page is drawn from the symbol already encoded.
     wrapper->setReencodeEachTime(false);
+    const QString own = installedFamilyFor(wrapper->textFont().family());
+    if (!pageTextFamilies.isEmpty() && !pageTextFamilies.contains(own))
+        wrapper->setDrawingFamily(pageTextFamilies.first());
     wrapper->render(painter, boundingRect());
+    wrapper->setDrawingFamily(QString());
     wrapper->setReencodeEachTime(true);
+}
+
+void ControlObjBarcode::setPageTextFamilies(const QStringList &families)
+{
+    pageTextFamilies = families;
 }

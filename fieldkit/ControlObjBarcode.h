@@ -4,6 +4,8 @@
 #include "ControlObjPrototype.h"
 #include "FieldKitGlobal.h"
 
+#include <QStringList>
+
 class ZintWrapper;
 
 // Control object showing its content text as a barcode or two-dimensional
@@ -44,12 +46,17 @@ public:
     void designPaint(QPainter *painter) override;
     void inputPaint(QPainter *painter) override;
     void printPaint(QPainter *painter) override;
+    // The installed families the page's text is printed in. The readable
+    // text is printed in the first of them where its own family is not
+    // among them, so that a printed file embeds no font for it alone.
+    void setPageTextFamilies(const QStringList &families);
 
 private:
     ZintWrapper *wrapper = nullptr;
     bool keepAtCenter = true;
     bool keepRegionSz = true;
     double readableTextPtSz = 9.0;
+    QStringList pageTextFamilies;
 };
 
 #endif // CONTROLOBJBARCODE_H

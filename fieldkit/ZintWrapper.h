@@ -61,6 +61,9 @@ public:
     void setBarHeight(double v) { currentSettings.barHeight = v; }
     QFont textFont() const { return currentSettings.textFont; }
     void setTextFont(const QFont &v) { currentSettings.textFont = v; }
+    // Draws the readable text in this family while keeping every size and
+    // position measured with the text font; empty draws it in the text font.
+    void setDrawingFamily(const QString &family) { drawingFamily = family; }
     QByteArray primaryData() const { return currentSettings.primaryData; }
     void setPrimaryData(const QByteArray &v) { currentSettings.primaryData = v; }
     QByteArray data() const { return currentSettings.data; }
@@ -218,6 +221,7 @@ private:
     // Kept apart from lastResult: zint's 0 means success, so "nothing encoded
     // yet" cannot be told by the result code alone.
     bool encodedOnce = false;
+    QString drawingFamily;
 };
 
 #endif // ZINTWRAPPER_H

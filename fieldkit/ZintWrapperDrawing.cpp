@@ -619,6 +619,12 @@ void ZintWrapper::drawTextBox(QPainter *painter, const QFont &font, const QRectF
                               const QString &text)
 {
     painter->setPen(currentSettings.foreColor);
-    painter->setFont(font);
+    if (drawingFamily.isEmpty()) {
+        painter->setFont(font);
+    } else {
+        QFont drawn = font;
+        drawn.setFamily(drawingFamily);
+        painter->setFont(drawn);
+    }
     painter->drawText(box, flags, text);
 }

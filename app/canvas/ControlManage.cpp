@@ -18,6 +18,7 @@
 #include "DataStoreHelpers.h"
 #include "DeleteCommand.h"
 #include "DetailConversion.h"
+#include "FontSubstitutions.h"
 #include "GeometeryCommand.h"
 #include "GraphicsScene.h"
 #include "InfoTableService.h"
@@ -383,8 +384,31 @@ void ControlManage::syncAllObjSceneRect()
 
 void ControlManage::setObjsPaintMode(const Paint_Mode &mode)
 {
-    for (ControlObjPrototype *obj : qAsConst(m_objects))
+    const QStringList families = mode == PAINT_PRINT ? printedTextFamilies() : QStringList();
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
         obj->setPaintMode(mode);
+        if (auto *barcode = qobject_cast<ControlObjBarcode *>(obj))
+            barcode->setPageTextFamilies(families);
+    }
+}
+
+// The installed families the printed text objects are drawn in, in the
+// objects' order; each stored family is resolved once.
+QStringList ControlManage::printedTextFamilies() const
+{
+    QStringList stored;
+    for (ControlObjPrototype *obj : qAsConst(m_objects)) {
+        auto *text = qobject_cast<ControlObjText *>(obj);
+        if (text && text->isPrint() && !stored.contains(text->fontFamily()))
+            stored << text->fontFamily();
+    }
+    QStringList installed;
+    for (const QString &family : qAsConst(stored)) {
+        const QString resolved = installedFamilyFor(family);
+        if (!installed.contains(resolved))
+            installed << resolved;
+    }
+    return installed;
 }
 
 // ---- editing the selection ----

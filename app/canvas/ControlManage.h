@@ -150,6 +150,7 @@ public slots:
     void fillFromInfoRow(int row, const QString &tableName);
 
 private:
+    QStringList printedTextFamilies() const;
     // Whether another registered object than `except` carries the id,
     // ignoring case.
     bool isIdTaken(const QString &id, const ControlObjPrototype *except) const;

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 // Pages of a 100 x 50 mm ticket rendered by the workspace onto a 600-dpi PDF
 // printer and read back with poppler.
 class TestWorkSpacePrint : public QObject
@@ -22,6 +24,8 @@ private slots:
     void backgroundOnlyWithItsFlag_data();
     void backgroundOnlyWithItsFlag();
     void rotatedPageWithoutTargetLandsOnThePage();
+    void barcodeTextTakesAFontThePageEmbeds_data();
+    void barcodeTextTakesAFontThePageEmbeds();
 
 private:
     WorkSpace *openSlip(WorkSpaceFixture &fixture, bool printBackground);
@@ -93,6 +97,19 @@ QList<Word> wordsOf(const QString &pdf)
         }
     }
     return words;
+}
+
+// The embedded fonts' names, as pdffonts lists them.
+QStringList fontsOf(const QString &pdf)
+{
+    QByteArray listing;
+    if (!run("pdffonts", {pdf}, &listing))
+        return {};
+    QStringList names;
+    const QStringList lines = QString::fromUtf8(listing).split('\n', Qt::SkipEmptyParts);
+    for (int i = 2; i < lines.size(); ++i)
+        names << lines.at(i).section(' ', 0, 0);
+    return names;
 }
 
 } // namespace
@@ -191,6 +208,49 @@ void TestWorkSpacePrint::rotatedPageWithoutTargetLandsOnThePage()
     for (const QPoint &at : {QPoint(turned.width() / 2, turned.height() / 2),
                              QPoint(turned.width() / 4, turned.height() - 20)})
         QCOMPARE(turned.pixelColor(at), QColor(Qt::red));
+}
+
+void TestWorkSpacePrint::barcodeTextTakesAFontThePageEmbeds_data()
+{
+    QTest::addColumn<QString>("editFont");
+    QTest::addColumn<QString>("embedded");
+    QTest::newRow("the page's text in the program's default family") << "宋体"
+                                                                     << "NotoSerifCJKsc-Regular";
+    QTest::newRow("the page's text in the barcode's own family") << "Arial"
+                                                                 << "LiberationSans";
+    QTest::newRow("no text on the page") << ""
+                                         << "LiberationSans";
+}
+
+// The barcode's readable text is printed in a family the page's text
+// already embeds, so that a file embeds one font where the design uses one;
+// a page without text keeps the barcode's own.
+void TestWorkSpacePrint::barcodeTextTakesAFontThePageEmbeds()
+{
+    QFETCH(QString, editFont);
+    QFETCH(QString, embedded);
+    TicketsDetail barcode = WorkSpaceFixture::row("Bar_0", OBJ_BARCODE, QRectF(10, 25, 60, 20));
+    barcode.setReserve3("20"); // Code 128
+    barcode.setReserve4("1"); // readable text shown
+    barcode.setDefaultValue("Slip-0042");
+    QList<TicketsDetail> rows{barcode};
+    if (!editFont.isEmpty()) {
+        TicketsDetail name = WorkSpaceFixture::row("Name", OBJ_EDIT, QRectF(10, 5, 60, 10));
+        name.setDefaultValue("Alpha");
+        name.setPrintFont(QStringLiteral("Bold=False,Underline=False,Strikethrough=False,"
+                                         "Italic=False,Name=%1,Size=14")
+                              .arg(editFont));
+        rows << name;
+    }
+    WorkSpaceFixture fixture;
+    QVERIFY(fixture.opened && fixture.addSlip(rows, pageMm));
+    WorkSpace *ws = fixture.open(1, false);
+    const QString pdf = m_dir.filePath("barcode.pdf");
+    QVERIFY(printPages(ws, pdf, 1));
+    QCOMPARE(fontsOf(pdf), QStringList{embedded});
+    const QList<Word> words = wordsOf(pdf);
+    QVERIFY(std::any_of(words.begin(), words.end(),
+                        [](const Word &word) { return word.text.startsWith("Slip-"); }));
 }
 
 QTEST_MAIN(TestWorkSpacePrint)
