@@ -2,8 +2,8 @@
 // barcode (a serial number per row) through the fill-in area's batch print to
 // a PDF printer at 600 dpi, each printed row stored as a print record as the
 // program does. Every row is its own job, written to its own file. Reports the
-// wall time, the peak memory and the pages written; the first and the last
-// page are checked to hold their rows' values.
+// wall time, the peak memory, the pages written and the fonts the first file
+// embeds; the first and the last page are checked to hold their rows' values.
 
 #include "BatchRows.h"
 #include "Batch_Query_Report.h"
@@ -50,6 +50,15 @@ QString pdfText(const QString &pdf)
     text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     text.waitForFinished(60000);
     return QString::fromUtf8(text.readAllStandardOutput());
+}
+
+// The number of fonts the file embeds, as pdffonts lists them.
+int embeddedFonts(const QString &pdf)
+{
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdf});
+    fonts.waitForFinished(60000);
+    return QString::fromUtf8(fonts.readAllStandardOutput()).count(QLatin1Char('\n')) - 2;
 }
 
 } // namespace
@@ -107,5 +116,7 @@ int main(int argc, char **argv)
     BenchSupport::report("batch print 1000 rows A4 600 dpi, peak memory",
                          BenchSupport::peakMemoryMb(), "MB");
     BenchSupport::report("batch print 1000 rows A4 600 dpi, pages written", pages, "pages");
+    BenchSupport::report("batch print 1000 rows A4 600 dpi, fonts in a file",
+                         embeddedFonts(files.first()), "fonts");
     return 0;
 }
