@@ -111,15 +111,10 @@ bool DataTableDAO::addDataColumns(const QString &templateId, const QList<Tickets
 bool DataTableDAO::replaceUnusedTable(const QSqlDatabase &db, const QString &table,
                                       const QList<TicketsDetail> &controls)
 {
-    const QString savepoint = QStringLiteral("newDataTable");
-    if (!execStatement(db, QStringLiteral("SAVEPOINT ") + savepoint))
-        return false;
-    if (execStatements(db, {QStringLiteral("DROP TABLE ") + quotedName(table),
-                            createDataTableStatement(table, columnDefinitions(controls))}))
-        return execStatement(db, QStringLiteral("RELEASE ") + savepoint);
-    execStatement(db, QStringLiteral("ROLLBACK TO ") + savepoint);
-    execStatement(db, QStringLiteral("RELEASE ") + savepoint);
-    return false;
+    return runInSavepoint(db, QStringLiteral("newDataTable"), [&] {
+        return execStatements(db, {QStringLiteral("DROP TABLE ") + quotedName(table),
+                                   createDataTableStatement(table, columnDefinitions(controls))});
+    });
 }
 
 // The number of columns of the table, 0 when there is no such table; false

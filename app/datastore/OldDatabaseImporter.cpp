@@ -117,9 +117,12 @@ bool OldDatabaseImporter::open(const QString &oldFilePath)
     m_destination->open();
     // The new file only counts once it is complete and written to the disk
     // (replaceMainDatabase), so its many commits need not each wait for the
-    // disk, which would set the pace of the whole import.
+    // disk, which would set the pace of the whole import, nor write and
+    // delete a journal file each: a failed step still rolls back from the
+    // journal kept in memory, and a file left half-written is never used.
     if (!m_destination->isOpen() ||
-        !execStatement(m_destination->database(), QStringLiteral("PRAGMA synchronous = OFF")))
+        !execStatement(m_destination->database(), QStringLiteral("PRAGMA synchronous = OFF")) ||
+        !execStatement(m_destination->database(), QStringLiteral("PRAGMA journal_mode = MEMORY")))
         return false;
 
     DatabaseConnectionParam source;

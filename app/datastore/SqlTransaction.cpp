@@ -24,6 +24,18 @@ bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
     return true;
 }
 
+bool runInSavepoint(const QSqlDatabase &database, const QString &name,
+                    const std::function<bool()> &step)
+{
+    if (!execStatement(database, QStringLiteral("SAVEPOINT ") + name))
+        return false;
+    if (step())
+        return execStatement(database, QStringLiteral("RELEASE ") + name);
+    execStatement(database, QStringLiteral("ROLLBACK TO ") + name);
+    execStatement(database, QStringLiteral("RELEASE ") + name);
+    return false;
+}
+
 bool execStatement(const QSqlDatabase &database, const QString &statement,
                    const QVariantList &values)
 {

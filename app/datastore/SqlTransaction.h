@@ -13,6 +13,12 @@ class QSqlQuery;
 // commit (a failed commit is rolled back).
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step);
 
+// Runs step inside the named savepoint, all or nothing, within a caller's
+// transaction as well as outside one: false when the step fails (rolled back
+// to the savepoint) or the savepoint cannot be set or released.
+bool runInSavepoint(const QSqlDatabase &database, const QString &name,
+                    const std::function<bool()> &step);
+
 // Prepares and executes one statement with the values bound in order.
 bool execStatement(const QSqlDatabase &database, const QString &statement,
                    const QVariantList &values = {});

@@ -11,6 +11,7 @@
 
 #include <QSqlQuery>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -79,16 +80,22 @@ bool TicketsDetailDAO::importFromOldDatabase()
     const QString target = m_importIntoMainDb ? mainDb : QStringLiteral("SWDB_TMP.ac1");
     QList<TicketsDetail> group;
     bool stored = true;
-    const bool read = readOldDetails([&](const TicketsDetail &record) {
-        if (!group.isEmpty() && group.last().ticketName() != record.ticketName()) {
+    bool read = false;
+    // One transaction for all, a savepoint for each template: a commit per
+    // template costs more than its rows and tables together.
+    const bool committed = runInTransaction(database(target), [&] {
+        read = readOldDetails([&](const TicketsDetail &record) {
+            if (!group.isEmpty() && group.last().ticketName() != record.ticketName()) {
+                stored = storeOldGroup(group, target) && stored;
+                group.clear();
+            }
+            group << record;
+        });
+        if (!group.isEmpty())
             stored = storeOldGroup(group, target) && stored;
-            group.clear();
-        }
-        group << record;
+        return true;
     });
-    if (!group.isEmpty())
-        stored = storeOldGroup(group, target) && stored;
-    return read && stored;
+    return committed && read && stored;
 }
 
 bool TicketsDetailDAO::readOldDetails(const std::function<void(const TicketsDetail &)> &perRow)
@@ -98,7 +105,7 @@ bool TicketsDetailDAO::readOldDetails(const std::function<void(const TicketsDeta
     return OldTableReader(this).read(
         QStringLiteral("模板明细表"), columns, [&](const QVariantList &row) {
             for (int i = 0; i < columns.size(); ++i)
-                record = applyOldColumn(columns.at(i), row.value(i), record);
+                record = applyOldColumn(columns.at(i), row.value(i), std::move(record));
             convertOldRow(record);
             perRow(record);
         });
@@ -107,7 +114,7 @@ bool TicketsDetailDAO::readOldDetails(const std::function<void(const TicketsDeta
 TicketsDetail TicketsDetailDAO::applyOldColumn(const QVariant &oldName, const QVariant &value,
                                                TicketsDetail record)
 {
-    return OldDetailRowConverter::applyOldColumn(oldName.toString(), value, record);
+    return OldDetailRowConverter::applyOldColumn(oldName.toString(), value, std::move(record));
 }
 
 void TicketsDetailDAO::convertOldRow(TicketsDetail &record)
@@ -116,14 +123,16 @@ void TicketsDetailDAO::convertOldRow(TicketsDetail &record)
 }
 
 // Control names become column names of the data tables: a name that breaks
-// the name rule even after cleaning rejects its template's rows.
+// the name rule even after cleaning rejects its template's rows. A template's
+// rows and tables are stored all or nothing.
 bool TicketsDetailDAO::storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName)
 {
     for (const TicketsDetail &row : rows) {
         if (validatedName(row.widgetName()).isEmpty())
             return false;
     }
-    return insertDetailsWithDataColumnsInTransaction(rows, databaseName);
+    return runInSavepoint(database(databaseName), QStringLiteral("oldTemplate"),
+                          [&] { return insertDetailsWithDataColumns(rows, databaseName); });
 }
 
 bool TicketsDetailDAO::createTable(const QString &databaseName)
