@@ -184,6 +184,33 @@ private slots:
                  QStringList({"id", "金额_1_", "a_b", "tick"}));
     }
 
+    // The controls of a template that cannot be stored (its template is
+    // missing) leave no row behind; the other template's controls stay.
+    void templateControlsAllOrNothing()
+    {
+        {
+            OldDatabaseFixture old(oldPath());
+            fill(old);
+            QVERIFY(
+                old.exec("UPDATE 模板明细表 SET 票据模板名称 = 'gone' WHERE 控件名称 = 'tick'"));
+        }
+        LegacySource source;
+        QVERIFY(source.open(oldPath()));
+        TicketsTemplateDAO templates;
+        templates.setAdoConnection(&source);
+        templates.setImportFolder("Target", true);
+        QVERIFY(templates.importFromOldDatabase());
+        TicketsDetailDAO details;
+        details.setAdoConnection(&source);
+        details.setImportIntoMainDb(true);
+        QVERIFY(!details.importFromOldDatabase());
+        QCOMPARE(DataStoreFixture::rows("SELECT ticketName, widgetName FROM TicketsDetail "
+                                        "ORDER BY widgetName"),
+                 QStringList({"O'Neil slip|a_b", "O'Neil slip|金额_1_"}));
+        QCOMPARE(DataStoreFixture::rows("SELECT name FROM pragma_table_info('Batch_1')"),
+                 QStringList({"id", "金额_1_", "a_b"}));
+    }
+
     // A change to the old file (SQL on it, or one of the named file faults)
     // and the number of tables done before the import stops.
     void failureKeepsMainDatabase_data()
