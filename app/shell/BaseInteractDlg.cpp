@@ -8,6 +8,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 BaseInteractDlg::BaseInteractDlg(const QSize &centerSize, QWidget *parent)
@@ -38,6 +39,9 @@ void BaseInteractDlg::growCenter(int extraWidth)
     layout->activate();
     const int least = layout->totalMinimumSize().width();
     QSize grow(qMax(qMax(0, extraWidth), least - m_centerWidget->minimumWidth()), 0);
+    // Never wider than the screen: a text longer than that is cut, not the box.
+    if (const QScreen *shown = screen())
+        grow.setWidth(qMin(grow.width(), qMax(0, shown->availableGeometry().width() - width())));
     const int width = m_centerWidget->minimumWidth() + grow.width();
     const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(width)
                                                    : layout->totalMinimumSize().height();

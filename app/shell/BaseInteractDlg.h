@@ -22,8 +22,9 @@ public:
     // was; the panel takes the size as given.
     void setCenterSize(const QSize &size);
     // Widens the panel (and the dialog with it) by the given pixels, or to
-    // its layout's least width where that is more, then makes it as high as
-    // its layout needs at that width. Never shrinks it.
+    // its layout's least width where that is more (within the screen's
+    // width), then makes it as high as its layout needs at that width. Never
+    // shrinks it.
     void growCenter(int extraWidth);
 
 private:

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QtTest>
 
 class TestMessageBoxes : public QObject
@@ -16,6 +17,8 @@ private slots:
     void inputBox_data();
     void inputBox();
     void messageBoxShowsPlainTextAndIcon();
+    void boxGrowsToItsTexts_data();
+    void boxGrowsToItsTexts();
 };
 
 namespace {
@@ -171,6 +174,66 @@ void TestMessageBoxes::messageBoxShowsPlainTextAndIcon()
     QCOMPARE(texts, QStringList({"<b>Tab</b>", "a & b"}));
     QVERIFY(iconShown);
     QCOMPARE(size, QSize(492, 286));
+}
+
+void TestMessageBoxes::boxGrowsToItsTexts_data()
+{
+    QTest::addColumn<QString>("headline");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<bool>("headlineOnOneLine");
+    QTest::newRow("short texts keep the designed box") << "Headline"
+                                                       << "Detail" << true;
+    QTest::newRow("a headline a little too long for it")
+        << "The default login cannot be stored, try again later"
+        << "Detail" << true;
+    QTest::newRow("detail lines longer than it")
+        << "Headline"
+        << "A detail line that runs well past the designed width of the box\nand two" << true;
+    QTest::newRow("a headline longer than twice its width wraps")
+        << QString("Word ").repeated(60).trimmed() << "Detail" << false;
+    QTest::newRow("a detail line longer than the screen")
+        << "Headline" << QString("Word ").repeated(300).trimmed() << true;
+}
+
+// A box is never smaller than designed; it grows to show its headline on one
+// line (up to twice its width) and its detail lines whole, high enough for
+// them, and never beyond the screen's width.
+void TestMessageBoxes::boxGrowsToItsTexts()
+{
+    QFETCH(QString, headline);
+    QFETCH(QString, detail);
+    QFETCH(bool, headlineOnOneLine);
+    QSize box;
+    QLabel *headlineLabel = nullptr;
+    int headlineLines = 0;
+    int screenWidth = 0;
+    bool textsFit = true;
+    onNextModal([&](QDialog *dialog) {
+        box = dialog->size();
+        screenWidth = dialog->screen()->availableGeometry().width();
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+            if (label->text() == headline)
+                headlineLabel = label;
+            const QFontMetrics fm(label->font());
+            if (label->text() == headline) {
+                const QRect laidOut = fm.boundingRect(QRect(0, 0, label->width(), 100000),
+                                                      Qt::TextWordWrap, headline);
+                headlineLines = laidOut.height() / fm.height();
+                textsFit = textsFit && laidOut.height() <= label->height();
+            } else if (label->text() == detail && box.width() < screenWidth) {
+                const QSize needed = fm.size(0, detail);
+                textsFit = textsFit && needed.width() <= label->width() &&
+                           needed.height() <= label->height();
+            }
+        }
+        typeKey(dialog, Qt::Key_Escape);
+    });
+    showMessageBox(headline, detail, Tips, false, QSize(416, 188));
+    QVERIFY(headlineLabel);
+    QVERIFY(box.width() >= 492 && box.height() >= 286);
+    QVERIFY(box.width() <= screenWidth);
+    QCOMPARE(headlineLines == 1, headlineOnOneLine);
+    QVERIFY(textsFit);
 }
 
 QTEST_MAIN(TestMessageBoxes)
