@@ -43,6 +43,16 @@ TicketPropertyDlg::TicketPropertyDlg(QWidget *parent) : QDialog(parent)
     buildWidgets();
     updateControls();
     connectButtons();
+    // As large as the rows need before it is first shown: it is placed by
+    // the size it has then.
+    resize(QSize(530, 400).expandedTo(sizeHint()));
+}
+
+// Almost as high as a 768-pixel screen: its title bar is kept on it.
+void TicketPropertyDlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    keepTitleBarOnScreen(this);
 }
 
 void TicketPropertyDlg::buildWidgets()
@@ -72,7 +82,6 @@ void TicketPropertyDlg::buildWidgets()
     buttonRow->addWidget(m_cancelButton);
     layout->addLayout(buttonRow);
 
-    resize(530, 400);
     setWindowFlags(Qt::WindowCloseButtonHint);
     setFontHinting(this);
     setTabOrder(m_okButton, m_cancelButton);

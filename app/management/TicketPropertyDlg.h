@@ -52,6 +52,9 @@ public slots:
     void onClickedOk();
     void onClickedCancel();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void buildWidgets();
     QGroupBox *buildBackgroundGroup();

@@ -120,7 +120,12 @@ void layOutBox(BaseInteractDlg &dialog, QLabel *icon, QLabel *headline, QLabel *
 void fitBoxToTexts(BaseInteractDlg &dialog, QLabel *headline)
 {
     const int room = headline->minimumWidth();
-    const int needed = textRoomFor(headline, headline->text()).width();
+    // The label's own measure of its lines: its wrapping breaks a line that
+    // is exactly as wide as the font's advance says.
+    headline->ensurePolished();
+    headline->setWordWrap(false);
+    const int needed = headline->sizeHint().width();
+    headline->setWordWrap(true);
     const int extra = qBound(0, needed - room, dialog.width());
     if (extra > 0)
         headline->setFixedWidth(room + extra);

@@ -3,6 +3,7 @@
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRegExp>
 #include <QRegExpValidator>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -172,4 +174,23 @@ void growFixedHeightToText(QWidget *widget, const QString &text, int extra)
     const int needed = textRoomFor(widget, text).height() + extra;
     if (needed > widget->minimumHeight())
         widget->setFixedHeight(needed);
+}
+
+void keepTitleBarOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen || window->isMaximized() || window->isFullScreen())
+        return;
+    int titleHeight = 0;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible())
+            titleHeight = qMax(titleHeight, other->geometry().top() - other->frameGeometry().top());
+    }
+    const QRect available = screen->availableGeometry();
+    QRect client = window->geometry();
+    const int top = available.top() + titleHeight;
+    if (client.top() >= top)
+        return;
+    client.moveTop(top);
+    window->setGeometry(client);
 }

@@ -50,4 +50,11 @@ void fitButtonToCaption(QPushButton *button);
 void growFixedWidthToText(QWidget *widget, const QString &text, int extra = 0);
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra = 0);
 
+// Keeps a framed window's title bar on the screen, so that it can be moved:
+// before it is first shown a window knows no frame, and where it is almost as
+// high as the screen Qt's guess can put the title bar above the screen's top.
+// The frame of a window already shown stands for the one it will get. Call it
+// from the window's showEvent, before the window is mapped.
+void keepTitleBarOnScreen(QWidget *window);
+
 #endif // WIDGETFACTORIES_H

@@ -180,7 +180,7 @@ void TestMessageBoxes::boxGrowsToItsTexts_data()
 {
     QTest::addColumn<QString>("headline");
     QTest::addColumn<QString>("detail");
-    QTest::addColumn<bool>("headlineOnOneLine");
+    QTest::addColumn<bool>("headlineUnwrapped");
     QTest::newRow("short texts keep the designed box") << "Headline"
                                                        << "Detail" << true;
     QTest::newRow("a headline a little too long for it")
@@ -193,6 +193,10 @@ void TestMessageBoxes::boxGrowsToItsTexts_data()
         << QString("Word ").repeated(60).trimmed() << "Detail" << false;
     QTest::newRow("a detail line longer than the screen")
         << "Headline" << QString("Word ").repeated(300).trimmed() << true;
+    QTest::newRow("two lines of a translation")
+        << QString::fromUtf8("使用できる印刷プロファイルがありません。\n"
+                             "印刷プロファイルを作成してください。")
+        << "Detail" << true;
 }
 
 // A box is never smaller than designed; it grows to show its headline on one
@@ -202,10 +206,10 @@ void TestMessageBoxes::boxGrowsToItsTexts()
 {
     QFETCH(QString, headline);
     QFETCH(QString, detail);
-    QFETCH(bool, headlineOnOneLine);
+    QFETCH(bool, headlineUnwrapped);
     QSize box;
     QLabel *headlineLabel = nullptr;
-    int headlineLines = 0;
+    bool headlineWrapped = false;
     int screenWidth = 0;
     bool textsFit = true;
     onNextModal([&](QDialog *dialog) {
@@ -216,10 +220,10 @@ void TestMessageBoxes::boxGrowsToItsTexts()
                 headlineLabel = label;
             const QFontMetrics fm(label->font());
             if (label->text() == headline) {
-                const QRect laidOut = fm.boundingRect(QRect(0, 0, label->width(), 100000),
-                                                      Qt::TextWordWrap, headline);
-                headlineLines = laidOut.height() / fm.height();
-                textsFit = textsFit && laidOut.height() <= label->height();
+                // The label's own wrapping, against its lines unwrapped.
+                const int laidOut = label->heightForWidth(label->width());
+                headlineWrapped = laidOut > label->heightForWidth(100000);
+                textsFit = textsFit && laidOut <= label->height();
             } else if (label->text() == detail && box.width() < screenWidth) {
                 const QSize needed = fm.size(0, detail);
                 textsFit = textsFit && needed.width() <= label->width() &&
@@ -232,7 +236,7 @@ void TestMessageBoxes::boxGrowsToItsTexts()
     QVERIFY(headlineLabel);
     QVERIFY(box.width() >= 492 && box.height() >= 286);
     QVERIFY(box.width() <= screenWidth);
-    QCOMPARE(headlineLines == 1, headlineOnOneLine);
+    QCOMPARE(!headlineWrapped, headlineUnwrapped);
     QVERIFY(textsFit);
 }
 

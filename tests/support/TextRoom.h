@@ -170,14 +170,20 @@ private:
         const QFontMetrics fm(label->font());
         const int m = label->margin();
         const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
-        // A wrapping label whose text takes one line lays it out as one line.
-        if (!label->wordWrap() || lines(fm, text).width() <= room.width()) {
+        if (!label->wordWrap()) {
             compare(label, text, lines(fm, text).width(), room, fm, label->alignment(), cut);
             return;
         }
-        const int height = fm.boundingRect(QRect(0, 0, room.width(), 100000),
-                                           int(label->alignment()) | Qt::TextWordWrap, text)
-                               .height();
+        // A wrapping label is measured by its own layout: it breaks a line
+        // that is exactly as wide as the font's advance says, and a line
+        // that has the room must not be broken (a lone last word or "ん。").
+        const int frame = label->height() - room.height();
+        const int height = label->heightForWidth(label->width()) - frame;
+        if (lines(fm, text).width() <= room.width() &&
+            height > label->heightForWidth(100000) - frame) {
+            cut->append({name(label), text, QStringLiteral("wraps a line that has the room")});
+            return;
+        }
         const QRect shown = room & shownRect(label);
         if (height > shown.height())
             cut->append(

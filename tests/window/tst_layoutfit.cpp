@@ -309,6 +309,12 @@ class TestLayoutFit : public QObject
                                                        "Cannot access the source template."),
                            QString(), Warning, true, StandardBoxSize);
         });
+        checkBox(QStringLiteral("no print solution box"), [] {
+            showMessageBox(QCoreApplication::translate(
+                               "FillInWorkSpace",
+                               "No Available Print Solution. \nPlease create a print solution."),
+                           QString(), Tips, false, StandardBoxSize);
+        });
         checkBox(QStringLiteral("ok box"), [] {
             showOkBox(QCoreApplication::translate("QObject", "The default login cannot be stored."),
                       saveFailureDetail());
