@@ -179,9 +179,11 @@ private:
         // that has the room must not be broken (a lone last word or "ん。").
         const int frame = label->height() - room.height();
         const int height = label->heightForWidth(label->width()) - frame;
-        if (lines(fm, text).width() <= room.width() &&
-            height > label->heightForWidth(100000) - frame) {
-            cut->append({name(label), text, QStringLiteral("wraps a line that has the room")});
+        if (lines(fm, text).width() <= room.width()) {
+            if (height > label->heightForWidth(100000) - frame)
+                cut->append({name(label), text, QStringLiteral("wraps a line that has the room")});
+            else
+                compare(label, text, lines(fm, text).width(), room, fm, label->alignment(), cut);
             return;
         }
         const QRect shown = room & shownRect(label);
