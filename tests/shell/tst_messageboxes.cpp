@@ -216,10 +216,9 @@ void TestMessageBoxes::boxGrowsToItsTexts()
         box = dialog->size();
         screenWidth = dialog->screen()->availableGeometry().width();
         for (QLabel *label : dialog->findChildren<QLabel *>()) {
-            if (label->text() == headline)
-                headlineLabel = label;
             const QFontMetrics fm(label->font());
             if (label->text() == headline) {
+                headlineLabel = label;
                 // The label's own wrapping, against its lines unwrapped.
                 const int laidOut = label->heightForWidth(label->width());
                 headlineWrapped = laidOut > label->heightForWidth(100000);
