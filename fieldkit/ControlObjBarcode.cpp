@@ -165,7 +165,10 @@ void ControlObjBarcode::setContentData(const QVariant &data)
 {
     ControlObjPrototype::setContentData(data);
     syncEncodeData();
-    syncBarcodeRect(false);
+    // An empty barcode draws nothing and has no size of its own: it keeps
+    // its place until a value gives it a symbol again.
+    if (!wrapper->data().isEmpty())
+        syncBarcodeRect(false);
 }
 
 void ControlObjBarcode::setPresetData(const QVariant &data)

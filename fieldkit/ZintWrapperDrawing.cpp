@@ -233,9 +233,12 @@ void ZintWrapper::render(QPainter *painter, const QRectF &rectangle)
     // Only linear layouts shift their bars; an offset left from an earlier
     // linear symbology must not move a symbol of another group.
     barsOffset = 0;
-    if (!encode())
+    // No data is no symbol yet, not a fault: nothing is drawn, never the
+    // encoder's complaint about missing input.
+    const bool hasData = !currentSettings.data.isEmpty();
+    if (hasData && !encode())
         drawErrorText(painter, errorText());
-    else
+    else if (hasData)
         drawSymbol(painter, groupOf(currentSettings.symbology));
     painter->restore();
 }

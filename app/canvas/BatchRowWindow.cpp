@@ -12,7 +12,14 @@ QStringList BatchRowWindow::values(int row)
 {
     if (row >= 0 && (row < m_first || row >= m_first + m_span))
         readAround(row);
-    QStringList values = row >= 0 ? m_rows.value(row - m_first) : QStringList();
+    const int read = row - m_first;
+    if (row < 0 || read < 0 || read >= m_rows.size()) {
+        QStringList empty;
+        for (int i = 0; i < m_columns.size(); ++i)
+            empty << QStringLiteral("");
+        return empty;
+    }
+    QStringList values = m_rows.at(read);
     while (values.size() < m_columns.size())
         values << QString();
     return values;

@@ -8,9 +8,10 @@
 // The rows of a batch table as a batch print asks for them, one after the
 // other counting up or down: each read takes a window of rows, so that a
 // batch reads its table in a few queries instead of one per row. A row gives
-// what a read of that row alone gives: one text per column, "" for a column
-// the table lacks and for every column of a row it does not have. Made for
-// one batch: the table must not change while it is in use.
+// one text per column: a null text for a NULL cell and for a column the
+// table lacks (nobody filled them), "" for every column of a row the table
+// does not have. Made for one batch: the table must not change while it is
+// in use.
 class BatchRowWindow
 {
 public:

@@ -962,11 +962,16 @@ bool ControlManage::checkRequiredObjs()
     return complete;
 }
 
+bool ControlManage::isSerialNumber(const ControlObjPrototype *obj)
+{
+    return (obj->objType() == OBJ_EDIT || obj->objType() == OBJ_LABEL) &&
+           static_cast<const ControlObjEdit *>(obj)->formatType() == InputFormatSerialNum;
+}
+
 void ControlManage::advanceSerialNums()
 {
     for (ControlObjPrototype *obj : qAsConst(m_objects)) {
-        if ((obj->objType() == OBJ_EDIT || obj->objType() == OBJ_LABEL) &&
-            as<ControlObjEdit>(obj)->formatType() == InputFormatSerialNum)
+        if (isSerialNumber(obj))
             as<ControlObjEdit>(obj)->increaseSerialNum();
     }
 }
@@ -981,22 +986,21 @@ QStringList ControlManage::objColumnIds() const
 
 void ControlManage::fillFromTableRow(const QString &tableName, int row)
 {
-    // One read of the row for the whole page; columns the table lacks, and
-    // a row outside it, give empty texts.
-    fillFromValues(InfoTableService().rowValuesOfTable(tableName, objColumnIds(), row));
+    // One read of the row for the whole page.
+    fillFromValues(BatchRowWindow(tableName, objColumnIds(), 1).values(row));
 }
 
-void ControlManage::fillFromBatchRow(BatchRowWindow &rows, int row)
-{
-    fillFromValues(rows.values(row));
-}
-
-void ControlManage::fillFromValues(const QStringList &values)
+void ControlManage::fillFromValues(const QStringList &cells)
 {
     for (int i = 0; i < m_objects.size(); ++i) {
         ControlObjPrototype *obj = m_objects.at(i);
-        if (obj->objType() >= OBJ_EDIT && obj->objType() <= OBJ_BARCODE)
-            obj->setContentData(QVariant(values.value(i)));
+        if (obj->objType() < OBJ_EDIT || obj->objType() > OBJ_BARCODE)
+            continue;
+        const QString cell = cells.value(i);
+        if (!cell.isNull())
+            obj->setContentData(QVariant(cell));
+        else if (obj->objType() != OBJ_PICTURE && !isSerialNumber(obj))
+            obj->setContentData(presetValueOf(obj));
     }
 }
 
@@ -1029,25 +1033,20 @@ void ControlManage::fillFromInfoRow(int row, const QString &tableName)
     blockSignals(wasBlocked);
 }
 
+QVariant ControlManage::presetValueOf(const ControlObjPrototype *obj)
+{
+    if (obj->objType() == OBJ_DATETIME && obj->presetData().toDateTime().toString().isEmpty())
+        return QVariant(QDateTime::currentDateTime());
+    return obj->presetData();
+}
+
 void ControlManage::initInputValues()
 {
     for (ControlObjPrototype *obj : qAsConst(m_objects)) {
-        switch (obj->objType()) {
-        case OBJ_DATETIME:
-            if (obj->presetData().toDateTime().toString().isEmpty())
-                obj->setContentData(QVariant(QDateTime::currentDateTime()));
-            else
-                obj->setContentData(obj->presetData());
-            break;
-        case OBJ_PICTURE:
-            break;
-        case OBJ_COMBX:
+        if (obj->objType() == OBJ_PICTURE)
+            continue;
+        if (obj->objType() == OBJ_COMBX)
             loadComboOptions(as<ControlObjCombx>(obj));
-            obj->setContentData(obj->presetData());
-            break;
-        default:
-            obj->setContentData(obj->presetData());
-            break;
-        }
+        obj->setContentData(presetValueOf(obj));
     }
 }

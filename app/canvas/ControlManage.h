@@ -14,7 +14,6 @@
 #include <QRect>
 #include <QStringList>
 
-class BatchRowWindow;
 class ControlObjCheckBox;
 class ControlObjCombx;
 class GraphicsScene;
@@ -115,15 +114,18 @@ public:
     bool checkRequiredObjs();
     void advanceSerialNums();
     // Every object of the kinds with a value takes the text of its column
-    // in that row of the batch table; a row outside the table gives "".
+    // in that row of the batch table; a row outside the table gives "". A
+    // NULL cell, which nobody filled, leaves the object as designed: its
+    // preset value, its picture, its serial number.
     void fillFromTableRow(const QString &tableName, int row);
-    // The same with the row read through the batch's window of rows, made
-    // for the columns of objColumnIds.
-    void fillFromBatchRow(BatchRowWindow &rows, int row);
     // The objects' ids in the order of objList: the columns a row is read by.
     QStringList objColumnIds() const;
     void loadComboOptions(ControlObjCombx *combo);
     void initInputValues();
+    // The value filling in starts with: the preset, the current time for a
+    // date without a valid one.
+    static QVariant presetValueOf(const ControlObjPrototype *obj);
+    static bool isSerialNumber(const ControlObjPrototype *obj);
 
 signals:
     void objListChanged();
@@ -162,8 +164,9 @@ private:
     // Gives the object a fresh id when its own is empty or taken.
     void ensureFreeId(ControlObjPrototype *obj);
     void setLockOfSelection(bool locked);
-    // Values in the order of objList; objects of the kinds with a value take theirs.
-    void fillFromValues(const QStringList &values);
+    // Cells in the order of objList; objects of the kinds with a value take
+    // theirs.
+    void fillFromValues(const QStringList &cells);
     void distribute(bool vertically);
     // The part of the object shown in the first view, in screen coordinates;
     // empty when it is not shown.

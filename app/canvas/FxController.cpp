@@ -11,6 +11,7 @@
 #include <QScriptValue>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -313,6 +314,47 @@ bool FxController::onContentChanged(const QString &changedId)
             return false;
     }
     return true;
+}
+
+bool FxController::followArrivedValues(const QSet<QString> &arrivedIds)
+{
+    m_errorString.clear();
+    m_errorLine = 0;
+    if (!checkLength())
+        return false;
+    QSet<QString> arrived = arrivedIds;
+    for (const QString &formula : qAsConst(m_formulaLines)) {
+        ++m_errorLine;
+        if (formula.isEmpty())
+            continue;
+        const QString line = normalizeOperators(formula);
+        if (!checkLine(line) || !followLine(line, arrived))
+            return false;
+    }
+    return true;
+}
+
+bool FxController::followLine(const QString &line, QSet<QString> &arrivedIds)
+{
+    const QStringList parts = line.split(QLatin1Char('='));
+    if (parts.size() != 2)
+        return fail(tr("Expected '='"));
+    if (containsOperator(line)) {
+        const QPair<QString, QString> sides = splitSides(parts.at(0), parts.at(1));
+        const QStringList operands = extractObjIds(sides.second);
+        if (std::none_of(operands.cbegin(), operands.cend(),
+                         [&](const QString &id) { return arrivedIds.contains(id); }))
+            return true;
+        arrivedIds.insert(withoutBrackets(sides.first));
+        return runArithmetic(line);
+    }
+    const QString leftId = withoutBrackets(parts.at(0).trimmed());
+    const QString rightId = withoutBrackets(parts.at(1).trimmed());
+    const bool leftArrived = arrivedIds.contains(leftId);
+    if (leftArrived == arrivedIds.contains(rightId))
+        return true;
+    arrivedIds.insert(leftArrived ? rightId : leftId);
+    return runEquation(line, leftArrived ? leftId : rightId);
 }
 
 bool FxController::runEquation(const QString &line, const QString &changedId)

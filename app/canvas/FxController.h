@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPair>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
 
@@ -34,6 +35,13 @@ public:
     void setFormulaText(const QString &text);
     bool checkAll();
     bool onContentChanged(const QString &changedId);
+    // The lines run once, top to bottom, for values that arrived together (a
+    // batch row) as they run when the user types them: an equation copies
+    // from the side that arrived (or was just computed) onto the other, and
+    // is left alone when both or neither did; an arithmetic line runs when
+    // one of its operands arrived or was computed. Each target a line writes
+    // counts as arrived for the lines after it.
+    bool followArrivedValues(const QSet<QString> &arrivedIds);
     bool isReferenced(const QString &id) const;
     int errorLine() const { return m_errorLine; }
     QString errorString() const { return m_errorString; }
@@ -67,6 +75,8 @@ private:
     bool checkCharacters(const QString &expression);
     bool runEquation(const QString &line, const QString &changedId);
     bool runArithmetic(const QString &line);
+    // One line of followArrivedValues; adds the id it wrote to the set.
+    bool followLine(const QString &line, QSet<QString> &arrivedIds);
     bool fail(const QString &message);
 
     QString m_folderName;

@@ -12,6 +12,7 @@
 #include "GraphicsScene.h"
 #include "GraphicsView.h"
 #include "MessageBoxes.h"
+#include "PrintPage.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "TicketsDetailFacade.h"
@@ -365,14 +366,18 @@ void WorkSpace::onObjContentChanged()
     if (!obj)
         return;
     const QString id = obj->controlObjID();
-    if (m_fx->isReferenced(id) && !m_fx->onContentChanged(id)) {
-        const bool shown = m_batchPrinting && m_batchWarnedLines.contains(m_fx->errorLine());
-        if (m_batchPrinting)
-            m_batchWarnedLines.insert(m_fx->errorLine());
-        if (!shown)
-            showMessageBox(m_fx->errorString(), QString(), Warning, false, StandardBoxSize);
-    }
+    if (m_fx->isReferenced(id) && !m_fx->onContentChanged(id))
+        warnFormulaFailure(*m_fx);
     emit objContentChanged();
+}
+
+void WorkSpace::warnFormulaFailure(const FxController &fx)
+{
+    const bool shown = m_batchPrinting && m_batchWarnedLines.contains(fx.errorLine());
+    if (m_batchPrinting)
+        m_batchWarnedLines.insert(fx.errorLine());
+    if (!shown)
+        showMessageBox(fx.errorString(), QString(), Warning, false, StandardBoxSize);
 }
 
 void WorkSpace::setBatchPrinting(bool on)
@@ -380,6 +385,7 @@ void WorkSpace::setBatchPrinting(bool on)
     m_batchPrinting = on;
     m_batchWarnedLines.clear();
     m_batchRows.reset();
+    m_batchPage.reset();
 }
 
 void WorkSpace::showFormulaEdit()
@@ -398,49 +404,69 @@ void WorkSpace::renewObjs()
 void WorkSpace::paint(QPainter *painter, const QRectF &target, bool fillFromTable,
                       const QString &tableName, int row)
 {
-    render(painter, target, false, fillFromTable, tableName, row);
+    paintOn(painter, target, false, fillFromTable, tableName, row);
 }
 
 void WorkSpace::paintRotated(QPainter *painter, const QRectF &target, bool fillFromTable,
                              const QString &tableName, int row)
 {
-    render(painter, target, true, fillFromTable, tableName, row);
+    paintOn(painter, target, true, fillFromTable, tableName, row);
 }
 
-void WorkSpace::render(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
-                       const QString &tableName, int row)
+void WorkSpace::paintOn(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
+                        const QString &tableName, int row)
 {
-    const QRectF used = target.width() == 0 && target.height() == 0 ? m_scene->sceneRect() : target;
-    // Print mode before the row's values: the objects' hidden editors then
-    // catch up once, when next shown, instead of at every row of a batch.
-    m_controlManage->setObjsPaintMode(PAINT_PRINT);
-    if (fillFromTable && m_batchPrinting)
-        fillFromBatchRow(tableName, row);
-    else if (fillFromTable)
-        m_controlManage->fillFromTableRow(tableName, row);
-    m_scene->setBackgroundArmed(m_printBackground);
-    painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform, true);
-    if (rotated) {
-        // Turned about the target actually used, so that an empty target
-        // (the scene rectangle) lands on the page as well.
-        QTransform turned = painter->transform();
-        turned.translate(0, used.width());
-        turned.rotate(-90);
-        painter->setTransform(turned);
+    if (fillFromTable) {
+        drawBatchRow(painter, target, rotated, tableName, row);
+        return;
     }
-    m_scene->render(painter, used, m_scene->sceneRect(), Qt::KeepAspectRatio);
-    m_controlManage->setObjsPaintMode(PAINT_INPUT);
-    m_controlManage->advanceSerialNums();
+    drawPage(painter, target, rotated);
+    advanceSerialNums();
+}
+
+std::unique_ptr<PrintPage> WorkSpace::makePrintPage() const
+{
+    return std::make_unique<PrintPage>(*m_scene, m_ticketName, m_printBackground,
+                                       m_fx->formulaLines());
+}
+
+void WorkSpace::drawPage(QPainter *painter, const QRectF &target, bool rotated)
+{
+    makePrintPage()->render(painter, target, rotated);
 }
 
 // The batch switch marks the rows of one print, during which the table is
-// not written: they are read a window at a time, not with a query per row.
-void WorkSpace::fillFromBatchRow(const QString &tableName, int row)
+// not written: they are read a window at a time, not with a query per row,
+// and drawn on one copy of the page.
+PrintPage &WorkSpace::batchPage(const QString &tableName)
 {
-    const QStringList columns = m_controlManage->objColumnIds();
+    if (!m_batchPage)
+        m_batchPage = makePrintPage();
+    const QStringList columns = m_batchPage->columnIds();
     if (!m_batchRows || m_batchRows->table() != tableName || m_batchRows->columns() != columns)
         m_batchRows = std::make_unique<BatchRowWindow>(tableName, columns);
-    m_controlManage->fillFromBatchRow(*m_batchRows, row);
+    return *m_batchPage;
+}
+
+WIDGET_DATA WorkSpace::drawBatchRow(QPainter *painter, const QRectF &target, bool rotated,
+                                    const QString &tableName, int row)
+{
+    PrintPage &page = batchPage(tableName);
+    if (!page.loadRow(m_batchRows->values(row)))
+        warnFormulaFailure(*page.fx());
+    page.render(painter, target, rotated);
+    const WIDGET_DATA values = page.widgetData();
+    // Outside a batch a row is a print of its own: a fresh copy, read anew.
+    if (!m_batchPrinting) {
+        m_batchPage.reset();
+        m_batchRows.reset();
+    }
+    return values;
+}
+
+void WorkSpace::advanceSerialNums()
+{
+    m_controlManage->advanceSerialNums();
 }
 
 // ---- view ----

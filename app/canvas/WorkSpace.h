@@ -14,6 +14,7 @@ class ControlManage;
 class FxController;
 class GraphicsScene;
 class GraphicsView;
+class PrintPage;
 class QHBoxLayout;
 class QPainter;
 class TicketsTemplate;
@@ -63,9 +64,20 @@ public:
     WIDGET_DATA widgetData() const;
     void loadWidgetData(const WIDGET_DATA &data);
     void applyTicketsTemplate(const TicketsTemplate &ticket);
-    // Renders the page in print mode into the target (the scene rectangle
-    // when empty), each object of a batch first taking its value from the
-    // row of the table; serial numbers advance once per call.
+    // Draws the page in print mode into the target (the scene rectangle when
+    // empty), turned by -90 degrees when rotated, with the values and serial
+    // numbers the page shows; the page is left as it is.
+    void drawPage(QPainter *painter, const QRectF &target, bool rotated);
+    // Draws the page of a batch row the same way, from the design, the row's
+    // values and the row's serial number (those of the page counted on by one
+    // per row drawn in this batch); the page is left as it is. Returns the
+    // values the row's print record keeps.
+    WIDGET_DATA drawBatchRow(QPainter *painter, const QRectF &target, bool rotated,
+                             const QString &tableName, int row);
+    // After a printed page: every serial number counts on by one.
+    void advanceSerialNums();
+    // drawPage or drawBatchRow; a page drawn without a table also counts the
+    // page's serial numbers on.
     void paint(QPainter *painter, const QRectF &target, bool fillFromTable,
                const QString &tableName, int row);
     // The same on a painter turned by -90 degrees.
@@ -82,8 +94,10 @@ public:
     void redo();
     // The formula editor on this ticket's formulas, modal.
     void showFormulaEdit();
-    // While on (a batch print), a failing formula line shows its warning
-    // only the first time; switching on starts a new batch.
+    // While on (a batch print), the rows are drawn on one copy of the page,
+    // whose serial numbers count on from row to row, and a failing formula
+    // line shows its warning only the first time; switching on starts a new
+    // batch.
     void setBatchPrinting(bool on);
     bool isBatchPrinting() const { return m_batchPrinting; }
 
@@ -113,9 +127,11 @@ private:
     void fitSceneToView();
     void showForEditing(bool editable);
     void connectContentChanges();
-    void render(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
-                const QString &tableName, int row);
-    void fillFromBatchRow(const QString &tableName, int row);
+    void paintOn(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
+                 const QString &tableName, int row);
+    std::unique_ptr<PrintPage> makePrintPage() const;
+    PrintPage &batchPage(const QString &tableName);
+    void warnFormulaFailure(const FxController &fx);
     QStringList currentIds() const;
 
     GraphicsScene *m_scene;
@@ -136,8 +152,10 @@ private:
     bool m_batchPrinting = false;
     // The formula lines whose failure was shown in the running batch.
     QSet<int> m_batchWarnedLines;
-    // The running batch's rows, read a window at a time.
+    // The running batch's rows, read a window at a time, and the copy of the
+    // page they are drawn on.
     std::unique_ptr<BatchRowWindow> m_batchRows;
+    std::unique_ptr<PrintPage> m_batchPage;
 };
 
 #endif // WORKSPACE_H

@@ -1,8 +1,6 @@
 #include "FillInWorkSpace.h"
 
 #include "ApplicationSettings.h"
-#include "ControlManage.h"
-#include "ControlObjEdit.h"
 #include "FillInWidget.h"
 #include "MessageBoxes.h"
 #include "PrintDialog.h"
@@ -23,34 +21,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 #include <deque>
-
-namespace {
-
-// The serial numbers of a ticket, so that a page drawn without being printed
-// (the preview, a job the printer did not finish) leaves them as they were.
-class SerialNumbers
-{
-public:
-    explicit SerialNumbers(WorkSpace *workSpace)
-    {
-        for (const QString &id : workSpace->controlManage()->objIdList()) {
-            auto *edit = qobject_cast<ControlObjEdit *>(workSpace->controlManage()->objById(id));
-            if (edit && edit->formatType() == InputFormatSerialNum)
-                m_values.append({edit, edit->contentData()});
-        }
-    }
-    void restore() const
-    {
-        for (const auto &value : m_values)
-            if (value.first)
-                value.first->setContentData(value.second);
-    }
-
-private:
-    QList<QPair<QPointer<ControlObjEdit>, QVariant>> m_values;
-};
-
-} // namespace
 
 FillInWorkSpace::FillInWorkSpace(QWidget *parent) : QWidget(parent)
 {
@@ -274,62 +244,54 @@ void FillInWorkSpace::printRowsOneByOne(QPrinter *printer, const PrintPageSetup 
                                         const QList<int> &rows)
 {
     for (int row : rows) {
-        if (!printJob(printer, setup, batch, row)) {
+        WIDGET_DATA values;
+        if (!printJob(printer, setup, batch, row, &values)) {
             reportFailedJob(printer);
             return;
         }
-        updatetWorkSpaceHistory();
+        storePrintRecord(values);
     }
 }
 
-// Each row's page is drawn here, on the GUI thread, into a recorded page;
-// the pool plays it onto a printer of the row's own, so that every row stays
-// one job. Records are committed here in row order, each once its job has
-// finished; the first job that fails stops the batch, and the jobs after it
-// are discarded without records.
+// Each row's page is drawn here, on the GUI thread, into a recorded page
+// (from a copy of the ticket, so the page on screen stays as it is); the pool
+// plays it onto a printer of the row's own, so that every row stays one job.
+// Records are stored here in row order, each once its job has finished; the
+// first job that fails stops the batch, and the jobs after it are discarded
+// without records.
 void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
                                       const QList<int> &rows)
 {
     WorkSpace *workSpace = currentWorkSpace();
     PrintJobPool pool(PrintJobPool::defaultThreadCount());
-    struct Drawn
-    {
-        SerialNumbers serials;
-        WIDGET_DATA values;
-    };
-    std::deque<Drawn> drawn;
-    const auto commitFirst = [&] {
+    std::deque<WIDGET_DATA> drawn;
+    const auto storeFirst = [&] {
         const bool done = pool.takeFirst();
-        const Drawn job = drawn.front();
+        const WIDGET_DATA values = drawn.front();
         drawn.pop_front();
         if (done) {
-            commitPrintRecord(job.values);
+            storePrintRecord(values);
             return true;
         }
         pool.discardAll();
-        job.serials.restore();
         reportFailedJob(&settings);
         return false;
     };
     for (int row : rows) {
         std::unique_ptr<QPrinter> printer = jobPrinter(settings, setup);
         auto page = std::make_shared<RecordedPage>(*printer);
-        const SerialNumbers serials(workSpace);
         QPainter painter(page.get());
-        if (setup.rotated)
-            workSpace->paintRotated(&painter, setup.target, true, m_batchTableName, row);
-        else
-            workSpace->paint(&painter, setup.target, true, m_batchTableName, row);
+        drawn.push_back(
+            workSpace->drawBatchRow(&painter, setup.target, setup.rotated, m_batchTableName, row));
         painter.end();
-        drawn.push_back({serials, workSpace->widgetData()});
         pool.start(std::move(printer), std::move(page));
         while (pool.isFull() || pool.firstFinished()) {
-            if (!commitFirst())
+            if (!storeFirst())
                 return;
         }
     }
     while (pool.pending() > 0) {
-        if (!commitFirst())
+        if (!storeFirst())
             return;
     }
 }
@@ -361,21 +323,27 @@ QList<int> FillInWorkSpace::batchRows(int fromRow, int toRow) const
     return rows;
 }
 
-bool FillInWorkSpace::printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row)
+// One job; on success *values are what its record keeps. A single ticket's
+// serial numbers count on only once its job was printed.
+bool FillInWorkSpace::printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row,
+                               WIDGET_DATA *values)
 {
     WorkSpace *workSpace = currentWorkSpace();
     QPainter painter;
     if (!painter.begin(printer))
         return false;
-    const SerialNumbers serials(workSpace);
-    if (setup.rotated)
-        workSpace->paintRotated(&painter, setup.target, batch, m_batchTableName, row);
+    if (batch)
+        *values =
+            workSpace->drawBatchRow(&painter, setup.target, setup.rotated, m_batchTableName, row);
     else
-        workSpace->paint(&painter, setup.target, batch, m_batchTableName, row);
-    if (painter.end())
-        return true;
-    serials.restore();
-    return false;
+        workSpace->drawPage(&painter, setup.target, setup.rotated);
+    if (!painter.end())
+        return false;
+    if (!batch) {
+        workSpace->advanceSerialNums();
+        *values = workSpace->widgetData();
+    }
+    return true;
 }
 
 void FillInWorkSpace::reportFailedJob(const QPrinter *printer)
@@ -388,29 +356,30 @@ void FillInWorkSpace::reportFailedJob(const QPrinter *printer)
 void FillInWorkSpace::updatetWorkSpaceHistory()
 {
     if (FillInWidget *page = currentFillInWidget())
-        commitPrintRecord(page->workSpace()->widgetData());
+        storePrintRecord(page->workSpace()->widgetData());
+}
+
+void FillInWorkSpace::setRecordStore(RecordStore store)
+{
+    m_recordStore = std::move(store);
 }
 
 // The one step that stores a printed ticket: its values as they stood after
-// its job.
-void FillInWorkSpace::commitPrintRecord(const WIDGET_DATA &values)
+// its job. Without a store the receivers of ticketPrinted keep the records.
+bool FillInWorkSpace::storePrintRecord(const WIDGET_DATA &values)
 {
     FillInWidget *page = currentFillInWidget();
     if (!page)
-        return;
-    m_recordStored = true;
+        return false;
+    const bool stored = !m_recordStore || m_recordStore(page->ticketName(), values);
     emit ticketPrinted(page->ticketName(), values);
     if (!page->workSpace()->isBatchPrinting())
         page->queryWidget()->refreshReport();
-    if (m_recordStored)
+    if (stored)
         page->clearModified();
     else
         warnRecordNotStored();
-}
-
-void FillInWorkSpace::printRecordNotStored()
-{
-    m_recordStored = false;
+    return stored;
 }
 
 // Once per print: a batch whose records all fail asks for one answer only.
@@ -455,14 +424,9 @@ void FillInWorkSpace::previewPrint(QPrinter *printer)
     printer->setPageOrientation(QPageLayout::Portrait);
     applyPageSetup(printer, setup);
     // The preview shows the serial numbers the next print will use.
-    const SerialNumbers serials(workSpace);
-    const bool modified = page->isModified();
     QPainter painter;
     if (painter.begin(printer)) {
-        workSpace->paint(&painter, setup.target, false, QString(), 1);
+        workSpace->drawPage(&painter, setup.target, false);
         painter.end();
     }
-    serials.restore();
-    if (!modified)
-        page->clearModified();
 }

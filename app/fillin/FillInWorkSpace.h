@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class FillInWidget;
@@ -18,12 +19,14 @@ class WorkSpace;
 // The fill-in area: a stack of fill-in pages, one per open ticket, with the
 // printer of all ticket prints, the print dialog and the last preview. Runs a
 // whole print: a print solution first, the required objects, the dialog, the
-// page set-up and one job per ticket (per batch row). A job counts only when
-// the printer began and finished it: then ticketPrinted reports the values
-// for the print record; a failed job says so, reports nothing, leaves the
-// page modified and ends the print. A print record that cannot be stored
-// (the receiver calls printRecordNotStored) is warned about once per print
-// and leaves the page modified, so the typed values are not lost.
+// page set-up and one job per ticket (per batch row). Every page is drawn
+// from a copy of the ticket, so a print, a batch or a preview leaves the page
+// on screen as it was; only a printed single ticket counts its serial numbers
+// on. A job counts only when the printer began and finished it: then its
+// record is stored and ticketPrinted reports its values; a failed job says
+// so, reports nothing, leaves the page modified and ends the print. A print
+// record that cannot be stored is warned about once per print and leaves the
+// page modified, so the typed values are not lost.
 class FillInWorkSpace : public QWidget
 {
     Q_OBJECT
@@ -50,8 +53,10 @@ public:
     void printWithValues(bool batch, bool landscape, int fromRow, int toRow, int copies,
                          double horizontalMm, double verticalMm);
 
-    // Told by the receiver of ticketPrinted when the record was not stored.
-    void printRecordNotStored();
+    // Stores one print record; true when it was stored. A record that was
+    // not is warned about once per print and leaves the page modified.
+    using RecordStore = std::function<bool(const QString &ticketName, const WIDGET_DATA &values)>;
+    void setRecordStore(RecordStore store);
 
     QPrinter *printer() const { return m_printer.get(); }
     PrintDialog *printDialog() const;
@@ -83,12 +88,13 @@ private:
                          const QList<int> &rows);
     std::unique_ptr<QPrinter> jobPrinter(const QPrinter &settings,
                                          const PrintPageSetup &setup) const;
-    bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row);
-    void commitPrintRecord(const WIDGET_DATA &values);
+    bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row,
+                  WIDGET_DATA *values);
+    bool storePrintRecord(const WIDGET_DATA &values);
     void reportFailedJob(const QPrinter *printer);
     void warnRecordNotStored();
 
-    bool m_recordStored = true;
+    RecordStore m_recordStore;
     bool m_recordWarningShown = false;
     QStackedWidget *m_fillInStack = nullptr;
     QPointer<PrintPreview> m_preview;

@@ -98,10 +98,9 @@ void MainWidgetController::onQuitPrintRequested()
 
 // A print record that cannot be stored is warned about by the fill-in area,
 // which keeps the page modified.
-void MainWidgetController::onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values)
+bool MainWidgetController::onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values)
 {
-    if (!m_reportPage->insertRecord(ticketName, values))
-        m_fillInPage->printRecordNotStored();
+    return m_reportPage->insertRecord(ticketName, values);
 }
 
 // The record replaces the values shown, so unsaved values of the open ticket

@@ -44,7 +44,12 @@ void TestBatchRowWindow::rowsAcrossWindows()
         const bool inTable = row >= 0 && row < 5;
         const QStringList expected{inTable ? QStringLiteral("P%1").arg(row) : QString(), QString(),
                                    inTable ? QStringLiteral("A%1").arg(row) : QString()};
-        QCOMPARE(window.values(row), expected);
+        const QStringList values = window.values(row);
+        QCOMPARE(values, expected);
+        // A column the table lacks reads as a cell nobody filled; a row the
+        // table lacks gives empty texts.
+        QCOMPARE(values.at(1).isNull(), inTable);
+        QVERIFY(!values.at(0).isNull());
     }
 }
 

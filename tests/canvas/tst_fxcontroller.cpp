@@ -16,6 +16,8 @@ private slots:
     void check();
     void run_data();
     void run();
+    void followArrivedValues_data();
+    void followArrivedValues();
     void watchdogStopsAnEndlessScript();
     void saveStoresAndReloads();
     void saveOfAMissingTicketFails();
@@ -194,6 +196,47 @@ void TestFxController::run()
         QCOMPARE(shown(ticket.obj(it.key())->contentData()), shown(it.value()));
     // Writes are silent: they never start a pass of their own.
     QCOMPARE(written.count(), 0);
+}
+
+void TestFxController::followArrivedValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVariantMap>("contents");
+    QTest::addColumn<QStringList>("arrived");
+    QTest::addColumn<QVariantMap>("expected");
+
+    const QVariantMap aAndB{{"A", "1"}, {"B", "2"}};
+    QTest::newRow("equation, left arrived")
+        << "[A]=[B]" << aAndB << QStringList{"A"} << QVariantMap{{"A", "1"}, {"B", "1"}};
+    QTest::newRow("equation, right arrived")
+        << "[A]=[B]" << aAndB << QStringList{"B"} << QVariantMap{{"A", "2"}, {"B", "2"}};
+    QTest::newRow("equation, both arrived") << "[A]=[B]" << aAndB << QStringList{"A", "B"} << aAndB;
+    QTest::newRow("equation, neither arrived") << "[A]=[B]" << aAndB << QStringList{"C"} << aAndB;
+    QTest::newRow("a computed target counts as arrived")
+        << "[A]=[Sub1]+1\n[B]=[A]\n[Total]=[B]*2" << QVariantMap{{"Sub1", "4"}, {"B", "9"}}
+        << QStringList{"Sub1"} << QVariantMap{{"A", 5.0}, {"B", 5.0}, {"Total", 10.0}};
+    QTest::newRow("arithmetic without an arrived operand")
+        << "[Total]=[Sub1]+1" << QVariantMap{{"Sub1", "4"}, {"Total", "9"}} << QStringList{"A"}
+        << QVariantMap{{"Total", "9"}};
+}
+
+// Values that arrive together (a batch row): each line follows what arrived,
+// whatever order the objects come in.
+void TestFxController::followArrivedValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QVariantMap, contents);
+    QFETCH(QStringList, arrived);
+    QFETCH(QVariantMap, expected);
+    Ticket ticket;
+    for (auto it = contents.cbegin(); it != contents.cend(); ++it)
+        ticket.obj(it.key())->setContentData(it.value());
+    FxController fx("Bank", "Slip", ticket.manage());
+    fx.setFormulaText(text);
+
+    QVERIFY(fx.followArrivedValues(QSet<QString>(arrived.cbegin(), arrived.cend())));
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(shown(ticket.obj(it.key())->contentData()), shown(it.value()));
 }
 
 void TestFxController::watchdogStopsAnEndlessScript()

@@ -8,6 +8,7 @@
 #include "PromptLayer.h"
 #include "QueryWidget.h"
 #include "TestFonts.h"
+#include "TicketsDetailDAO.h"
 
 #include <QPainter>
 #include <QPrinter>
@@ -32,6 +33,7 @@ private slots:
     void poolPagesMatchOneByOne_data();
     void poolPagesMatchOneByOne();
     void failedPoolJobStopsTheBatch();
+    void batchLeavesThePageAsItWas();
     void failedJobStoresNothing_data();
     void failedJobStoresNothing();
     void failingFormulaWarnsOncePerBatch();
@@ -310,13 +312,52 @@ void TestFillInPrint::failedPoolJobStopsTheBatch()
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QCOMPARE(PdfProbe::word(f.output(), "Alpha").text, QString("Alpha"));
     QCOMPARE(PdfProbe::word(f.dir.filePath("out-2.pdf"), "Bravo").text, QString("Bravo"));
-    // The serial number stands where the failed job found it, as stored with
-    // the last row printed, not where the rows drawn after it left it.
+    // The rows were drawn from a copy: the page's serial number stands where
+    // the batch found it, and the records keep the rows' own.
     const QStringList serials = DataStoreFixture::rows(
         QStringLiteral("SELECT Serial FROM \"%1\" ORDER BY id").arg(f.queryTable()));
-    QCOMPARE(serials.size(), 2);
+    QCOMPARE(serials, QStringList({"11", "21"}));
     QCOMPARE(f.page->workSpace()->controlManage()->objById("Serial")->contentData().toString(),
-             serials.last());
+             QString("5"));
+}
+
+// A batch draws every row from a copy of the ticket: the page keeps what was
+// typed on it and its serial number, and a row whose barcode cell is empty
+// prints no error text in its place.
+void TestFillInPrint::batchLeavesThePageAsItWas()
+{
+    FillInFixture f;
+    QVERIFY(f.ready);
+    TicketsDetail code = FillInFixture::row("Code", OBJ_BARCODE, QRectF(20, 50, 30, 30));
+    code.setDefaultValue("12345");
+    code.setReserve3("58"); // QR code
+    code.setReserve20("1");
+    QVERIFY(TicketsDetailDAO().insertDetailsWithDataColumnsInTransaction({code}, "GGJQ.cr2"));
+    f.area.reset(new FillInWorkSpace);
+    f.area->setCurrentFillInWidget(f.area->openTicket("Bank", "Slip"));
+    f.page = f.area->currentFillInWidget();
+    QVERIFY(insertRows(f, {"Alpha", "Bravo"}));
+    QVERIFY(
+        DataStoreFixture::exec(QStringLiteral("UPDATE \"%1\" SET Code = ''").arg(f.batchTable())));
+    f.setValue("Name", "Typed");
+    f.printers->setKeepEveryJob(true);
+    QSignalSpy printed(f.area.get(), &FillInWorkSpace::ticketPrinted);
+
+    f.area->printWithValues(true, true, 1, 2, 1, 0, 0);
+    QCOMPARE(printed.count(), 2);
+    const QStringList files = f.printers->outputFiles();
+    QCOMPARE(files.size(), 2);
+    for (const QString &file : files) {
+        const QList<PdfProbe::Word> words = PdfProbe::words(file);
+        QVERIFY(!words.isEmpty());
+        for (const PdfProbe::Word &word : words)
+            QVERIFY2(!word.text.contains("Error") && !word.text.contains("778"),
+                     qPrintable(word.text));
+    }
+    ControlManage *manage = f.page->workSpace()->controlManage();
+    QCOMPARE(manage->objById("Name")->contentData().toString(), QString("Typed"));
+    QCOMPARE(manage->objById("Serial")->contentData().toString(), QString("5"));
+    QCOMPARE(manage->objById("Code")->contentData().toString(), QString("12345"));
 }
 
 void TestFillInPrint::failedJobStoresNothing_data()
