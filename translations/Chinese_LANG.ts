@@ -1519,12 +1519,6 @@ recovered!</source>
         <translation>请先关闭其标签页，然后重新导入票据文件。</translation>
     </message>
     <message>
-        <source>Replacing it deletes its print records (%1) 
-and batch rows (%2); they cannot be recovered!</source>
-        <translation>替换将删除其打印记录（%1 条）
-和批量数据（%2 行），且无法恢复！</translation>
-    </message>
-    <message>
         <source>Nothing was imported.</source>
         <translation>未导入任何内容。</translation>
     </message>
@@ -1535,12 +1529,6 @@ and batch rows (%2); they cannot be recovered!</source>
     <message>
         <source>The ticket file is damaged or incomplete.</source>
         <translation>票据文件已损坏或不完整。</translation>
-    </message>
-    <message>
-        <source>The ticket file is damaged or incomplete:
-it is larger than %1 MB, which no ticket reaches.</source>
-        <translation>票据文件已损坏或不完整：
-其大小超过 %1 MB，任何票据都不会这么大。</translation>
     </message>
     <message>
         <source>The ticket name in the file holds a control 
@@ -1555,15 +1543,6 @@ named %1.</source>
 控件。</translation>
     </message>
     <message>
-        <source>The control name %1 in the ticket file is not 
-allowed: it should contain Chinese characters, 
-English letters, Digits, underline only, 
-and not be a reserved word.</source>
-        <translation>票据文件中的控件名称 %1 不可用：
-只能包含汉字、英文字母、数字、
-下划线，且不能是保留字。</translation>
-    </message>
-    <message>
         <source>Restore %1 ?</source>
         <translation>还原 %1？</translation>
     </message>
@@ -1572,6 +1551,29 @@ and not be a reserved word.</source>
 cannot be recovered!</source>
         <translation>还原票据后，未保存的修改
 将无法恢复！</translation>
+    </message>
+    <message>
+        <source>Replacing it deletes its print records (%1) 
+and batch rows (%2), which cannot 
+be recovered!</source>
+        <translation>替换将删除其打印记录（%1 条）
+和批量数据（%2 行），
+且无法恢复！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete:
+no ticket is larger than %1 MB.</source>
+        <translation>票据文件已损坏或不完整：
+票据不会大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The control name %1 in the ticket file 
+is not allowed: it should contain Chinese 
+characters, English letters, Digits, 
+underline only, and not be a reserved word.</source>
+        <translation>票据文件中的控件名称 %1 不可用：
+只能包含汉字、英文字母、数字、
+下划线，且不能是保留字。</translation>
     </message>
 </context>
 <context>

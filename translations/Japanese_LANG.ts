@@ -1519,12 +1519,6 @@ recovered!</source>
         <translation>先にそのタブを閉じてから、伝票ファイルをもう一度インポートしてください。</translation>
     </message>
     <message>
-        <source>Replacing it deletes its print records (%1) 
-and batch rows (%2); they cannot be recovered!</source>
-        <translation>置き換えると印刷記録（%1 件）と
-バッチ行（%2 行）が削除され、元に戻せません！</translation>
-    </message>
-    <message>
         <source>Nothing was imported.</source>
         <translation>何もインポートされませんでした。</translation>
     </message>
@@ -1535,12 +1529,6 @@ and batch rows (%2); they cannot be recovered!</source>
     <message>
         <source>The ticket file is damaged or incomplete.</source>
         <translation>伝票ファイルが破損しているか不完全です。</translation>
-    </message>
-    <message>
-        <source>The ticket file is damaged or incomplete:
-it is larger than %1 MB, which no ticket reaches.</source>
-        <translation>伝票ファイルが破損しているか不完全です：
-どの伝票も達しない %1 MB を超えています。</translation>
     </message>
     <message>
         <source>The ticket name in the file holds a control 
@@ -1555,15 +1543,6 @@ named %1.</source>
 コントロールが複数あります。</translation>
     </message>
     <message>
-        <source>The control name %1 in the ticket file is not 
-allowed: it should contain Chinese characters, 
-English letters, Digits, underline only, 
-and not be a reserved word.</source>
-        <translation>伝票ファイル内のコントロール名 %1 は使用できません：
-漢字、英字、数字、アンダースコアのみを含み、
-予約語であってはなりません。</translation>
-    </message>
-    <message>
         <source>Restore %1 ?</source>
         <translation>%1 を復元しますか？</translation>
     </message>
@@ -1572,6 +1551,29 @@ and not be a reserved word.</source>
 cannot be recovered!</source>
         <translation>伝票を復元すると、保存していない変更は
 元に戻せません！</translation>
+    </message>
+    <message>
+        <source>Replacing it deletes its print records (%1) 
+and batch rows (%2), which cannot 
+be recovered!</source>
+        <translation>置き換えると印刷記録（%1 件）と
+バッチ行（%2 行）が削除され、
+元に戻せません！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete:
+no ticket is larger than %1 MB.</source>
+        <translation>伝票ファイルが破損しているか不完全です：
+伝票が %1 MB を超えることはありません。</translation>
+    </message>
+    <message>
+        <source>The control name %1 in the ticket file 
+is not allowed: it should contain Chinese 
+characters, English letters, Digits, 
+underline only, and not be a reserved word.</source>
+        <translation>伝票ファイル内のコントロール名 %1 は使用できません：
+漢字、英字、数字、アンダースコアのみを含み、
+予約語であってはなりません。</translation>
     </message>
 </context>
 <context>

@@ -182,8 +182,8 @@ bool MainWidgetController::confirmReplaceTicket(const QString &ticketName)
     }
     const QPair<int, int> counts = FileDataStreamHandle::replacedRowCounts(ticketName);
     if (askBox(tr("Ticket %1 existed,replace it?").arg(ticketName),
-               tr("Replacing it deletes its print records (%1) \nand batch rows (%2); they cannot "
-                  "be recovered!")
+               tr("Replacing it deletes its print records (%1) \nand batch rows (%2), which cannot "
+                  "\nbe recovered!")
                    .arg(counts.first)
                    .arg(counts.second)))
         return true;
@@ -202,8 +202,7 @@ bool MainWidgetController::refuseTicketFile(int fault, const QString &name)
         detail = tr("The ticket file is damaged or incomplete.");
         break;
     case TicketFileDatabase::OversizedFile:
-        detail = tr("The ticket file is damaged or incomplete:\nit is larger than %1 MB, "
-                    "which no ticket reaches.")
+        detail = tr("The ticket file is damaged or incomplete:\nno ticket is larger than %1 MB.")
                      .arg(TicketFileCheck::maxFileBytes / (1024 * 1024));
         break;
     case TicketFileDatabase::RefusedName:
@@ -216,10 +215,11 @@ bool MainWidgetController::refuseTicketFile(int fault, const QString &name)
         detail = tr("The ticket file holds more than one control \nnamed %1.").arg(name);
         break;
     case TicketFileDatabase::RefusedControl:
-        detail = tr("The control name %1 in the ticket file is not \nallowed: it should contain "
-                    "Chinese characters, \nEnglish letters, Digits, underline only, \nand not "
-                    "be a reserved word.")
-                     .arg(name);
+        detail =
+            tr("The control name %1 in the ticket file \nis not allowed: it should contain Chinese "
+               "\ncharacters, English letters, Digits, \nunderline only, and not be a "
+               "reserved word.")
+                .arg(name);
         break;
     default:
         return false;

@@ -937,8 +937,8 @@ void TestController::importAnswersSayWhatHappens_data()
     QTest::newRow("replace question, Cancel")
         << QStringList{"code:13"} << QVariantList{"@file", false, true}
         << QStringList{"Ticket T1 existed,replace it?",
-                       "Replacing it deletes its print records (1) \nand batch rows (3); they "
-                       "cannot be recovered!",
+                       "Replacing it deletes its print records (1) \nand batch rows (3), which "
+                       "cannot \nbe recovered!",
                        "Nothing was imported.", "T1 was kept as it was."};
     QTest::newRow("replacing an open ticket")
         << QStringList{"open:T1", "code:13"} << QVariantList{"@file", true}
