@@ -1515,10 +1515,65 @@ recovered!</source>
         <translation>未找到可打印的内容！</translation>
     </message>
     <message>
-        <source>The ticket file is damaged or incomplete.
-Nothing was imported.</source>
-        <translation>票据文件已损坏或不完整。
-未导入任何内容。</translation>
+        <source>Close its tab first, then import the ticket file again.</source>
+        <translation>请先关闭其标签页，然后重新导入票据文件。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was.</source>
+        <translation>%1 保持不变。</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.</source>
+        <translation>票据文件已损坏或不完整。</translation>
+    </message>
+    <message>
+        <source>The ticket name in the file holds a control 
+character or a line break.</source>
+        <translation>文件中的票据名称包含控制字符
+或换行符。</translation>
+    </message>
+    <message>
+        <source>The ticket file holds more than one control 
+named %1.</source>
+        <translation>票据文件中有多个名为 %1 的
+控件。</translation>
+    </message>
+    <message>
+        <source>Restore %1 ?</source>
+        <translation>还原 %1？</translation>
+    </message>
+    <message>
+        <source>After restoring the ticket, its unsaved changes 
+cannot be recovered!</source>
+        <translation>还原票据后，未保存的修改
+将无法恢复！</translation>
+    </message>
+    <message>
+        <source>Replacing it deletes its print records (%1) 
+and batch rows (%2), which cannot 
+be recovered!</source>
+        <translation>替换将删除其打印记录（%1 条）
+和批量数据（%2 行），
+且无法恢复！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete:
+no ticket is larger than %1 MB.</source>
+        <translation>票据文件已损坏或不完整：
+票据不会大于 %1 MB。</translation>
+    </message>
+    <message>
+        <source>The control name %1 in the ticket file 
+is not allowed: it should contain Chinese 
+characters, English letters, Digits, 
+underline only, and not be a reserved word.</source>
+        <translation>票据文件中的控件名称 %1 不可用：
+只能包含汉字、英文字母、数字、
+下划线，且不能是保留字。</translation>
     </message>
 </context>
 <context>

@@ -1515,10 +1515,65 @@ recovered!</source>
         <translation>印刷できる内容が見つかりません！</translation>
     </message>
     <message>
-        <source>The ticket file is damaged or incomplete.
-Nothing was imported.</source>
-        <translation>伝票ファイルが破損しているか不完全です。
-何もインポートされませんでした。</translation>
+        <source>Close its tab first, then import the ticket file again.</source>
+        <translation>先にそのタブを閉じてから、伝票ファイルをもう一度インポートしてください。</translation>
+    </message>
+    <message>
+        <source>Nothing was imported.</source>
+        <translation>何もインポートされませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 was kept as it was.</source>
+        <translation>%1 はそのまま残りました。</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete.</source>
+        <translation>伝票ファイルが破損しているか不完全です。</translation>
+    </message>
+    <message>
+        <source>The ticket name in the file holds a control 
+character or a line break.</source>
+        <translation>ファイル内の伝票名に制御文字
+または改行が含まれています。</translation>
+    </message>
+    <message>
+        <source>The ticket file holds more than one control 
+named %1.</source>
+        <translation>伝票ファイルに %1 という名前の
+コントロールが複数あります。</translation>
+    </message>
+    <message>
+        <source>Restore %1 ?</source>
+        <translation>%1 を復元しますか？</translation>
+    </message>
+    <message>
+        <source>After restoring the ticket, its unsaved changes 
+cannot be recovered!</source>
+        <translation>伝票を復元すると、保存していない変更は
+元に戻せません！</translation>
+    </message>
+    <message>
+        <source>Replacing it deletes its print records (%1) 
+and batch rows (%2), which cannot 
+be recovered!</source>
+        <translation>置き換えると印刷記録（%1 件）と
+バッチ行（%2 行）が削除され、
+元に戻せません！</translation>
+    </message>
+    <message>
+        <source>The ticket file is damaged or incomplete:
+no ticket is larger than %1 MB.</source>
+        <translation>伝票ファイルが破損しているか不完全です：
+伝票が %1 MB を超えることはありません。</translation>
+    </message>
+    <message>
+        <source>The control name %1 in the ticket file 
+is not allowed: it should contain Chinese 
+characters, English letters, Digits, 
+underline only, and not be a reserved word.</source>
+        <translation>伝票ファイル内のコントロール名 %1 は使用できません：
+漢字、英字、数字、アンダースコアのみを含み、
+予約語であってはなりません。</translation>
     </message>
 </context>
 <context>

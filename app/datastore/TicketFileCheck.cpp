@@ -2,6 +2,7 @@
 
 #include "DataStoreHelpers.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QVariant>
@@ -33,6 +34,24 @@ bool schemaEntry(const QSqlDatabase &file, const QString &name, QString *type, Q
 } // namespace
 
 TicketFileCheck::TicketFileCheck(const QSqlDatabase &file) : m_file(file) {}
+
+bool TicketFileCheck::exceedsFileBound(const QString &path)
+{
+    return QFileInfo(path).size() > maxFileBytes;
+}
+
+// The pages SQLite reaches, a write-ahead log beside the file included; the
+// header alone tells their number.
+bool TicketFileCheck::fitsFileBound() const
+{
+    QSqlQuery query(m_file);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT page_count * page_size FROM pragma_page_count(), "
+                                   "pragma_page_size()")) ||
+        !query.next())
+        return false;
+    return query.value(0).toLongLong() <= maxFileBytes;
+}
 
 bool TicketFileCheck::limitValueSize() const
 {
@@ -86,7 +105,7 @@ bool TicketFileCheck::isSound() const
     const QString tickets = QStringLiteral("TicketsTemplate");
     const QString details = QStringLiteral("TicketsDetail");
     if (!limitValueSize() || !isPlainTable(tickets) || !isPlainTable(details) ||
-        !(isPlainTable(version) || isMissing(version)) || !passesQuickCheck())
+        !(isPlainTable(version) || isMissing(version)) || !fitsFileBound() || !passesQuickCheck())
         return false;
     const int objects = rowCount(details);
     return rowCount(tickets) == 1 && objects >= 0 && objects <= maxObjectRows;

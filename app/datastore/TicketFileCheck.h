@@ -12,8 +12,9 @@
 // A sound ticket file passes SQLite's quick check, its TicketsTemplate and
 // TicketsDetail (and SystemVersion, when present) are ordinary tables, its
 // template table holds one row and its control table no more rows than a
-// template can have objects. Once limited, no value read through the
-// connection may be larger than maxValueBytes: reading one fails instead.
+// template can have objects, and the file is no larger than any ticket can
+// be. Once limited, no value read through the connection may be larger than
+// maxValueBytes: reading one fails instead.
 class TicketFileCheck
 {
 public:
@@ -22,6 +23,17 @@ public:
     static constexpr int maxObjectRows = 1999;
     // No picture of a real template comes near this.
     static constexpr int maxValueBytes = 64 * 1024 * 1024;
+    // The bulk of a ticket is its pictures: the scanned background, the icon
+    // and the picture objects. A form scanned for a background stores as a
+    // PNG of a few megabytes, and the control rows of even the largest
+    // template come to a few megabytes more; four pictures at the value
+    // bound still fit. Larger files are refused unread: the whole ticket is
+    // read again every time it is opened.
+    static constexpr qint64 maxFileBytes = qint64(4) * maxValueBytes;
+
+    // True when the file at the path is larger than maxFileBytes; it is
+    // then refused before it is opened.
+    static bool exceedsFileBound(const QString &path);
 
     explicit TicketFileCheck(const QSqlDatabase &file);
 
@@ -40,6 +52,7 @@ public:
 
 private:
     bool passesQuickCheck() const;
+    bool fitsFileBound() const;
 
     QSqlDatabase m_file;
 };

@@ -1,9 +1,12 @@
 #include "FileDataStreamHandle.h"
 
+#include "DataStoreHelpers.h"
+#include "InfoTableHelper.h"
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "TicketFileDatabase.h"
 #include "TicketFileHandleRunnable.h"
+#include "TicketsTemplateDAO.h"
 #include "WaitProgressDlg.h"
 
 #include <QThreadPool>
@@ -73,7 +76,16 @@ TicketsTemplate FileDataStreamHandle::readFileTemplate()
                                        ? file.readOldFileTemplate()
                                        : file.readFileTemplate();
     m_fileFault = file.fault();
+    m_faultName = file.faultName();
     return ticket;
+}
+
+QPair<int, int> FileDataStreamHandle::replacedRowCounts(const QString &ticketName)
+{
+    const QString id = TicketsTemplateDAO().templateIdByName(ticketName, mainDatabaseName());
+    if (id.isEmpty())
+        return {0, 0};
+    return {countRows(tableNameOf(2, id)), countRows(tableNameOf(1, id))};
 }
 
 bool FileDataStreamHandle::importTicket(const QString &folderName, const QString &ticketName)

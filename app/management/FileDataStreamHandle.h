@@ -4,6 +4,7 @@
 #include "TicketsTemplate.h"
 
 #include <QObject>
+#include <QPair>
 #include <QString>
 
 class TicketFileHandleRunnable;
@@ -29,10 +30,15 @@ public:
     bool selectImportFile();
     QString filePath() const { return m_filePath; }
     // The chosen file's template; id -1 when no template of its name exists.
-    // A refused file gives a default record and sets fileFault().
+    // A refused file sets fileFault() (see TicketFileDatabase).
     TicketsTemplate readFileTemplate();
-    // Why readFileTemplate refused the file (a TicketFileDatabase::Fault).
+    // Why readFileTemplate refused the file (a TicketFileDatabase::Fault),
+    // and the ticket or control name it is about.
     int fileFault() const { return m_fileFault; }
+    QString faultName() const { return m_faultName; }
+    // What replacing the stored ticket of this name deletes: the number of
+    // its print records and of its batch rows.
+    static QPair<int, int> replacedRowCounts(const QString &ticketName);
     bool importTicket(const QString &folderName, const QString &ticketName);
 
 private:
@@ -40,6 +46,7 @@ private:
 
     QString m_filePath;
     int m_fileFault = 0;
+    QString m_faultName;
 };
 
 #endif // FILEDATASTREAMHANDLE_H

@@ -7,7 +7,7 @@ class QLabel;
 class QToolButton;
 
 // The translucent dark overlay over the thumbnail of a hovered or selected
-// ticket button; while the button is selected it shows Print and Design.
+// ticket button, showing Print and Design.
 class SelectionMask : public QWidget
 {
     Q_OBJECT

@@ -215,14 +215,24 @@ void Ticket::onToggled(bool checked)
         m_mask->hideButtons();
 }
 
+// The mask's buttons show on hover as well, so a ticket that is not the
+// selected one opens with one click; it is selected first, as a right click
+// selects it, so that the picker's later commands apply to it.
+void Ticket::selectAndEmit(Ticket_Context_Option option)
+{
+    if (!isChecked())
+        click();
+    emit ticketSignal(m_folderName, ticketName(), option);
+}
+
 void Ticket::onClickedPrint()
 {
-    emit ticketSignal(m_folderName, ticketName(), OpenTicket);
+    selectAndEmit(OpenTicket);
 }
 
 void Ticket::onClickedDesign()
 {
-    emit ticketSignal(m_folderName, ticketName(), DesignTicket);
+    selectAndEmit(DesignTicket);
 }
 
 void Ticket::mouseDoubleClickEvent(QMouseEvent *event)
@@ -237,6 +247,7 @@ void Ticket::enterEvent(QEvent *event)
     m_shadow->setEnabled(true);
     lift(true);
     m_mask->show();
+    m_mask->showButtons();
 }
 
 void Ticket::leaveEvent(QEvent *event)

@@ -79,6 +79,7 @@ protected:
 private:
     void createAnimations();
     void lift(bool up);
+    void selectAndEmit(Ticket_Context_Option option);
 
     QLabel *m_nameLabel = nullptr;
     QLabel *m_thumbnailLabel = nullptr;

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QSqlDatabase>
 #include <QTemporaryFile>
+#include <algorithm>
 
 namespace {
 
@@ -151,9 +152,12 @@ int TicketFileDatabase::exportToFile()
 }
 
 // The version is read only from an ordinary table; anything else reads as
-// a missing table, and the template read then refuses the file.
+// a missing table, and the template read then refuses the file. So does it
+// refuse a file over the size bound, which is not opened here.
 bool TicketFileDatabase::checkFileVersion()
 {
+    if (TicketFileCheck::exceedsFileBound(m_filePath))
+        return true;
     if (!openFile(m_filePath, true)) {
         closeFile();
         return false;
@@ -177,32 +181,74 @@ TicketsTemplate TicketFileDatabase::withConflictId(TicketsTemplate ticket)
 TicketsTemplate TicketFileDatabase::readFileTemplate()
 {
     m_fault = NoFault;
-    if (!openFile(m_filePath, true)) {
-        closeFile();
+    m_faultName.clear();
+    if (TicketFileCheck::exceedsFileBound(m_filePath)) {
+        m_fault = OversizedFile;
         return TicketsTemplate();
     }
     TicketsTemplate ticket;
     QList<TicketsDetail> rows;
-    const bool read = readTicketFile(&ticket, &rows);
+    const bool read = openFile(m_filePath, true) && readTicketFile(&ticket, &rows);
     closeFile();
     if (!read) {
         m_fault = DamagedFile;
         return TicketsTemplate();
     }
-    m_fault = nameFault(ticket.ticketName(), ticket.ticketName());
-    if (m_fault != NoFault) {
-        ticket.setId(-1);
-        return ticket;
-    }
-    return withConflictId(ticket);
+    return checkedTemplate({ticket}, rows);
 }
 
-// The name rule of renaming applies; and a name that differs from a stored
-// one only in case is taken, unless it is the stored one being replaced.
+TicketsTemplate TicketFileDatabase::readOldFileTemplate()
+{
+    m_fault = NoFault;
+    m_faultName.clear();
+    if (TicketFileCheck::exceedsFileBound(m_filePath)) {
+        m_fault = OversizedFile;
+        return TicketsTemplate();
+    }
+    QList<TicketsTemplate> templates;
+    QList<TicketsDetail> rows;
+    const bool read = openOldFile() && readOldTicketFile(&templates, &rows);
+    closeOldFile();
+    if (!read) {
+        m_fault = DamagedFile;
+        return TicketsTemplate();
+    }
+    return checkedTemplate(templates, rows);
+}
+
+// The user is asked only about the last template's name, so the file is
+// checked as an import that replaces it would check it.
+TicketsTemplate TicketFileDatabase::checkedTemplate(const QList<TicketsTemplate> &templates,
+                                                    const QList<TicketsDetail> &rows)
+{
+    TicketsTemplate ticket = templates.isEmpty() ? TicketsTemplate() : templates.last();
+    m_fault = contentFault(templates, rows, ticket.ticketName());
+    if (m_fault == NoFault)
+        return withConflictId(ticket);
+    if (m_fault == DamagedFile)
+        return TicketsTemplate();
+    ticket.setId(-1);
+    return ticket;
+}
+
+// A ticket is named in a one-line box: no ticket of the program's own has a
+// control character or a line break in its name. Any other name comes in as
+// it is; names reach the database only as bound values.
+bool TicketFileDatabase::isImportableTicketName(const QString &name)
+{
+    return !name.isEmpty() && std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        const QChar::Category category = c.category();
+        return category == QChar::Other_Control || category == QChar::Separator_Line ||
+               category == QChar::Separator_Paragraph;
+    });
+}
+
+// A name that differs from a stored one only in case is taken, unless it is
+// the stored one being replaced.
 TicketFileDatabase::Fault TicketFileDatabase::nameFault(const QString &name,
                                                         const QString &replaced)
 {
-    if (validatedName(name).isEmpty())
+    if (!isImportableTicketName(name))
         return RefusedName;
     for (const QString &taken : m_templateDao.namesIgnoringCase(name)) {
         if (taken != replaced)
@@ -211,16 +257,61 @@ TicketFileDatabase::Fault TicketFileDatabase::nameFault(const QString &name,
     return NoFault;
 }
 
-TicketsTemplate TicketFileDatabase::readOldFileTemplate()
+// Controls become columns of their ticket's data tables: each name passes
+// the name rule, is neither the tables' key nor one of SQLite's names of the
+// row id, and is unique in its ticket regardless of case, as SQLite compares
+// column names.
+TicketFileDatabase::Fault TicketFileDatabase::controlsFault(const QList<TicketsDetail> &rows)
 {
-    if (!openOldFile()) {
-        closeOldFile();
-        return TicketsTemplate();
+    static const QStringList reserved = {QStringLiteral("id"), QStringLiteral("rowid"),
+                                         QStringLiteral("oid"), QStringLiteral("_rowid_")};
+    QSet<QPair<QString, QString>> seen;
+    for (const TicketsDetail &row : rows) {
+        const QString name = row.widgetName();
+        Fault fault = NoFault;
+        if (validatedName(name).isEmpty() || reserved.contains(name, Qt::CaseInsensitive))
+            fault = RefusedControl;
+        else if (seen.contains({row.ticketName(), name.toCaseFolded()}))
+            fault = DuplicateControl;
+        if (fault != NoFault) {
+            m_faultName = name;
+            return fault;
+        }
+        seen.insert({row.ticketName(), name.toCaseFolded()});
     }
-    m_templateDao.setImportFolder(m_folderName, true);
-    const TicketsTemplate ticket = m_templateDao.readOldTemplate();
-    closeOldFile();
-    return withConflictId(ticket);
+    return NoFault;
+}
+
+// Nothing is added unless every template has an importable name that no
+// ticket but the one to replace holds in the main database (in any case) and
+// that the file holds once, every control belongs to one of the templates,
+// and the controls can become columns.
+TicketFileDatabase::Fault TicketFileDatabase::contentFault(const QList<TicketsTemplate> &templates,
+                                                           const QList<TicketsDetail> &rows,
+                                                           const QString &replaced)
+{
+    if (templates.isEmpty())
+        return DamagedFile;
+    QSet<QString> names;
+    QSet<QString> folded;
+    for (const TicketsTemplate &ticket : templates) {
+        const QString name = ticket.ticketName();
+        if (name.isEmpty())
+            return DamagedFile;
+        const Fault fault =
+            folded.contains(name.toCaseFolded()) ? TakenName : nameFault(name, replaced);
+        if (fault != NoFault) {
+            m_faultName = name;
+            return fault;
+        }
+        names.insert(name);
+        folded.insert(name.toCaseFolded());
+    }
+    for (const TicketsDetail &row : rows) {
+        if (!names.contains(row.ticketName()))
+            return DamagedFile;
+    }
+    return controlsFault(rows);
 }
 
 // Only a sound file (see TicketFileCheck) with a named template row 1 and a
@@ -250,31 +341,6 @@ bool TicketFileDatabase::readOldTicketFile(QList<TicketsTemplate> *templates,
     });
     return templatesRead &&
            m_detailDao.readOldDetails([&](const TicketsDetail &row) { rows->append(row); });
-}
-
-// Nothing is added unless every template's name passes the name rule, no
-// name is taken in the main database (in any case) by a ticket other than
-// the one to replace or twice in the file, and every control belongs to one
-// of the templates and has a name that may become a column name.
-bool TicketFileDatabase::mayAdd(const QList<TicketsTemplate> &templates,
-                                const QList<TicketsDetail> &rows)
-{
-    if (templates.isEmpty())
-        return false;
-    QSet<QString> names;
-    QSet<QString> folded;
-    for (const TicketsTemplate &ticket : templates) {
-        const QString name = ticket.ticketName();
-        if (folded.contains(name.toCaseFolded()) || nameFault(name, m_ticketName) != NoFault)
-            return false;
-        names.insert(name);
-        folded.insert(name.toCaseFolded());
-    }
-    for (const TicketsDetail &row : rows) {
-        if (!names.contains(row.ticketName()) || validatedName(row.widgetName()).isEmpty())
-            return false;
-    }
-    return true;
 }
 
 // One transaction: the ticket to replace goes only together with the
@@ -314,9 +380,11 @@ bool TicketFileDatabase::importFromFile()
     m_doneSteps = 0;
     TicketsTemplate ticket;
     QList<TicketsDetail> rows;
-    const bool read = openFile(m_filePath, true) && readTicketFile(&ticket, &rows);
+    const bool read = !TicketFileCheck::exceedsFileBound(m_filePath) &&
+                      openFile(m_filePath, true) && readTicketFile(&ticket, &rows);
     closeFile();
-    return read && mayAdd({ticket}, rows) && addToMainDatabase({ticket}, rows);
+    return read && contentFault({ticket}, rows, m_ticketName) == NoFault &&
+           addToMainDatabase({ticket}, rows);
 }
 
 // The temporary database receives nothing here; the import goes on only when
@@ -331,9 +399,11 @@ bool TicketFileDatabase::importFromOldFile()
         return false;
     QList<TicketsTemplate> templates;
     QList<TicketsDetail> rows;
-    const bool read = openOldFile() && readOldTicketFile(&templates, &rows);
+    const bool read = !TicketFileCheck::exceedsFileBound(m_filePath) && openOldFile() &&
+                      readOldTicketFile(&templates, &rows);
     closeOldFile();
-    return read && mayAdd(templates, rows) && addToMainDatabase(templates, rows);
+    return read && contentFault(templates, rows, m_ticketName) == NoFault &&
+           addToMainDatabase(templates, rows);
 }
 
 TicketFileDatabase *createTicketFileDatabase(const QString &filePath, const QString &folderName,

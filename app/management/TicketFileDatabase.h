@@ -32,9 +32,12 @@ public:
     enum Fault
     {
         NoFault,
-        DamagedFile, // damaged, cut short, or not a ticket file as the program writes them
-        RefusedName, // the template's name fails the name rule
-        TakenName    // a template of the name, written in another case, exists
+        DamagedFile,      // damaged, cut short, or not a ticket file as the program writes them
+        RefusedName,      // the template's name holds a control character or a line break
+        TakenName,        // a template of the name, written in another case, exists
+        OversizedFile,    // larger than any ticket (TicketFileCheck::maxFileBytes)
+        DuplicateControl, // two controls of one template share a name, case aside
+        RefusedControl    // a control name that cannot name a column of the data tables
     };
 
     TicketFileDatabase(const QString &filePath, const QString &folderName,
@@ -51,15 +54,24 @@ public:
     bool importFromFile();
     bool importFromOldFile();
     // True when the file opens and its data version is not newer than the
-    // main database's; a missing version row reads as "1".
+    // main database's; a missing version row reads as "1". A file over the
+    // size bound is not opened and passes: the template read refuses it.
     bool checkFileVersion();
     // The file's template row; id -1 when the main database has no template
-    // of that name. A file that is refused gives a default record (empty
-    // name) and sets fault(); the whole file is checked here, so that the
-    // user is not asked about a file that the import would refuse.
+    // of that name. A damaged file gives a default record (empty name), a
+    // refused name or control the record with id -1, and both set fault();
+    // the whole file is checked here, so that the user is not asked about a
+    // file that the import would refuse.
     TicketsTemplate readFileTemplate();
-    Fault fault() const { return m_fault; }
+    // The same for an old ticket file: its last template, every template
+    // and control checked.
     TicketsTemplate readOldFileTemplate();
+    Fault fault() const { return m_fault; }
+    // The ticket or control name that fault() is about.
+    QString faultName() const { return m_faultName; }
+    // The rule for ticket names from a file: none of the program's own ways
+    // of naming a ticket gives one a control character or a line break.
+    static bool isImportableTicketName(const QString &name);
 
     int exportStepCount() const { return m_tables.size(); }
     int importStepCount() const { return m_ticketName.isEmpty() ? 2 : 3; }
@@ -75,8 +87,12 @@ private:
     bool writeFile(const QString &path, const TicketsTemplate &ticket);
     bool readTicketFile(TicketsTemplate *ticket, QList<TicketsDetail> *rows);
     Fault nameFault(const QString &name, const QString &replaced);
+    Fault controlsFault(const QList<TicketsDetail> &rows);
+    Fault contentFault(const QList<TicketsTemplate> &templates, const QList<TicketsDetail> &rows,
+                       const QString &replaced);
+    TicketsTemplate checkedTemplate(const QList<TicketsTemplate> &templates,
+                                    const QList<TicketsDetail> &rows);
     bool readOldTicketFile(QList<TicketsTemplate> *templates, QList<TicketsDetail> *rows);
-    bool mayAdd(const QList<TicketsTemplate> &templates, const QList<TicketsDetail> &rows);
     bool addToMainDatabase(const QList<TicketsTemplate> &templates,
                            const QList<TicketsDetail> &rows);
     TicketsTemplate withConflictId(TicketsTemplate ticket);
@@ -92,6 +108,7 @@ private:
     QStringList m_tables;
     std::atomic<int> m_doneSteps{0};
     Fault m_fault = NoFault;
+    QString m_faultName;
 };
 
 // A new TicketFileDatabase for the file, the folder and the ticket; the

@@ -57,6 +57,7 @@ public slots:
                                    const QString &searchText, const QString &replacement);
     void onRibbonToggled(MENU_SIGNAL_TYPE code);
     void onQuitDesignRequested();
+    void onRestoreDesignRequested();
     void onOpenInstructionBook();
     void onShowAboutDialog();
     void onNavigationIndxChanged(int index);
@@ -126,7 +127,8 @@ private:
     TicketProperty askTicketProperty(const QString &folderName, const QString &ticketName);
     void renameTicketButtons(const QString &oldName, const QString &folderName,
                              const QString &newName);
-    bool refuseTicketFile(int fault, const QString &ticketName);
+    bool refuseTicketFile(int fault, const QString &name);
+    bool confirmReplaceTicket(const QString &ticketName);
     void removeTicketButtons(const QString &ticketName);
     void showNewThumbnail(const QString &folderName, const QString &ticketName,
                           const TicketProperty &property);

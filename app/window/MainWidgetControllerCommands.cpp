@@ -203,7 +203,6 @@ bool MainWidgetController::runDesignCode(int code)
     static const QHash<int, Slot> designSlots{
         {MENU_TICKET_FORMULA, &DesignWorkSpace::onShowFormulaEditRequested},
         {MENU_SAVE_DESIGN, &DesignWorkSpace::onSaveDesignWorkSpace},
-        {MENU_RESTORE_DESIGN, &DesignWorkSpace::onRestoreDesignWorkSpace},
         {MENU_PASTE_OBJECTS, &DesignWorkSpace::onPasteObjRequested},
         {MENU_CUT_OBJECTS, &DesignWorkSpace::onCutObjRequested},
         {MENU_COPY_OBJECTS, &DesignWorkSpace::onCopyObjRequested},
@@ -217,6 +216,8 @@ bool MainWidgetController::runDesignCode(int code)
         onUpdateTicketPropertyRequested();
     else if (code == MENU_QUIT_DESIGN)
         onQuitDesignRequested();
+    else if (code == MENU_RESTORE_DESIGN)
+        onRestoreDesignRequested();
     else if (designSlots.contains(code))
         (m_designPage->*designSlots.value(code))();
     else

@@ -11,6 +11,7 @@
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "Ticket.h"
+#include "TicketFileCheck.h"
 #include "TicketFileDatabase.h"
 #include "TicketFolder.h"
 #include "TopTabBar.h"
@@ -146,20 +147,14 @@ void MainWidgetController::onImportTicketRequested()
         return;
     }
     const TicketsTemplate record = handle.readFileTemplate();
-    if (refuseTicketFile(handle.fileFault(), record.ticketName()))
+    if (refuseTicketFile(handle.fileFault(), handle.faultName()))
         return;
     bool ok = false;
     if (record.id() == -1) {
         ok = handle.importTicket(folder, QString());
     } else {
-        // Replacing a ticket that is open for filling in would pull its
-        // template from under the open tab.
-        if (warnIfTicketOpen(record.ticketName()))
+        if (!confirmReplaceTicket(record.ticketName()))
             return;
-        if (!askBox(tr("Ticket %1 existed,replace it?").arg(record.ticketName()), QString())) {
-            showBox(failed, selectFile, Warning);
-            return;
-        }
         ok = handle.importTicket(folder, record.ticketName());
         if (ok)
             removeTicketButtons(record.ticketName());
@@ -176,27 +171,61 @@ void MainWidgetController::onImportTicketRequested()
         m_picker->scrollToTicketLater(page->addTicket(record.ticketName(), thumbnail));
 }
 
+// Replacing a ticket that is open for filling in would pull its template
+// from under the open tab. The user's no leaves everything as it was.
+bool MainWidgetController::confirmReplaceTicket(const QString &ticketName)
+{
+    if (m_tabBar->containsTicket(ticketName)) {
+        showBox(tr("%1 is opened!").arg(ticketName),
+                tr("Close its tab first, then import the ticket file again."), Tips);
+        return false;
+    }
+    const QPair<int, int> counts = FileDataStreamHandle::replacedRowCounts(ticketName);
+    if (askBox(tr("Ticket %1 existed,replace it?").arg(ticketName),
+               tr("Replacing it deletes its print records (%1) \nand batch rows (%2), which cannot "
+                  "\nbe recovered!")
+                   .arg(counts.first)
+                   .arg(counts.second)))
+        return true;
+    showBox(tr("Nothing was imported."), tr("%1 was kept as it was.").arg(ticketName), Tips);
+    return false;
+}
+
 // A file refused by its template read is told why, before any question.
-bool MainWidgetController::refuseTicketFile(int fault, const QString &ticketName)
+bool MainWidgetController::refuseTicketFile(int fault, const QString &name)
 {
     const QString failed = tr("Ticket import failed.");
+    const QString nothing = tr("Nothing was imported.");
+    QString detail;
     switch (fault) {
     case TicketFileDatabase::DamagedFile:
-        showBox(failed, tr("The ticket file is damaged or incomplete.\nNothing was imported."),
-                Warning);
-        return true;
+        detail = tr("The ticket file is damaged or incomplete.");
+        break;
+    case TicketFileDatabase::OversizedFile:
+        detail = tr("The ticket file is damaged or incomplete:\nno ticket is larger than %1 MB.")
+                     .arg(TicketFileCheck::maxFileBytes / (1024 * 1024));
+        break;
     case TicketFileDatabase::RefusedName:
-        showBox(failed,
-                tr("Ticket name should contain Chinese characters, \nEnglish letters, Digits, "
-                   "underline only, \nand not be empty!"),
-                Warning);
-        return true;
+        detail = tr("The ticket name in the file holds a control \ncharacter or a line break.");
+        break;
     case TicketFileDatabase::TakenName:
-        showBox(failed, tr("%1 already exists.").arg(ticketName), Warning);
-        return true;
+        detail = tr("%1 already exists.").arg(name);
+        break;
+    case TicketFileDatabase::DuplicateControl:
+        detail = tr("The ticket file holds more than one control \nnamed %1.").arg(name);
+        break;
+    case TicketFileDatabase::RefusedControl:
+        detail =
+            tr("The control name %1 in the ticket file \nis not allowed: it should contain Chinese "
+               "\ncharacters, English letters, Digits, \nunderline only, and not be a "
+               "reserved word.")
+                .arg(name);
+        break;
     default:
         return false;
     }
+    showBox(failed, detail + QLatin1Char('\n') + nothing, Warning);
+    return true;
 }
 
 void MainWidgetController::removeTicketButtons(const QString &ticketName)

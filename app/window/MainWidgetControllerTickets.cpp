@@ -1,5 +1,5 @@
 // The ticket commands of the main widget controller: create, rename, delete,
-// copy, cut and paste a template.
+// copy, cut and paste a template; design, restore and leave its design.
 
 #include "MainWidgetController.h"
 
@@ -17,6 +17,7 @@
 #include "TicketPropertyDlg.h"
 #include "TicketsTemplateFacade.h"
 #include "TopTabBar.h"
+#include "WorkSpace.h"
 
 #include <memory>
 
@@ -206,6 +207,17 @@ void MainWidgetController::onQuitDesignRequested()
 {
     if (m_designPage->quitDesign())
         showHome();
+}
+
+// Restoring drops every unsaved edit, which undo cannot bring back.
+void MainWidgetController::onRestoreDesignRequested()
+{
+    const WorkSpace *workSpace = m_designPage->workSpace();
+    if (workSpace && !workSpace->isSaved() &&
+        !askBox(tr("Restore %1 ?").arg(m_designPage->ticketName()),
+                tr("After restoring the ticket, its unsaved changes \ncannot be recovered!")))
+        return;
+    m_designPage->onRestoreDesignWorkSpace();
 }
 
 // A failed update is reported and leaves the buttons and the open design as

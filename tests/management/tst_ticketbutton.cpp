@@ -1,6 +1,7 @@
 #include "SelectionMask.h"
 #include "Ticket.h"
 
+#include <QButtonGroup>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -21,6 +22,8 @@ private slots:
     void historyMenuOffersOpeningOnly();
     void doubleClickAndPrintOpen();
     void maskFollowsSelection();
+    void oneClickOnMaskOpens_data();
+    void oneClickOnMaskOpens();
 };
 
 void TestTicketButton::initTestCase()
@@ -124,14 +127,59 @@ void TestTicketButton::maskFollowsSelection()
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(&ticket, &enter);
     QVERIFY(ticket.selectionMask()->isVisible());
-    QVERIFY(!ticket.selectionMask()->printButton()->isVisible());
+    QVERIFY(ticket.selectionMask()->designButton()->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&ticket, &leave);
+    QVERIFY(!ticket.selectionMask()->isVisible());
     ticket.setChecked(true);
     QVERIFY(ticket.selectionMask()->printButton()->isVisible());
-    QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&ticket, &leave);
     QVERIFY(ticket.selectionMask()->printButton()->isVisible());
     ticket.setChecked(false);
     QVERIFY(!ticket.selectionMask()->isVisible());
+}
+
+void TestTicketButton::oneClickOnMaskOpens_data()
+{
+    QTest::addColumn<bool>("design");
+    QTest::addColumn<int>("option");
+    QTest::newRow("Design") << true << int(DesignTicket);
+    QTest::newRow("Print") << false << int(OpenTicket);
+}
+
+// Hovering a ticket that is not the selected one shows the mask's buttons,
+// and one click on one of them selects the ticket and opens it.
+void TestTicketButton::oneClickOnMaskOpens()
+{
+    QFETCH(bool, design);
+    QFETCH(int, option);
+    QWidget page;
+    QButtonGroup group;
+    Ticket selected("Receipt", "Bank", QPixmap(), 0, &page);
+    Ticket other("Cheque", "Bank", QPixmap(), 0, &page);
+    other.move(selected.width(), 0);
+    group.addButton(&selected);
+    group.addButton(&other);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    selected.click();
+    QSignalSpy clicked(&other, &Ticket::clicked);
+    QSignalSpy spy(&other, &Ticket::ticketSignal);
+
+    QTest::mouseMove(&other);
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(&other, &enter);
+    SelectionMask *mask = other.selectionMask();
+    QToolButton *button = design ? mask->designButton() : mask->printButton();
+    QTRY_VERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(1).toString(), QString("Cheque"));
+    QCOMPARE(int(spy.at(0).at(2).value<Ticket_Context_Option>()), option);
+    QVERIFY(other.isChecked());
+    QVERIFY(!selected.isChecked());
+    QCOMPARE(clicked.count(), 1);
 }
 
 QTEST_MAIN(TestTicketButton)

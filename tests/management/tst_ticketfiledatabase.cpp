@@ -230,10 +230,6 @@ private slots:
         QTest::newRow("empty name") << "UPDATE TicketsTemplate SET ticketName = ''; UPDATE "
                                        "TicketsDetail SET ticketName = ''";
         QTest::newRow("no control table") << "DROP TABLE TicketsDetail";
-        QTest::newRow("control named select")
-            << "UPDATE TicketsDetail SET widgetName = 'select' WHERE widgetName = 'paid'";
-        QTest::newRow("control name with a quote")
-            << "UPDATE TicketsDetail SET widgetName = 'a\"b' WHERE widgetName = 'paid'";
         QTest::newRow("zero-filled control row") << "INSERT INTO TicketsDetail (id) VALUES (99)";
         QTest::newRow("control of another template")
             << "UPDATE TicketsDetail SET ticketName = 'Other' WHERE widgetName = 'paid'";
@@ -268,8 +264,8 @@ private slots:
 
         QVERIFY(!import(path, "Theirs", QString()));
         QCOMPARE(snapshot(mainConnection.database()), before);
-        if (damage == "text" || damage.startsWith("UPDATE TicketsDetail SET widgetName"))
-            return; // told by the import's name check, not by the template read
+        if (damage == "text")
+            return;
         TicketFileDatabase file(path, QString(), QString());
         QCOMPARE(file.readFileTemplate().ticketName(), QString());
         QCOMPARE(file.fault(), TicketFileDatabase::DamagedFile);
@@ -330,28 +326,46 @@ private slots:
         QVERIFY(!file.exec(QString("SELECT zeroblob(%1)").arg(TicketFileCheck::maxValueBytes + 1)));
     }
 
-    void hostileNames_data()
+    void importedNames_data()
     {
         QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("oldFile");
         QTest::addColumn<int>("fault");
-        QTest::newRow("statement")
-            << "'; DROP TABLE TicketsTemplate; --" << int(TicketFileDatabase::RefusedName);
-        QTest::newRow("path") << "../../evil" << int(TicketFileDatabase::RefusedName);
-        QTest::newRow("line break") << "a\nb" << int(TicketFileDatabase::RefusedName);
-        QTest::newRow("keyword") << "select" << int(TicketFileDatabase::RefusedName);
-        QTest::newRow("stored name in another case")
-            << "slip" << int(TicketFileDatabase::TakenName);
+        const int none = TicketFileDatabase::NoFault;
+        const int refused = TicketFileDatabase::RefusedName;
+        const int taken = TicketFileDatabase::TakenName;
+        // Names that a new ticket may be given come back in as they are.
+        QTest::newRow("apostrophe") << "O'Neil slip" << false << none;
+        QTest::newRow("spaces") << " two  spaces " << false << none;
+        QTest::newRow("statement") << "'; DROP TABLE TicketsTemplate; --" << false << none;
+        QTest::newRow("path") << "../../evil" << false << none;
+        QTest::newRow("keyword") << "select" << false << none;
+        QTest::newRow("ideographs and signs") << "票据（二）#1 & 50%" << false << none;
+        QTest::newRow("older version's file") << "O'Neil slip" << true << none;
+        // What none of the program's own ways of naming a ticket makes.
+        QTest::newRow("line break") << "a\nb" << false << refused;
+        QTest::newRow("carriage return") << "a\rb" << false << refused;
+        QTest::newRow("tab") << "a\tb" << false << refused;
+        QTest::newRow("control character") << "a\x01" << false << refused;
+        QTest::newRow("line separator") << QString("a") + QChar(0x2028) + "b" << false << refused;
+        QTest::newRow("older version's file, line break") << "a\nb" << true << refused;
+        QTest::newRow("stored name in another case") << "slip" << false << taken;
+        QTest::newRow("older version's file, another case") << "SLIP" << true << taken;
     }
 
-    // Names that renaming would refuse do not come in through a ticket file.
-    void hostileNames()
+    // The template read tells the fault before any question, and the import
+    // takes exactly the names that the read lets through.
+    void importedNames()
     {
         QFETCH(QString, name);
+        QFETCH(bool, oldFile);
         QFETCH(int, fault);
         QCOMPARE(addSlip("Bank", "Slip"), 1);
-        const QString path = filePath("slip.sw");
-        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
-        {
+        const QString path = filePath(oldFile ? "named.S16" : "named.sw");
+        if (oldFile) {
+            QVERIFY(makeOldTicketFile(path, {name}));
+        } else {
+            QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
             FileDatabase file(path);
             QSqlQuery query(file.db());
             QVERIFY(query.prepare("UPDATE TicketsTemplate SET ticketName = ?"));
@@ -363,13 +377,91 @@ private slots:
         }
         const QStringList before = snapshot(mainConnection.database());
 
-        TicketFileDatabase reader(path, QString(), QString());
-        QCOMPARE(reader.readFileTemplate().ticketName(), name);
+        TicketFileDatabase reader(path, "Theirs", QString());
+        const TicketsTemplate read =
+            oldFile ? reader.readOldFileTemplate() : reader.readFileTemplate();
+        QCOMPARE(read.ticketName(), name);
+        QCOMPARE(read.id(), -1);
         QCOMPARE(int(reader.fault()), fault);
-        QVERIFY(!import(path, "Theirs", QString()));
+        QCOMPARE(import(path, "Theirs", QString()), fault == TicketFileDatabase::NoFault);
+        if (fault == TicketFileDatabase::NoFault) {
+            QCOMPARE(mainRows("SELECT ticketName FROM TicketsTemplate WHERE folderName = 'Theirs'"),
+                     QStringList({name}));
+            return;
+        }
+        QCOMPARE(reader.faultName(), name);
         if (fault == TicketFileDatabase::RefusedName)
             QVERIFY(!import(path, "Theirs", "Slip"));
         QCOMPARE(snapshot(mainConnection.database()), before);
+    }
+
+    void refusedControls_data()
+    {
+        QTest::addColumn<QString>("control"); // the new name of the control "paid"
+        QTest::addColumn<int>("fault");
+        const int twice = TicketFileDatabase::DuplicateControl;
+        const int refused = TicketFileDatabase::RefusedControl;
+        QTest::newRow("twice") << "price" << twice;
+        QTest::newRow("twice, another case") << "PRICE" << twice;
+        QTest::newRow("the key") << "ID" << refused;
+        QTest::newRow("rowid") << "rowid" << refused;
+        QTest::newRow("oid") << "OID" << refused;
+        QTest::newRow("_rowid_") << "_rowid_" << refused;
+        QTest::newRow("keyword") << "select" << refused;
+        QTest::newRow("quote") << "a\"b" << refused;
+        QTest::newRow("space") << "a b" << refused;
+    }
+
+    // Controls that cannot all become columns are told by the template read,
+    // before the user is asked to replace the ticket of the file's name.
+    void refusedControls()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, fault);
+        QCOMPARE(addSlip("Bank", "Slip"), 1);
+        const QString path = filePath("slip.sw");
+        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
+        {
+            FileDatabase file(path);
+            QSqlQuery query(file.db());
+            QVERIFY(query.prepare("UPDATE TicketsDetail SET widgetName = ? WHERE "
+                                  "widgetName = 'paid'"));
+            query.addBindValue(control);
+            QVERIFY(query.exec());
+        }
+        const QStringList before = snapshot(mainConnection.database());
+
+        TicketFileDatabase reader(path, QString(), QString());
+        QCOMPARE(reader.readFileTemplate().id(), -1);
+        QCOMPARE(int(reader.fault()), fault);
+        QCOMPARE(reader.faultName(), control);
+        QVERIFY(!import(path, "Theirs", "Slip"));
+        QCOMPARE(snapshot(mainConnection.database()), before);
+    }
+
+    // A file larger than any ticket is refused before it is opened, although
+    // SQLite would read it as the sound ticket file it begins with.
+    void oversizedFileIsRefusedUnread()
+    {
+        QCOMPARE(addSlip("Bank", "Slip"), 1);
+        const QString path = filePath("large.sw");
+        QCOMPARE(exportTicket(path, "Bank", "Slip"), 0);
+        QVERIFY(DataStoreFixture::exec("UPDATE TicketsTemplate SET ticketName = 'Mine'"));
+        QFile file(path);
+        // Grown sparsely: no time and no disk space spent.
+        QVERIFY(file.resize(TicketFileCheck::maxFileBytes + 1));
+        const QStringList before = snapshot(mainConnection.database());
+
+        TicketFileDatabase reader(path, "Theirs", QString());
+        QVERIFY(reader.checkFileVersion());
+        QCOMPARE(reader.readFileTemplate().ticketName(), QString());
+        QCOMPARE(reader.fault(), TicketFileDatabase::OversizedFile);
+        QVERIFY(!import(path, "Theirs", QString()));
+        QCOMPARE(snapshot(mainConnection.database()), before);
+
+        QVERIFY(file.resize(TicketFileCheck::maxFileBytes));
+        QCOMPARE(TicketFileDatabase(path, "Theirs", QString()).readFileTemplate().ticketName(),
+                 QString("Slip"));
     }
 
     void replace_data()

@@ -1,4 +1,5 @@
 #include "Batch_Query_Report.h"
+#include "ControlManage.h"
 #include "DesignWorkSpace.h"
 #include "FileDataStreamHandle.h"
 #include "FillInWidget.h"
@@ -179,6 +180,10 @@ private slots:
     void batchPrintFromReport_data();
     void batchPrintFromReport();
     void clearingRecordsReloadsHistory();
+    void importAnswersSayWhatHappens_data();
+    void importAnswersSayWhatHappens();
+    void restoreAsksAboutUnsavedEdits_data();
+    void restoreAsksAboutUnsavedEdits();
 };
 
 void TestController::init()
@@ -364,7 +369,7 @@ void TestController::commands_data()
         << QStringList{"T1/Other", "T2/Folder", "T3/Other"};
     QTest::newRow("import replacing, Cancel")
         << QStringList{"export", "code:13"} << QVariantList{"@file", false, true} << home
-        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import failed."}
+        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Nothing was imported."}
         << tickets << allTickets;
     QTest::newRow("import of a file with a control of no template")
         << QStringList{"export", "fileSql:INSERT INTO TicketsDetail (id) VALUES (99)", "code:13"}
@@ -921,6 +926,82 @@ void TestController::clearingRecordsReloadsHistory()
     run(widget, QStringLiteral("code:17"));
     QCOMPARE(history->rowCount(), 0);
     QCOMPARE(records(), QStringList{"0"});
+}
+
+void TestController::importAnswersSayWhatHappens_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<QStringList>("boxes"); // headline and detail of each box
+
+    QTest::newRow("replace question, Cancel")
+        << QStringList{"code:13"} << QVariantList{"@file", false, true}
+        << QStringList{"Ticket T1 existed,replace it?",
+                       "Replacing it deletes its print records (1) \nand batch rows (3), which "
+                       "cannot \nbe recovered!",
+                       "Nothing was imported.", "T1 was kept as it was."};
+    QTest::newRow("replacing an open ticket")
+        << QStringList{"open:T1", "code:13"} << QVariantList{"@file", true}
+        << QStringList{"T1 is opened!", "Close its tab first, then import the ticket file again."};
+}
+
+// The replace question tells what goes with the old ticket; declining it or
+// an open tab is not told as a failure of the file.
+void TestController::importAnswersSayWhatHappens()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QVariantList, answers);
+    QFETCH(QStringList, boxes);
+    exportT1();
+    QVERIFY(
+        TablesFixture::addRows(QStringLiteral("Query_") + m_t1, {QStringLiteral("A")}, {{"r"}}));
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers)
+        answerer.enqueue(answer.type() == QVariant::String ? QVariant(ticketFile()) : answer);
+    for (const QString &action : actions)
+        run(widget, action);
+    QStringList shown;
+    for (const PromptRequest &request : answerer.requests()) {
+        if (request.kind == PromptRequest::MessageBox)
+            shown << request.headline << request.detail;
+    }
+    QCOMPARE(shown, boxes);
+    QCOMPARE(answerer.pendingAnswers(), 0);
+    QCOMPARE(records(), QStringList{"1"});
+}
+
+void TestController::restoreAsksAboutUnsavedEdits_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<int>("objects");
+    QTest::newRow("no edits") << false << QVariantList() << 1;
+    QTest::newRow("edits, Ok") << true << QVariantList{true} << 1;
+    QTest::newRow("edits, Cancel") << true << QVariantList{false} << 0;
+}
+
+// Restoring drops unsaved edits, so it asks first when there are any.
+void TestController::restoreAsksAboutUnsavedEdits()
+{
+    QFETCH(bool, edited);
+    QFETCH(QVariantList, answers);
+    QFETCH(int, objects);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers)
+        answerer.enqueue(answer);
+    run(widget, QStringLiteral("option:2"));
+    if (edited) {
+        run(widget, QStringLiteral("selectAll"));
+        run(widget, QStringLiteral("code:%1").arg(MENU_DELETE_OBJECTS));
+    }
+    run(widget, QStringLiteral("code:%1").arg(MENU_RESTORE_DESIGN));
+    QCOMPARE(promptTexts(answerer), edited ? QStringList{"Restore T1 ?"} : QStringList());
+    QCOMPARE(answerer.pendingAnswers(), 0);
+    DesignWorkSpace *design = widget.ticketArea()->designWorkSpace();
+    QCOMPARE(design->controlManage()->objList().size(), objects);
+    QCOMPARE(design->workSpace()->isSaved(), objects == 1);
 }
 
 QTEST_MAIN(TestController)
