@@ -315,11 +315,10 @@ void TestDesignWorkSpace::rulerBarsFollowSelectionSaveAndUndo()
     QVERIFY(fixture.openSlip());
     GraphicsView *view = fixture.page->workSpace()->view();
     Ruler *ruler = view->horizontalRuler();
-    ControlObjPrototype *rect = fixture.obj("Rect_0");
-    const QRectF scene = rect->sceneBoundingRect();
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      view->mapFromScene(scene.center()));
-    QVERIFY(rect->isSelected());
+    ControlObjPrototype *edit = fixture.obj("Edit_0");
+    const QRectF scene = edit->sceneBoundingRect();
+    fixture.drag(scene.center(), scene.center()); // a click
+    QVERIFY(edit->isSelected());
     QCOMPARE(ruler->selectionBars().size(), 1);
     const QPair<int, int> clicked = ruler->selectionBars().first();
 

@@ -409,6 +409,7 @@ void TestPropertyBar::typedEditIsOneUndoStep()
     QCOMPARE(box->value(), before);
 
     // Leaving the box applies what was typed.
+    box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, typed);
     QCOMPARE(edited.value(), before);
