@@ -201,6 +201,7 @@ void TestWorkSpace::storedNameAgainstTheRuleIsRenamedInDesign_data()
     QTest::newRow("data tables' key") << "ID" << false;
     QTest::newRow("space") << "Amount due" << true;
     QTest::newRow("keyword") << "Select" << true;
+    QTest::newRow("SQLite's name of the key") << "oid" << true;
 }
 
 void TestWorkSpace::storedNameAgainstTheRuleIsRenamedInDesign()
