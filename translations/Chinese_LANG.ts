@@ -887,6 +887,10 @@ English letters, Digits, and underline only !</source>
         <source>The ID is already exist!</source>
         <translation>该 ID 已存在！</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a reserved word and cannot be an ID!</source>
+        <translation>“%1”是保留字，不能用作 ID！</translation>
+    </message>
 </context>
 <context>
     <name>ImportBatchDialog</name>

@@ -887,6 +887,10 @@ English letters, Digits, and underline only !</source>
         <source>The ID is already exist!</source>
         <translation>この ID はすでに存在します！</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is a reserved word and cannot be an ID!</source>
+        <translation>「%1」は予約語のため ID に使用できません！</translation>
+    </message>
 </context>
 <context>
     <name>ImportBatchDialog</name>

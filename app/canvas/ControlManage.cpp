@@ -272,17 +272,27 @@ void ControlManage::addObjsToScene()
     }
 }
 
-bool ControlManage::renameObjId(const QString &newId, ControlObjPrototype *obj)
+ControlManage::RenameOutcome ControlManage::renameObjId(const QString &newId,
+                                                        ControlObjPrototype *obj)
 {
-    if (!m_objects.contains(obj) || validatedName(newId).isEmpty() ||
-        newId.compare(QLatin1String("id"), Qt::CaseInsensitive) == 0 || isIdTaken(newId, obj))
-        return false;
+    if (!m_objects.contains(obj))
+        return NotRegistered;
+    switch (controlIdFault(newId)) {
+    case ControlIdFault::NameRule:
+        return BreaksNameRule;
+    case ControlIdFault::ReservedWord:
+        return ReservedWord;
+    case ControlIdFault::None:
+        break;
+    }
+    if (isIdTaken(newId, obj))
+        return IdInUse;
     const QString oldId = obj->controlObjID();
     m_idList.removeOne(oldId);
     obj->setControlObjID(newId);
     insertId(newId);
     emit objListChanged();
-    return true;
+    return Renamed;
 }
 
 ControlObjPrototype *ControlManage::objById(const QString &id) const

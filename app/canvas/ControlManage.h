@@ -62,9 +62,19 @@ public:
     void purgeRemovedObjs();
     void removeAllObjs();
     void addObjsToScene();
-    // Refuses an unknown object, a name against the name rule, "id" in any
-    // case and an id another object carries in any case.
-    bool renameObjId(const QString &newId, ControlObjPrototype *obj);
+    // The outcome of a rename, refusals first by their reason.
+    enum RenameOutcome
+    {
+        Renamed,
+        NotRegistered,
+        BreaksNameRule,
+        ReservedWord,
+        IdInUse
+    };
+    Q_ENUM(RenameOutcome)
+    // Refuses an unknown object, a name that cannot be a control id
+    // (controlIdFault) and an id another object carries in any case.
+    RenameOutcome renameObjId(const QString &newId, ControlObjPrototype *obj);
 
     ControlObjPrototype *objById(const QString &id) const;
     bool containsObjId(const QString &id) const { return m_idList.contains(id); }

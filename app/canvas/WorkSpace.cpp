@@ -49,8 +49,7 @@ TicketsDetail storedRow(const QString &ticketName, const QString &widgetName)
 
 bool isUsableId(const QString &id)
 {
-    return !validatedName(id).isEmpty() &&
-           id.compare(QLatin1String("id"), Qt::CaseInsensitive) != 0;
+    return controlIdFault(id) == ControlIdFault::None;
 }
 
 // What a save has to write.
@@ -106,6 +105,12 @@ WorkSpace::WorkSpace(const QString &folderName, const QString &ticketName, bool 
     if (design)
         installShortcuts();
     connect(m_scene, &GraphicsScene::requestUpdateObjPosAtRuler, m_view,
+            &GraphicsView::updateRulerMarks);
+    // The rulers' bars follow every change of the selection (a save clears
+    // it, the property bar's ID list sets it) and of the design (undo and
+    // redo move objects), not only the mouse and the arrow keys.
+    connect(m_scene, &QGraphicsScene::selectionChanged, m_view, &GraphicsView::updateRulerMarks);
+    connect(m_controlManage, &ControlManage::designChanged, m_view,
             &GraphicsView::updateRulerMarks);
     connect(m_scene, &GraphicsScene::switchViewCursor, m_view, &GraphicsView::switchCursorTo);
     connect(m_scene, &GraphicsScene::createModeExit, this, &WorkSpace::sceneCreateModeExit);

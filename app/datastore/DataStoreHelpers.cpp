@@ -61,6 +61,18 @@ QString validatedName(const QString &name)
     return rule.match(name).hasMatch() ? name : QString();
 }
 
+ControlIdFault controlIdFault(const QString &id)
+{
+    if (validatedName(id).isEmpty())
+        return sqliteKeywords().contains(id.toUpper()) ? ControlIdFault::ReservedWord
+                                                       : ControlIdFault::NameRule;
+    for (const char *key : {"id", "rowid", "oid", "_rowid_"}) {
+        if (id.compare(QLatin1String(key), Qt::CaseInsensitive) == 0)
+            return ControlIdFault::ReservedWord;
+    }
+    return ControlIdFault::None;
+}
+
 bool isDataTableName(const QString &name)
 {
     static const QRegularExpression form(QStringLiteral("\\A(Info|Batch|Query)_[0-9]+\\z"));

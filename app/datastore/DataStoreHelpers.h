@@ -17,6 +17,19 @@ QString tableNameOf(int kind, const QString &text);
 // and is no SQLite keyword (any case); otherwise an empty text.
 QString validatedName(const QString &name);
 
+// Why a name cannot be a control id, which becomes a column name of its
+// ticket's data tables (SQLite compares those ignoring case).
+enum class ControlIdFault
+{
+    None,
+    // empty, or a character outside the name rule
+    NameRule,
+    // an SQLite keyword, the data tables' key "id", or a name by which SQLite
+    // reaches every table's key ("rowid", "oid", "_rowid_"), in any case
+    ReservedWord
+};
+ControlIdFault controlIdFault(const QString &id);
+
 // True for the names of the data tables: "Info_", "Batch_" or "Query_"
 // followed by decimal digits only.
 bool isDataTableName(const QString &name);

@@ -122,13 +122,13 @@ void TicketsDetailDAO::convertOldRow(TicketsDetail &record)
     OldDetailRowConverter::convertOldRow(record);
 }
 
-// Control names become column names of the data tables: a name that breaks
-// the name rule even after cleaning rejects its template's rows. A template's
-// rows and tables are stored all or nothing.
+// Control names become column names of the data tables: a name that cannot
+// be a control id even after cleaning rejects its template's rows. A
+// template's rows and tables are stored all or nothing.
 bool TicketsDetailDAO::storeOldGroup(const QList<TicketsDetail> &rows, const QString &databaseName)
 {
     for (const TicketsDetail &row : rows) {
-        if (validatedName(row.widgetName()).isEmpty())
+        if (controlIdFault(row.widgetName()) != ControlIdFault::None)
             return false;
     }
     return runInSavepoint(database(databaseName), QStringLiteral("oldTemplate"),

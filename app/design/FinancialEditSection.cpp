@@ -147,6 +147,7 @@ void FinancialEditSection::onUnitHeightChanged()
     auto *box = static_cast<ControlObjFinancialEdit *>(obj());
     if (!box || !controlManage())
         return;
-    controlManage()->pushUndoCommand(new FinancialUnitHeightCommand(
-        box, box->unitRowPhyHeight(), m_unitHeightSpin->value(), controlManage()));
+    pushEditStep(m_unitHeightSpin,
+                 new FinancialUnitHeightCommand(box, box->unitRowPhyHeight(),
+                                                m_unitHeightSpin->value(), controlManage()));
 }

@@ -2,7 +2,6 @@
 
 #include "ControlManage.h"
 #include "ControlObjPrototype.h"
-#include "DataStoreHelpers.h"
 #include "MessageBoxes.h"
 
 #include <QLineEdit>
@@ -38,6 +37,25 @@ void IdSection::blockEditorSignals(bool block)
     blockSignals(block);
 }
 
+// Each reason for a refused rename has its own answer; none for a rename
+// that took place.
+QString IdSection::refusalOf(ControlManage::RenameOutcome outcome, const QString &newId) const
+{
+    switch (outcome) {
+    case ControlManage::BreaksNameRule:
+        return tr("ID should contain Chinese characters, \nEnglish letters, Digits, and "
+                  "underline only !");
+    case ControlManage::ReservedWord:
+        return tr("\"%1\" is a reserved word and cannot be an ID!").arg(newId);
+    case ControlManage::IdInUse:
+        return tr("The ID is already exist!");
+    case ControlManage::Renamed:
+    case ControlManage::NotRegistered:
+        break;
+    }
+    return QString();
+}
+
 void IdSection::onIdEditFinished()
 {
     ControlObjPrototype *object = obj();
@@ -47,14 +65,13 @@ void IdSection::onIdEditFinished()
     // must not run this handler again.
     blockEditorSignals(true);
     const QString oldId = object->controlObjID();
-    const QString newId = validatedName(m_idEdit->text());
-    if (newId.isEmpty()) {
-        showTip(tr("ID should contain Chinese characters, \nEnglish letters, Digits, and "
-                   "underline only !"));
-        m_idEdit->setText(oldId);
-    } else if (newId != oldId && !controlManage()->renameObjId(newId, object)) {
-        m_idEdit->setText(oldId);
-        showTip(tr("The ID is already exist!"));
+    const QString newId = m_idEdit->text();
+    if (newId != oldId) {
+        const QString refusal = refusalOf(controlManage()->renameObjId(newId, object), newId);
+        if (!refusal.isEmpty()) {
+            m_idEdit->setText(oldId);
+            showTip(refusal);
+        }
     }
     blockEditorSignals(false);
 }

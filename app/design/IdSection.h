@@ -1,12 +1,13 @@
 #ifndef IDSECTION_H
 #define IDSECTION_H
 
+#include "ControlManage.h"
 #include "SectionPrototype.h"
 
 // Shows the selected object's ID and renames the object when the edit is
 // finished. A rename goes through the registry (which refuses names against
-// the name rule, "id" and any other object's ID ignoring case) and is no
-// undo step.
+// the name rule, reserved words and any other object's ID ignoring case),
+// whose reason the refusal names, and is no undo step.
 class IdSection : public SectionPrototype
 {
     Q_OBJECT
@@ -22,6 +23,8 @@ public slots:
     void onIdEditFinished();
 
 private:
+    QString refusalOf(ControlManage::RenameOutcome outcome, const QString &newId) const;
+
     QLineEdit *m_idEdit = nullptr;
 };
 

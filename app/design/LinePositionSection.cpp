@@ -55,5 +55,6 @@ void LinePositionSection::syncObjPos()
     const double x1 = m_x1->value();
     const double y1 = m_y1->value();
     PositionEditing::applyRect(controlManage(), object,
-                               QRectF(x1, y1, m_x2->value() - x1, m_y2->value() - y1));
+                               QRectF(x1, y1, m_x2->value() - x1, m_y2->value() - y1),
+                               editOf(qobject_cast<QAbstractSpinBox *>(sender())));
 }

@@ -82,8 +82,8 @@ void OutLineSection::onLineWidthChanged()
 {
     if (!obj() || !controlManage())
         return;
-    controlManage()->pushUndoCommand(
-        new LineWidthCommand(obj(), strokeOf(obj()).width, m_widthSpin->value(), controlManage()));
+    pushEditStep(m_widthSpin, new LineWidthCommand(obj(), strokeOf(obj()).width,
+                                                   m_widthSpin->value(), controlManage()));
 }
 
 void OutLineSection::onLineColorChanged()

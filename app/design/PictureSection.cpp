@@ -100,6 +100,8 @@ void PictureSection::onClickedBrwsBtn()
     controlManage()->pushUndoCommand(new PicImgPathCommand(
         picture, picture->imgPath(), path, picture->contentData().toByteArray(),
         ControlObjPicture::imageToByteArray(&image)));
+    // The step does not refill the section; the Path box shows the file now.
+    syncPicParamFromObj();
 }
 
 void PictureSection::onFillModeChanged()

@@ -15,12 +15,14 @@ void setUpSpinBox(QDoubleSpinBox *spinBox, double minimum)
     spinBox->setSuffix(QStringLiteral(" mm"));
 }
 
-void applyRect(ControlManage *manage, ControlObjPrototype *obj, const QRectF &rect)
+void applyRect(ControlManage *manage, ControlObjPrototype *obj, const QRectF &rect, int edit)
 {
     const QRectF oldRect = obj->phyRect();
     obj->setPhyRect(rect);
     const bool wasBlocked = obj->blockSignals(true);
-    manage->pushUndoCommand(new GeometeryCommand(obj, oldRect, manage));
+    auto *command = new GeometeryCommand(obj, oldRect, manage);
+    command->joinEdit(edit);
+    manage->pushUndoCommand(command);
     obj->blockSignals(wasBlocked);
 }
 

@@ -57,6 +57,13 @@ void PositionSection::syncObjPos()
         return;
     const double width = m_width->value();
     const double height = object->isProportional() ? width : m_height->value();
+    // The geometry step does not refill the section: the greyed height of a
+    // proportional object follows its width here.
+    if (object->isProportional()) {
+        const QSignalBlocker blocker(m_height);
+        m_height->setValue(height);
+    }
     PositionEditing::applyRect(controlManage(), object,
-                               QRectF(m_x->value(), m_y->value(), width, height));
+                               QRectF(m_x->value(), m_y->value(), width, height),
+                               editOf(qobject_cast<QAbstractSpinBox *>(sender())));
 }

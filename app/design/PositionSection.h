@@ -4,8 +4,8 @@
 #include "SectionPrototype.h"
 
 // X, Y, Width and Height of every kind but the line, in millimetres. The
-// section follows its object's moves and resizes on the canvas; each change
-// of a value is one geometry step.
+// section follows its object's moves and resizes on the canvas; each edit of
+// a value is one geometry step.
 class PositionSection : public SectionPrototype
 {
     Q_OBJECT

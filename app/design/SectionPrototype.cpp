@@ -1,8 +1,10 @@
 #include "SectionPrototype.h"
 
 #include "ColorButton.h"
+#include "ControlManage.h"
 #include "ControlObjPrototype.h"
 #include "StyleHelpers.h"
+#include "UndoCommandPrototype.h"
 #include "WidgetFactories.h"
 
 #include <QCheckBox>
@@ -11,6 +13,7 @@
 #include <QFormLayout>
 #include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,6 +21,17 @@
 #include <QSpinBox>
 #include <QStyleOption>
 #include <QVBoxLayout>
+
+namespace {
+
+// Edits are numbered across all sections, so that no two boxes share one.
+int nextEdit()
+{
+    static int last = 0;
+    return ++last;
+}
+
+} // namespace
 
 SectionPrototype::SectionPrototype(const QString &title, QWidget *parent) : QWidget(parent)
 {
@@ -139,6 +153,40 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
     m_formLayout->addRow(label, editor);
 }
 
+void SectionPrototype::trackEdits(QAbstractSpinBox *box)
+{
+    box->setKeyboardTracking(false);
+    box->installEventFilter(this);
+    m_edits.insert(box, nextEdit());
+    connect(box, &QAbstractSpinBox::editingFinished, this,
+            [this, box] { m_edits.insert(box, nextEdit()); });
+}
+
+// After Return a number box keeps the focus with nothing of its own text to
+// undo: Undo and Redo then reach the design, as they do elsewhere on the
+// page. While its text has steps of its own, the box takes them.
+bool SectionPrototype::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *box = qobject_cast<QAbstractSpinBox *>(watched);
+    if (event->type() == QEvent::ShortcutOverride && box && m_edits.contains(box)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QLineEdit *text = box->findChild<QLineEdit *>();
+        const bool undo = key->matches(QKeySequence::Undo) && !text->isUndoAvailable();
+        const bool redo = key->matches(QKeySequence::Redo) && !text->isRedoAvailable();
+        if (undo || redo) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void SectionPrototype::pushEditStep(QAbstractSpinBox *box, UndoCommandPrototype *command)
+{
+    command->joinEdit(editOf(box));
+    controlManage()->pushUndoCommand(command);
+}
+
 void SectionPrototype::addWidgetRow(const QString &text, QWidget *editor)
 {
     appendRow(text, editor);
@@ -153,12 +201,14 @@ void SectionPrototype::addLineEditRow(const QString &text, QLineEdit *&edit)
 void SectionPrototype::addSpinBoxRow(const QString &text, QSpinBox *&spinBox)
 {
     spinBox = new QSpinBox;
+    trackEdits(spinBox);
     appendRow(text, spinBox);
 }
 
 void SectionPrototype::addDoubleSpinBoxRow(const QString &text, QDoubleSpinBox *&spinBox)
 {
     spinBox = createDoubleSpinBox(95, 24, 0.0, 1000.0);
+    trackEdits(spinBox);
     appendRow(text, spinBox);
 }
 

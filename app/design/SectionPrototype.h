@@ -3,12 +3,15 @@
 
 #include "ControlObjPrototype.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 
 class ColorButton;
 class ControlManage;
+class UndoCommandPrototype;
+class QAbstractSpinBox;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
@@ -56,6 +59,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     void addLineEditRow(const QString &text, QLineEdit *&edit);
     void addSpinBoxRow(const QString &text, QSpinBox *&spinBox);
@@ -74,9 +78,20 @@ protected:
     // the mouse moves or resizes it.
     void setObjFollowingBounds(ControlObjPrototype *obj, bool served,
                                const std::function<void()> &sync);
+    // The edit that a number box of the section is in, for
+    // UndoCommandPrototype::joinEdit (0 for none). A typed value reaches the
+    // section on Return or when the box loses the focus, and the arrows and
+    // the wheel step it at once; an edit lasts until Return or the loss of
+    // focus, so all its steps fold into one undo step.
+    int editOf(QAbstractSpinBox *box) const { return m_edits.value(box); }
+    // Pushes the command as a step of the box's edit.
+    void pushEditStep(QAbstractSpinBox *box, UndoCommandPrototype *command);
 
 private:
     void appendRow(const QString &text, QWidget *editor);
+    void trackEdits(QAbstractSpinBox *box);
+
+    QHash<QAbstractSpinBox *, int> m_edits;
 
     QMetaObject::Connection m_boundsConnection;
 

@@ -126,7 +126,10 @@ void SeperateEditSection::onNumOfEditableChanged()
     ControlObjSeperateEdit *box = boxOf(obj());
     if (!box || !controlManage())
         return;
-    push(new SeperateNumOfEditCommand(box, box->numOfEditable(), m_numEditableSpin->value()));
+    auto *command =
+        new SeperateNumOfEditCommand(box, box->numOfEditable(), m_numEditableSpin->value());
+    command->joinEdit(editOf(m_numEditableSpin));
+    push(command);
 }
 
 void SeperateEditSection::onSeperateModeChanged()
@@ -158,8 +161,10 @@ void SeperateEditSection::onWidthOfSeperatorChanged()
     ControlObjSeperateEdit *box = boxOf(obj());
     if (!box || !controlManage())
         return;
-    push(new SeperatorWidthCommand(box, box->phyWidthOfSeperator(), m_widthOfLabelSpin->value(),
-                                   controlManage()));
+    auto *command = new SeperatorWidthCommand(box, box->phyWidthOfSeperator(),
+                                              m_widthOfLabelSpin->value(), controlManage());
+    command->joinEdit(editOf(m_widthOfLabelSpin));
+    push(command);
 }
 
 void SeperateEditSection::onUnitChckChanged()

@@ -201,30 +201,34 @@ void TestControlManage::idsStayUniqueThroughDeleteCreateAndUndo()
 void TestControlManage::renameObjId_data()
 {
     QTest::addColumn<QString>("newId");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("free name") << "Amount" << true;
-    QTest::newRow("own id in another case") << "edit_0" << true;
-    QTest::newRow("Chinese name") << "金额" << true;
-    QTest::newRow("empty") << "" << false;
-    QTest::newRow("space") << "Amount 1" << false;
-    QTest::newRow("quote") << "a\"b" << false;
-    QTest::newRow("keyword") << "select" << false;
-    QTest::newRow("data tables' key") << "id" << false;
-    QTest::newRow("key in capitals") << "ID" << false;
-    QTest::newRow("taken") << "Label_0" << false;
-    QTest::newRow("taken in another case") << "LABEL_0" << false;
+    QTest::addColumn<ControlManage::RenameOutcome>("outcome");
+    const auto renamed = ControlManage::Renamed, rule = ControlManage::BreaksNameRule,
+               reserved = ControlManage::ReservedWord, taken = ControlManage::IdInUse;
+    QTest::newRow("free name") << "Amount" << renamed;
+    QTest::newRow("own id in another case") << "edit_0" << renamed;
+    QTest::newRow("Chinese name") << "金额" << renamed;
+    QTest::newRow("empty") << "" << rule;
+    QTest::newRow("space") << "Amount 1" << rule;
+    QTest::newRow("quote") << "a\"b" << rule;
+    QTest::newRow("keyword") << "select" << reserved;
+    QTest::newRow("data tables' key") << "id" << reserved;
+    QTest::newRow("key in capitals") << "ID" << reserved;
+    QTest::newRow("SQLite's name of the key") << "RowId" << reserved;
+    QTest::newRow("taken") << "Label_0" << taken;
+    QTest::newRow("taken in another case") << "LABEL_0" << taken;
 }
 
 void TestControlManage::renameObjId()
 {
     QFETCH(QString, newId);
-    QFETCH(bool, accepted);
+    QFETCH(ControlManage::RenameOutcome, outcome);
     CanvasFixture canvas;
     ControlObjPrototype *edit = canvas.place(OBJ_EDIT, QRectF(0, 0, 10, 5));
     canvas.place(OBJ_LABEL, QRectF(0, 10, 10, 5));
     QSignalSpy listChanged(canvas.manage(), &ControlManage::objListChanged);
 
-    QCOMPARE(canvas.manage()->renameObjId(newId, edit), accepted);
+    QCOMPARE(canvas.manage()->renameObjId(newId, edit), outcome);
+    const bool accepted = outcome == ControlManage::Renamed;
     QCOMPARE(edit->controlObjID(), accepted ? newId : QStringLiteral("Edit_0"));
     QCOMPARE(listChanged.count(), accepted ? 1 : 0);
     QCOMPARE(canvas.manage()->objIdList(), canvas.idsOfObjects());

@@ -179,9 +179,9 @@ void TestWorkSpace::renameSavedTwice()
     WorkSpace *ws = fixture.open(0);
     ControlManage *manage = ws->controlManage();
     ControlObjPrototype *amount = manage->objById("Amount");
-    QVERIFY(manage->renameObjId("Total", amount));
+    QCOMPARE(manage->renameObjId("Total", amount), ControlManage::Renamed);
     QVERIFY(ws->save());
-    QVERIFY(manage->renameObjId("Sum", amount));
+    QCOMPARE(manage->renameObjId("Sum", amount), ControlManage::Renamed);
     QVERIFY(!ws->isSaved());
     QVERIFY(ws->save());
 
@@ -201,6 +201,7 @@ void TestWorkSpace::storedNameAgainstTheRuleIsRenamedInDesign_data()
     QTest::newRow("data tables' key") << "ID" << false;
     QTest::newRow("space") << "Amount due" << true;
     QTest::newRow("keyword") << "Select" << true;
+    QTest::newRow("SQLite's name of the key") << "oid" << true;
 }
 
 void TestWorkSpace::storedNameAgainstTheRuleIsRenamedInDesign()

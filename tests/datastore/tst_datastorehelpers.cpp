@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(ControlIdFault)
+
 class TestDataStoreHelpers : public QObject
 {
     Q_OBJECT
@@ -12,6 +14,8 @@ private slots:
     void tableNameOf();
     void validatedName_data();
     void validatedName();
+    void controlIdFault_data();
+    void controlIdFault();
     void isDataTableName_data();
     void isDataTableName();
     void quotedName_data();
@@ -74,6 +78,33 @@ void TestDataStoreHelpers::validatedName()
     QFETCH(QString, name);
     QFETCH(bool, valid);
     QCOMPARE(::validatedName(name), valid ? name : QString());
+}
+
+void TestDataStoreHelpers::controlIdFault_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<ControlIdFault>("fault");
+    const ControlIdFault none = ControlIdFault::None, rule = ControlIdFault::NameRule,
+                         reserved = ControlIdFault::ReservedWord;
+    QTest::newRow("free") << "Amount" << none;
+    QTest::newRow("Chinese") << "金额" << none;
+    QTest::newRow("key's name inside another") << "rowid_1" << none;
+    QTest::newRow("empty") << "" << rule;
+    QTest::newRow("blank") << "a b" << rule;
+    QTest::newRow("keyword") << "Select" << reserved;
+    QTest::newRow("data tables' key") << "id" << reserved;
+    QTest::newRow("key in capitals") << "ID" << reserved;
+    QTest::newRow("rowid") << "rowid" << reserved;
+    QTest::newRow("ROWID") << "ROWID" << reserved;
+    QTest::newRow("oid") << "Oid" << reserved;
+    QTest::newRow("_rowid_") << "_RowID_" << reserved;
+}
+
+void TestDataStoreHelpers::controlIdFault()
+{
+    QFETCH(QString, id);
+    QFETCH(ControlIdFault, fault);
+    QCOMPARE(::controlIdFault(id), fault);
 }
 
 void TestDataStoreHelpers::isDataTableName_data()

@@ -224,6 +224,8 @@ private slots:
         QTest::newRow("no template table") << "DROP TABLE 票据模板表" << 4;
         QTest::newRow("keyword control name")
             << "UPDATE 模板明细表 SET 控件名称 = 'select' WHERE 控件名称 = 'tick'" << 5;
+        QTest::newRow("SQLite's name of the key as control name")
+            << "UPDATE 模板明细表 SET 控件名称 = 'RowId' WHERE 控件名称 = 'tick'" << 5;
         QTest::newRow("controls without template")
             << "UPDATE 模板明细表 SET 票据模板名称 = 'gone' WHERE 控件名称 = 'tick'" << 5;
         QTest::newRow("no summary table") << "DROP TABLE 资料总表" << 6;

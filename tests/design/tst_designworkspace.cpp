@@ -7,6 +7,7 @@
 #include "OptionalSection.h"
 #include "PositionSection.h"
 #include "PromptAnswerer.h"
+#include "Ruler.h"
 #include "TicketManagementWidget.h"
 
 #include <QAction>
@@ -36,6 +37,7 @@ private slots:
     void quitDontSaveDropsEdits();
     void quitSaveFailingKeepsEdits();
     void saveShortcutReportsTheOutcome();
+    void rulerBarsFollowSelectionSaveAndUndo();
     void formulaCommandOpensTheEditor();
     void ctrlWheelZooms();
     void ticketAreaHoldsThePage();
@@ -303,6 +305,32 @@ void TestDesignWorkSpace::saveShortcutReportsTheOutcome()
     QCOMPARE(fixture.answers.requests().first().headline, QStringLiteral("Saved!"));
     QCOMPARE(fixture.answers.requests().first().icon, int(Tips));
     QVERIFY(fixture.page->workSpace()->isSaved());
+}
+
+// The rulers' grey bars show the selection as it is: set by a click, moved
+// back by an undo, gone after a save (which clears the selection).
+void TestDesignWorkSpace::rulerBarsFollowSelectionSaveAndUndo()
+{
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    GraphicsView *view = fixture.page->workSpace()->view();
+    Ruler *ruler = view->horizontalRuler();
+    ControlObjPrototype *edit = fixture.obj("Edit_0");
+    const QRectF scene = edit->sceneBoundingRect();
+    fixture.drag(scene.center(), scene.center()); // a click
+    QVERIFY(edit->isSelected());
+    QCOMPARE(ruler->selectionBars().size(), 1);
+    const QPair<int, int> clicked = ruler->selectionBars().first();
+
+    fixture.drag(scene.center(), scene.center() + QPointF(scene.width(), 0));
+    QVERIFY(ruler->selectionBars().first().first > clicked.first);
+    fixture.page->onUndoRequested();
+    QCOMPARE(ruler->selectionBars().first(), clicked);
+
+    editSomething(fixture);
+    QVERIFY(fixture.save());
+    QVERIFY(ruler->selectionBars().isEmpty());
+    QVERIFY(view->verticalRuler()->selectionBars().isEmpty());
 }
 
 void TestDesignWorkSpace::formulaCommandOpensTheEditor()

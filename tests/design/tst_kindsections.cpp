@@ -457,6 +457,7 @@ void TestKindSections::amountTypingKeepsWhatIsTyped()
     height->setFocus();
     height->selectAll();
     KindsFixture::type(height, "5.3");
+    QTest::keyClick(height, Qt::Key_Return); // a typed number applies on Return
     QCOMPARE(box->unitRowPhyHeight(), 5.3);
     QVERIFY2(height->text().startsWith("5.3"), qPrintable(height->text()));
 

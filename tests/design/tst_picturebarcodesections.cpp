@@ -4,8 +4,10 @@
 #include "ControlObjPicture.h"
 #include "KindsFixture.h"
 #include "PictureSection.h"
+#include "PositionSection.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@ private slots:
     void ean13IsOneStepAndDecodes();
     void qrRowsAndValues();
     void keepSizeIsDirectAndSaved();
+    void qrCodeHeightFollowsTypedWidth();
     void chosenPictureIsShownAndStored();
     void undoBringsBackADeletedFilesPicture();
     void unreadableFileChangesNothing();
@@ -114,6 +117,28 @@ void TestPictureBarcodeSections::keepSizeIsDirectAndSaved()
     QVERIFY(fixture.bar()->barcodeSection()->keepSizeChckBx()->isChecked());
 }
 
+// A QR code stays square: the greyed height shows the width typed for it at
+// once, not only after the code is selected again.
+void TestPictureBarcodeSections::qrCodeHeightFollowsTypedWidth()
+{
+    KindsFixture fixture;
+    QVERIFY(fixture.openKinds());
+    auto *barcode = static_cast<ControlObjBarcode *>(fixture.select("Bar_0"));
+    BarcodeSection *section = fixture.bar()->barcodeSection();
+    section->symbologyCmbx()->setCurrentIndex(0);
+    DesignFixture::tick(section->keepSizeChckBx());
+    QVERIFY(barcode->isKeepRegionSz());
+    PositionSection *position = fixture.bar()->positionSection();
+    QVERIFY(!position->heightSpin()->isEnabled());
+
+    position->widthSpin()->setFocus();
+    position->widthSpin()->selectAll();
+    QTest::keyClicks(position->widthSpin(), "30");
+    QTest::keyClick(position->widthSpin(), Qt::Key_Return);
+    QCOMPARE(barcode->phyRect().size(), QSizeF(30, 30));
+    QCOMPARE(position->heightSpin()->value(), 30.0);
+}
+
 void TestPictureBarcodeSections::chosenPictureIsShownAndStored()
 {
     QTemporaryDir dir;
@@ -133,6 +158,8 @@ void TestPictureBarcodeSections::chosenPictureIsShownAndStored()
     QCOMPARE(fixture.answers.requests().last().headline, QString("Browse Picture"));
     QCOMPARE(fixture.undoStack()->count(), 2);
     QCOMPARE(picture->imgPath(), path);
+    // The Path box shows the chosen file at once, not only after reselection.
+    QCOMPARE(section->pathEdit()->text(), path);
     const QImage shown = render(picture, PAINT_DESIGN);
     QCOMPARE(shown.pixelColor(shown.rect().center()), QColor(Qt::red));
 

@@ -1,13 +1,17 @@
+#include "ControlObjFinancialEdit.h"
+#include "ControlObjRect.h"
 #include "ControlObjText.h"
 #include "DesignFixture.h"
 #include "EditSection.h"
 #include "EmptyWidget.h"
+#include "FinancialEditSection.h"
 #include "FontSection.h"
 #include "GraphicsScene.h"
 #include "IdSection.h"
 #include "LinePositionSection.h"
 #include "MultiObjSection.h"
 #include "OptionalSection.h"
+#include "OutLineSection.h"
 #include "PositionSection.h"
 #include "SectionPrototype.h"
 #include "WheelGuard.h"
@@ -37,6 +41,8 @@ private slots:
     void renameReachesTheDataTablesOnSave();
     void positionFollowsMouseMovesAndResizes();
     void positionEditIsOneStep();
+    void typedEditIsOneUndoStep_data();
+    void typedEditIsOneUndoStep();
     void lineKeepsNegativeWidth();
     void proportionalObjectKeepsHeightEqualToWidth();
     void wheelOverUnfocusedInputsScrollsTheBar();
@@ -74,6 +80,29 @@ void wheelDown(QWidget *widget)
     QWheelEvent wheel(middle, widget->mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &wheel);
+}
+
+// A number box of the bar and the value of the object that it edits.
+struct NumberBox
+{
+    QDoubleSpinBox *box;
+    std::function<double()> value;
+};
+
+NumberBox numberBox(PropertyBar *bar, const QString &name, ControlObjPrototype *obj)
+{
+    PositionSection *position = bar->positionSection();
+    if (name == "X")
+        return {position->xSpin(), [obj] { return obj->phyRect().x(); }};
+    if (name == "Y")
+        return {position->ySpin(), [obj] { return obj->phyRect().y(); }};
+    if (name == "Width")
+        return {position->widthSpin(), [obj] { return obj->phyRect().width(); }};
+    if (name == "Line width")
+        return {bar->outLineSection()->widthSpin(),
+                [obj] { return static_cast<ControlObjRect *>(obj)->lineWidthPhy(); }};
+    return {bar->financialEditSection()->unitHeightSpin(),
+            [obj] { return static_cast<ControlObjFinancialEdit *>(obj)->unitRowPhyHeight(); }};
 }
 
 QStringList shownSections(PropertyBar *bar)
@@ -208,15 +237,17 @@ void TestPropertyBar::renameRefusals_data()
     const QString taken = "The ID is already exist!";
     const QString rule =
         "ID should contain Chinese characters, \nEnglish letters, Digits, and underline only !";
+    const QString reserved = "\"%1\" is a reserved word and cannot be an ID!";
     QTest::newRow("another's id") << "Rect_0" << taken;
     QTest::newRow("case twin") << "RECT_0" << taken;
-    QTest::newRow("id") << "id" << taken;
-    QTest::newRow("ID") << "ID" << taken;
+    QTest::newRow("id") << "id" << reserved.arg("id");
+    QTest::newRow("ID") << "ID" << reserved.arg("ID");
+    QTest::newRow("SQLite's name of the key") << "_rowid_" << reserved.arg("_rowid_");
+    QTest::newRow("keyword") << "Select" << reserved.arg("Select");
     QTest::newRow("blank") << "Edit 1" << rule;
     QTest::newRow("hyphen") << "Edit-1" << rule;
     QTest::newRow("full stop") << "Edit.1" << rule;
     QTest::newRow("empty") << "" << rule;
-    QTest::newRow("keyword") << "Select" << rule;
 }
 
 void TestPropertyBar::renameRefusals()
@@ -317,6 +348,77 @@ void TestPropertyBar::positionEditIsOneStep()
     QCOMPARE(x->value(), 10.1);
     QVERIFY(fixture.save());
     QCOMPARE(fixture.stored("printMarginLeft", "Rect_0").toDouble(), 10.1);
+}
+
+void TestPropertyBar::typedEditIsOneUndoStep_data()
+{
+    QTest::addColumn<QString>("objId");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("X") << "Rect_0"
+                       << "X"
+                       << "45";
+    QTest::newRow("Y") << "Rect_0"
+                       << "Y"
+                       << "45";
+    QTest::newRow("width") << "Rect_0"
+                           << "Width"
+                           << "45";
+    QTest::newRow("line width") << "Rect_0"
+                                << "Line width"
+                                << "1.5";
+    QTest::newRow("amount's unit height") << "Money_0"
+                                          << "Unit height"
+                                          << "4.5";
+}
+
+// A typed value is applied on Return or when the box loses the focus, not at
+// each keystroke; the arrows step at once, and all steps of one edit are one
+// undo step. One Ctrl+Z, in the box or elsewhere on the page, brings back the
+// value from before the edit.
+void TestPropertyBar::typedEditIsOneUndoStep()
+{
+    QFETCH(QString, objId);
+    QFETCH(QString, boxName);
+    QFETCH(QString, typed);
+    DesignFixture fixture;
+    QVERIFY(fixture.openSlip());
+    const NumberBox edited = numberBox(fixture.bar(), boxName, fixture.select(objId));
+    QDoubleSpinBox *box = edited.box;
+    const double before = edited.value();
+    const double entered = typed.toDouble();
+    const auto undoKey = [](QWidget *target) {
+        QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    };
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(edited.value(), before);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(edited.value(), entered);
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    QTest::keyClick(box, Qt::Key_Up);
+    QTest::keyClick(box, Qt::Key_Up);
+    QVERIFY(qFuzzyCompare(edited.value(), entered + 2 * box->singleStep()));
+    QCOMPARE(fixture.undoStack()->count(), 2);
+
+    undoKey(box);
+    QCOMPARE(edited.value(), entered);
+    undoKey(box);
+    QCOMPARE(edited.value(), before);
+    QCOMPARE(box->value(), before);
+
+    // Leaving the box applies what was typed.
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    QCOMPARE(edited.value(), before);
+    QGraphicsView *view = fixture.page->workSpace()->view();
+    view->setFocus();
+    QCOMPARE(edited.value(), entered);
+    QCOMPARE(fixture.undoStack()->count(), 1);
+    undoKey(view);
+    QCOMPARE(edited.value(), before);
 }
 
 void TestPropertyBar::lineKeepsNegativeWidth()

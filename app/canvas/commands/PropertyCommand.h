@@ -5,6 +5,7 @@
 #include "UndoCommandPrototype.h"
 
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 // One change of one property of one object: the values before and after and
@@ -13,8 +14,8 @@
 // change (for properties that change its drawn size). The views repaint from
 // the registry's designChanged signal, never from here.
 //
-// Commands that set a merge id fold a run of changes of the same object into
-// one step, keeping the first old value.
+// The steps of one edit of the same object fold into one step that keeps the
+// first old value; commands outside an edit never merge.
 template <typename Obj, typename Value> class PropertyCommand : public UndoCommandPrototype
 {
 public:
@@ -32,11 +33,13 @@ public:
 
     void undo() override { apply(m_oldValue); }
     void redo() override { apply(m_newValue); }
-    int id() const override { return m_mergeId; }
+    int id() const override { return edit() != 0 ? EditStepId : -1; }
     bool mergeWith(const QUndoCommand *other) override
     {
-        const auto *next = dynamic_cast<const PropertyCommand *>(other);
-        if (!next || next->m_target != m_target)
+        if (typeid(*other) != typeid(*this))
+            return false;
+        const auto *next = static_cast<const PropertyCommand *>(other);
+        if (next->m_target != m_target || next->edit() != edit())
             return false;
         m_newValue = next->m_newValue;
         return true;
@@ -45,10 +48,11 @@ public:
     const Value &oldValue() const { return m_oldValue; }
     const Value &newValue() const { return m_newValue; }
 
-protected:
-    void setMergeId(int id) { m_mergeId = id; }
-
 private:
+    // One id for every edit step: the stack asks mergeWith, which compares
+    // the edit, the object and the kind of command.
+    static constexpr int EditStepId = 1;
+
     void apply(const Value &value)
     {
         m_setter(m_target, value);
@@ -61,7 +65,6 @@ private:
     Value m_oldValue;
     Value m_newValue;
     Setter m_setter;
-    int m_mergeId = -1;
 };
 
 #endif // PROPERTYCOMMAND_H

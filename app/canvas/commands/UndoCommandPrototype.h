@@ -10,6 +10,10 @@ class ControlObjPrototype;
 // its object; undo applies the old value, redo the new one, each through the
 // object's setter (see PropertyCommand). No command has a text, and none
 // refreshes a view: views follow the registry's designChanged signal.
+//
+// A command made by one step of an edit in a number box joins that edit (a
+// number that the box gives each of its edits): the steps of one edit fold
+// into one undo step, which brings back the value from before the edit.
 class UndoCommandPrototype : public QUndoCommand
 {
 public:
@@ -19,9 +23,13 @@ public:
 
     ControlObjPrototype *obj() const { return m_obj; }
     void setObj(ControlObjPrototype *obj) { m_obj = obj; }
+    // 0: the command stands alone.
+    void joinEdit(int edit) { m_edit = edit; }
+    int edit() const { return m_edit; }
 
 private:
     ControlObjPrototype *m_obj;
+    int m_edit = 0;
 };
 
 #endif // UNDOCOMMANDPROTOTYPE_H
