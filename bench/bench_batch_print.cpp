@@ -11,7 +11,7 @@
 #include "FieldKitTypes.h"
 #include "FillInWidget.h"
 #include "FillInWorkSpace.h"
-#include "PrinterSeam.h"
+#include "PdfPrinterOverride.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"

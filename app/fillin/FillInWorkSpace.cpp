@@ -10,6 +10,7 @@
 #include "PrintPageSetup.h"
 #include "PrintPreview.h"
 #include "PrintSolutionWizard.h"
+#include "PrintTarget.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
@@ -254,6 +255,15 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
     printer->setDocName(currentTicketName());
     workSpace->setPrintOffset(setup.printOffset.x(), setup.printOffset.y());
     applyPageSetup(printer, setup);
+    // The area's own printer cannot hold the name of a queue that is not
+    // installed (the printer keeps the one it had), so the print solution
+    // names the queue asked for.
+    PrintTarget target(*printer, printer == m_printer.get() ? currentPrintSolution.printerName
+                                                            : printer->printerName());
+    if (!target.isAvailable()) {
+        reportMissingPrinter(target.printerName());
+        return;
+    }
     const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
     m_recordWarningShown = false;
     workSpace->setBatchPrinting(batch);
@@ -264,34 +274,21 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
         if (batch && page)
             page->queryWidget()->refreshReport();
     });
-    if (batch && PrinterSeam::jobsRunTogether())
-        printRowsOnPool(*printer, setup, rows);
-    else
-        printRowsOneByOne(printer, setup, batch, rows);
-}
-
-void FillInWorkSpace::printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
-                                        const QList<int> &rows)
-{
-    for (int row : rows) {
-        if (!printJob(printer, setup, batch, row)) {
-            reportFailedJob(printer);
-            return;
-        }
-        updatetWorkSpaceHistory();
-    }
+    printRows(*printer, setup, target, batch, rows);
 }
 
 // Each row's page is drawn here, on the GUI thread, into a recorded page;
-// the pool plays it onto a printer of the row's own, so that every row stays
-// one job. Records are committed here in row order, each once its job has
-// finished; the first job that fails stops the batch, and the jobs after it
-// are discarded without records.
-void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
-                                      const QList<int> &rows)
+// the pool makes it a PDF document of its own, so that every row stays one
+// job, and the documents are handed to the target here, one after another
+// in row order. A row's record is committed once the target took its job;
+// the first job it does not take stops the print, and the jobs after it are
+// discarded without records.
+void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &setup,
+                                PrintTarget &target, bool batch, const QList<int> &rows)
 {
     WorkSpace *workSpace = currentWorkSpace();
-    PrintJobPool pool(PrintJobPool::defaultThreadCount());
+    PrintJobPool pool(PrintJobPool::defaultThreadCount(), settings.pageLayout(),
+                      settings.resolution(), settings.docName());
     struct Drawn
     {
         SerialNumbers serials;
@@ -299,30 +296,29 @@ void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageS
     };
     std::deque<Drawn> drawn;
     const auto commitFirst = [&] {
-        const bool done = pool.takeFirst();
+        const QByteArray document = pool.takeFirst();
         const Drawn job = drawn.front();
         drawn.pop_front();
-        if (done) {
+        if (target.submit(document)) {
             commitPrintRecord(job.values);
             return true;
         }
         pool.discardAll();
         job.serials.restore();
-        reportFailedJob(&settings);
+        reportFailedJob(target.printerName());
         return false;
     };
     for (int row : rows) {
-        std::unique_ptr<QPrinter> printer = jobPrinter(settings, setup);
-        auto page = std::make_shared<RecordedPage>(*printer);
+        auto page = std::make_shared<RecordedPage>(settings);
         const SerialNumbers serials(workSpace);
         QPainter painter(page.get());
         if (setup.rotated)
-            workSpace->paintRotated(&painter, setup.target, true, m_batchTableName, row);
+            workSpace->paintRotated(&painter, setup.target, batch, m_batchTableName, row);
         else
-            workSpace->paint(&painter, setup.target, true, m_batchTableName, row);
+            workSpace->paint(&painter, setup.target, batch, m_batchTableName, row);
         painter.end();
         drawn.push_back({serials, workSpace->widgetData()});
-        pool.start(std::move(printer), std::move(page));
+        pool.start(std::move(page));
         while (pool.isFull() || pool.firstFinished()) {
             if (!commitFirst())
                 return;
@@ -332,18 +328,6 @@ void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageS
         if (!commitFirst())
             return;
     }
-}
-
-// A printer of the job's own with the print's settings.
-std::unique_ptr<QPrinter> FillInWorkSpace::jobPrinter(const QPrinter &settings,
-                                                      const PrintPageSetup &setup) const
-{
-    std::unique_ptr<QPrinter> printer(PrinterSeam::createJobPrinter(settings.printerName()));
-    printer->setDocName(settings.docName());
-    printer->setCopyCount(settings.copyCount());
-    printer->setPageOrientation(settings.pageLayout().orientation());
-    applyPageSetup(printer.get(), setup);
-    return printer;
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside
@@ -361,27 +345,17 @@ QList<int> FillInWorkSpace::batchRows(int fromRow, int toRow) const
     return rows;
 }
 
-bool FillInWorkSpace::printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row)
-{
-    WorkSpace *workSpace = currentWorkSpace();
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    const SerialNumbers serials(workSpace);
-    if (setup.rotated)
-        workSpace->paintRotated(&painter, setup.target, batch, m_batchTableName, row);
-    else
-        workSpace->paint(&painter, setup.target, batch, m_batchTableName, row);
-    if (painter.end())
-        return true;
-    serials.restore();
-    return false;
-}
-
-void FillInWorkSpace::reportFailedJob(const QPrinter *printer)
+void FillInWorkSpace::reportFailedJob(const QString &printerName)
 {
     showMessageBox(tr("Print failed!"),
-                   tr("The printer %1 could not print the ticket.").arg(printer->printerName()),
+                   tr("The printer %1 could not print the ticket.").arg(printerName), Warning,
+                   false, StandardBoxSize);
+}
+
+void FillInWorkSpace::reportMissingPrinter(const QString &printerName)
+{
+    showMessageBox(tr("Print failed!"),
+                   tr("The printer %1 is not installed on this computer.").arg(printerName),
                    Warning, false, StandardBoxSize);
 }
 

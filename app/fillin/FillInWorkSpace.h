@@ -10,6 +10,7 @@
 class FillInWidget;
 class PrintDialog;
 class PrintPreview;
+class PrintTarget;
 struct PrintPageSetup;
 class QPrinter;
 class QStackedWidget;
@@ -18,10 +19,12 @@ class WorkSpace;
 // The fill-in area: a stack of fill-in pages, one per open ticket, with the
 // printer of all ticket prints, the print dialog and the last preview. Runs a
 // whole print: a print solution first, the required objects, the dialog, the
-// page set-up and one job per ticket (per batch row). A job counts only when
-// the printer began and finished it: then ticketPrinted reports the values
+// page set-up and one job per ticket (per batch row). The jobs reach the
+// printer in row order, and a job counts only when the spooler accepted it or
+// the printer's file was written whole: then ticketPrinted reports the values
 // for the print record; a failed job says so, reports nothing, leaves the
-// page modified and ends the print. A print record that cannot be stored
+// page modified and ends the print. A queue the spooler does not list prints
+// nothing at all. A print record that cannot be stored
 // (the receiver calls printRecordNotStored) is warned about once per print
 // and leaves the page modified, so the typed values are not lost.
 class FillInWorkSpace : public QWidget
@@ -77,15 +80,11 @@ public slots:
 private:
     void printWorkSpace(QPrinter *printer, bool landscape, bool batch, int fromRow, int toRow);
     QList<int> batchRows(int fromRow, int toRow) const;
-    void printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
-                           const QList<int> &rows);
-    void printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
-                         const QList<int> &rows);
-    std::unique_ptr<QPrinter> jobPrinter(const QPrinter &settings,
-                                         const PrintPageSetup &setup) const;
-    bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row);
+    void printRows(const QPrinter &settings, const PrintPageSetup &setup, PrintTarget &target,
+                   bool batch, const QList<int> &rows);
     void commitPrintRecord(const WIDGET_DATA &values);
-    void reportFailedJob(const QPrinter *printer);
+    void reportFailedJob(const QString &printerName);
+    void reportMissingPrinter(const QString &printerName);
     void warnRecordNotStored();
 
     bool m_recordStored = true;

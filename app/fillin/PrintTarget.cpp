@@ -1,0 +1,63 @@
+#include "PrintTarget.h"
+
+#include "PrinterSeam.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+namespace {
+
+// A disk that fills up cuts the file short without a write error showing
+// before the file is closed, so the size on disk is what counts.
+bool writeWhole(const QString &fileName, const QByteArray &data)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(data) == data.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError &&
+           QFileInfo(fileName).size() == data.size();
+}
+
+} // namespace
+
+PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
+    : m_title(printer.docName()), m_copies(printer.copyCount())
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        m_file = printer.outputFileName();
+        return;
+    }
+    m_queue = queueName;
+    m_listed = !m_queue.isEmpty() && PrinterSeam::availablePrinterNames().contains(m_queue);
+}
+
+QString PrintTarget::printerName() const
+{
+    return writesFile() ? m_file : m_queue;
+}
+
+bool PrintTarget::submit(const QByteArray &document)
+{
+    if (document.isEmpty() || !m_listed)
+        return false;
+    const QString file = jobFileName();
+    ++m_jobs;
+    if (writesFile())
+        return writeWhole(file, document);
+    return PrinterSeam::submitJob({m_queue, m_title, m_copies, document}) > 0;
+}
+
+QString PrintTarget::jobFileName() const
+{
+    if (!writesFile() || m_jobs == 0)
+        return m_file;
+    const QFileInfo info(m_file);
+    QString name = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                   QStringLiteral("-%1").arg(m_jobs + 1);
+    if (!info.suffix().isEmpty())
+        name += QLatin1Char('.') + info.suffix();
+    return name;
+}

@@ -1,0 +1,42 @@
+#ifndef PRINTTARGET_H
+#define PRINTTARGET_H
+
+#include <QByteArray>
+#include <QString>
+
+class QPrinter;
+
+// Where the jobs of one print go, settled once when the print starts: the
+// PDF file of a printer that writes one, or a queue of the spooler by its
+// name. Each finished job is handed over here, in the order of the print,
+// and counts as printed only when the spooler accepted it (gave it a job id)
+// or its file was written whole.
+class PrintTarget
+{
+public:
+    // The printer's own file when it writes PDF to a file; otherwise the
+    // queue of that name, which the spooler is asked once whether it lists.
+    PrintTarget(const QPrinter &printer, const QString &queueName);
+
+    bool writesFile() const { return !m_file.isEmpty(); }
+    // False for a queue the spooler does not list: nothing may go to it.
+    bool isAvailable() const { return m_listed; }
+    // The queue's name, or the file's path.
+    QString printerName() const;
+    // Hands over the next job: the first writes the printer's file, the
+    // n-th after it "<name>-<n + 1>.<suffix>" beside it, so that a batch
+    // keeps every page.
+    bool submit(const QByteArray &document);
+
+private:
+    QString jobFileName() const;
+
+    QString m_file;
+    QString m_queue;
+    QString m_title;
+    int m_copies = 1;
+    bool m_listed = true;
+    int m_jobs = 0;
+};
+
+#endif // PRINTTARGET_H
