@@ -31,6 +31,8 @@ PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
         return;
     }
     m_queue = queueName;
+    const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    m_media = QStringLiteral("Custom.%1x%2mm").arg(paper.width()).arg(paper.height());
     m_listed = !m_queue.isEmpty() && PrinterSeam::availablePrinterNames().contains(m_queue);
 }
 
@@ -47,7 +49,7 @@ bool PrintTarget::submit(const QByteArray &document)
     ++m_jobs;
     if (writesFile())
         return writeWhole(file, document);
-    return PrinterSeam::submitJob({m_queue, m_title, m_copies, document}) > 0;
+    return PrinterSeam::submitJob({m_queue, m_title, m_copies, m_media, document}) > 0;
 }
 
 QString PrintTarget::jobFileName() const

@@ -35,6 +35,7 @@ private:
     QString m_queue;
     QString m_title;
     int m_copies = 1;
+    QString m_media;
     bool m_listed = true;
     int m_jobs = 0;
 };

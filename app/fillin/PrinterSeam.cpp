@@ -34,15 +34,19 @@ bool succeeded(ipp_status_t status)
 }
 
 // One job through the spooler's own interface, over the connection it keeps
-// for this thread: created with its copy count, the document sent whole, and
+// for this thread: created with its copy count and paper, the document sent
+// whole (its pages are not scaled to another paper), and
 // counted only once the spooler took it.
 int submitToSpooler(const PrinterSeam::SpoolJob &job)
 {
     const QByteArray name = job.printerName.toUtf8();
     const QByteArray title = job.title.toUtf8();
     const QByteArray copies = QByteArray::number(qMax(1, job.copies));
+    const QByteArray media = job.media.toUtf8();
     cups_option_t *options = nullptr;
-    const int optionCount = cupsAddOption("copies", copies.constData(), 0, &options);
+    int optionCount = cupsAddOption("copies", copies.constData(), 0, &options);
+    if (!media.isEmpty())
+        optionCount = cupsAddOption("media", media.constData(), optionCount, &options);
     const int id =
         cupsCreateJob(CUPS_HTTP_DEFAULT, name.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);

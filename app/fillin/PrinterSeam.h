@@ -20,6 +20,8 @@ struct SpoolJob
     QString printerName;
     QString title;
     int copies = 1;
+    // The paper, as the spooler names it ("Custom.200x100mm").
+    QString media;
     QByteArray pdf;
 };
 
