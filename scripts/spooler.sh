@@ -45,6 +45,12 @@ case "${1:-}" in
   start)
     install_missing
     start_scheduler
+    # A batch of 1,000 rows held in a queue (the print benchmark) is more
+    # jobs than the scheduler keeps by default.
+    if ! cupsctl 2>/dev/null | grep -q '^MaxJobs=5000$'; then
+      $sudo cupsctl MaxJobs=5000
+      start_scheduler
+    fi
     ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF/ {print $1; exit}')
     $sudo lpadmin -p "$queue" -v cups-pdf:/ ${ppd:+-m "$ppd"} -E
     $sudo cupsenable "$queue"

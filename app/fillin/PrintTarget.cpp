@@ -30,26 +30,26 @@ PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
         m_file = printer.outputFileName();
         return;
     }
-    m_queue = queueName;
+    m_queueName = queueName;
     const QSizeF paper = printer.pageLayout().fullRect(QPageLayout::Millimeter).size();
     m_media = QStringLiteral("Custom.%1x%2mm").arg(paper.width()).arg(paper.height());
-    m_listed = !m_queue.isEmpty() && PrinterSeam::availablePrinterNames().contains(m_queue);
+    m_queue = PrinterSeam::openQueue(queueName);
 }
 
 QString PrintTarget::printerName() const
 {
-    return writesFile() ? m_file : m_queue;
+    return writesFile() ? m_file : m_queueName;
 }
 
 bool PrintTarget::submit(const QByteArray &document)
 {
-    if (document.isEmpty() || !m_listed)
+    if (document.isEmpty() || !isAvailable())
         return false;
     const QString file = jobFileName();
     ++m_jobs;
     if (writesFile())
         return writeWhole(file, document);
-    return PrinterSeam::submitJob({m_queue, m_title, m_copies, m_media, document}) > 0;
+    return m_queue->submitJob({m_queueName, m_title, m_copies, m_media, document}) > 0;
 }
 
 QString PrintTarget::jobFileName() const

@@ -1,8 +1,11 @@
 #ifndef PRINTTARGET_H
 #define PRINTTARGET_H
 
+#include "PrinterSeam.h"
+
 #include <QByteArray>
 #include <QString>
+#include <memory>
 
 class QPrinter;
 
@@ -15,12 +18,12 @@ class PrintTarget
 {
 public:
     // The printer's own file when it writes PDF to a file; otherwise the
-    // queue of that name, which the spooler is asked once whether it lists.
+    // queue of that name, resolved once.
     PrintTarget(const QPrinter &printer, const QString &queueName);
 
     bool writesFile() const { return !m_file.isEmpty(); }
     // False for a queue the spooler does not list: nothing may go to it.
-    bool isAvailable() const { return m_listed; }
+    bool isAvailable() const { return writesFile() || m_queue; }
     // The queue's name, or the file's path.
     QString printerName() const;
     // Hands over the next job: the first writes the printer's file, the
@@ -32,11 +35,11 @@ private:
     QString jobFileName() const;
 
     QString m_file;
-    QString m_queue;
+    QString m_queueName;
+    std::unique_ptr<PrinterSeam::Queue> m_queue;
     QString m_title;
     int m_copies = 1;
     QString m_media;
-    bool m_listed = true;
     int m_jobs = 0;
 };
 

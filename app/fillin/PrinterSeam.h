@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 class QPrinter;
 
@@ -29,9 +30,18 @@ QStringList availablePrinterNames();
 // A new printer for the queue of that name, in high-resolution mode; the
 // caller owns it. An unknown name gives a printer on which no job can begin.
 QPrinter *createPrinter(const QString &printerName);
-// Hands the job to its queue: the job id the spooler accepted it under, or 0
-// when the queue is unknown or refused it. Asks nothing else of the spooler.
-int submitJob(const SpoolJob &job);
+// A queue and its settings, resolved once for all the jobs of one print, so
+// that a job asks the spooler nothing but to take it.
+class Queue
+{
+public:
+    virtual ~Queue() = default;
+    // Hands the job over: the job id the spooler accepted it under, or 0
+    // when it refused it.
+    virtual int submitJob(const SpoolJob &job) = 0;
+};
+// Null when the spooler does not list a queue of that name.
+std::unique_ptr<Queue> openQueue(const QString &printerName);
 
 // Stands in for the system's queues while installed.
 class Override
