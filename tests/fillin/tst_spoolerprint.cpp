@@ -9,6 +9,8 @@
 #include "SpoolerQueue.h"
 #include "TestFonts.h"
 
+#include <QPainter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QtTest>
@@ -29,6 +31,7 @@ private slots:
     void refusedJobStopsThePrint();
     void missingPrinterPrintsNothing_data();
     void missingPrinterPrintsNothing();
+    void missingPrinterBeginsNoJob();
     void filePrinterWritesItsFiles();
     void fileCutShortStoresNoRecord_data();
     void fileCutShortStoresNoRecord();
@@ -341,6 +344,34 @@ void TestSpoolerPrint::missingPrinterPrintsNothing()
         QCOMPARE(f.printers->submitted(), 0);
         QVERIFY(f.printers->outputFiles().isEmpty());
     }
+}
+
+// The system's printer for a queue the spooler does not list: no job begins
+// on it (it would go to the default queue), yet its preview still shows.
+void TestSpoolerPrint::missingPrinterBeginsNoJob()
+{
+    const QString missing =
+        QStringLiteral("Counter printer %1").arg(QCoreApplication::applicationPid());
+    QVERIFY(!PrinterSeam::availablePrinterNames().contains(missing));
+    const bool spooler = SpoolerQueue::unavailableReason().isEmpty();
+    const int jobsBefore = spooler ? spooledJobCount() : 0;
+    std::unique_ptr<QPrinter> printer(PrinterSeam::createPrinter(missing));
+    QPainter painter;
+    QVERIFY(!painter.begin(printer.get()));
+    if (spooler)
+        QCOMPARE(spooledJobCount(), jobsBefore);
+
+    QPrintPreviewWidget preview(printer.get());
+    bool drawn = false;
+    connect(&preview, &QPrintPreviewWidget::paintRequested, this, [&](QPrinter *target) {
+        QPainter onPreview;
+        drawn = onPreview.begin(target);
+        if (drawn)
+            onPreview.drawText(QPointF(100, 100), QStringLiteral("Preview"));
+    });
+    preview.updatePreview();
+    QVERIFY(drawn);
+    QCOMPARE(preview.pageCount(), 1);
 }
 
 // A caller's printer that writes a PDF file gets every job of a batch as a
