@@ -38,17 +38,17 @@ bool succeeded(ipp_status_t status)
 // each job is created with its copy count and paper, its document sent whole
 // (its pages are not scaled to another paper), and counted only once the
 // spooler took it.
-class SpoolerQueue : public PrinterSeam::Queue
+class SystemQueue : public PrinterSeam::Queue
 {
 public:
-    SpoolerQueue(cups_dest_t *dest, cups_dinfo_t *info) : m_dest(dest), m_info(info) {}
-    ~SpoolerQueue() override
+    SystemQueue(cups_dest_t *dest, cups_dinfo_t *info) : m_dest(dest), m_info(info) {}
+    ~SystemQueue() override
     {
         cupsFreeDestInfo(m_info);
         cupsFreeDests(1, m_dest);
     }
-    SpoolerQueue(const SpoolerQueue &) = delete;
-    SpoolerQueue &operator=(const SpoolerQueue &) = delete;
+    SystemQueue(const SystemQueue &) = delete;
+    SystemQueue &operator=(const SystemQueue &) = delete;
 
     int submitJob(const PrinterSeam::SpoolJob &job) override
     {
@@ -133,7 +133,7 @@ std::unique_ptr<PrinterSeam::Queue> PrinterSeam::openQueue(const QString &printe
         cupsFreeDests(1, dest);
         return nullptr;
     }
-    return std::make_unique<SpoolerQueue>(dest, info);
+    return std::make_unique<SystemQueue>(dest, info);
 }
 
 void PrinterSeam::setOverride(Override *override)

@@ -78,6 +78,8 @@ SpoolerQueue::~SpoolerQueue()
 {
     run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_name});
     QFile::remove(m_config);
+    // The driver keeps a log per queue.
+    QFile::remove(QStringLiteral("/var/log/cups/cups-pdf-%1_log").arg(m_name));
 }
 
 bool SpoolerQueue::setAccepting(bool accepting)
