@@ -233,9 +233,9 @@ void TestFillInPrint::poolPagesMatchOneByOne_data()
     QTest::newRow("portrait, turned") << false;
 }
 
-// Jobs that all write the one file run one after another on the GUI thread;
-// jobs of files of their own are finished on the pool. Both give the same
-// pages and the same records in row order.
+// A batch whose jobs each write over the one file, taken away after every
+// job, and a batch that keeps every job's file give the same pages and the
+// same records in row order.
 void TestFillInPrint::poolPagesMatchOneByOne()
 {
     QFETCH(bool, landscape);
