@@ -279,9 +279,10 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
 
 // Each row's page is drawn here, on the GUI thread, into a recorded page;
 // the pool makes it a PDF document of its own, so that every row stays one
-// job, and the documents are handed to the target here, one after another
-// in row order. A row's record is committed once the target took its job;
-// the first job it does not take stops the print, and the jobs after it are
+// job, and the documents are handed to the target from here, one after
+// another in row order. One job at a time is at the target: a row's record
+// is committed once the target took its job, before the next job goes; the
+// first job it does not take stops the print, and the jobs after it are
 // discarded without records.
 void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &setup,
                                 PrintTarget &target, bool batch, const QList<int> &rows)
@@ -295,18 +296,30 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
         WIDGET_DATA values;
     };
     std::deque<Drawn> drawn;
-    const auto commitFirst = [&] {
-        const QByteArray document = pool.takeFirst();
-        const Drawn job = drawn.front();
-        drawn.pop_front();
-        if (target.submit(document)) {
-            commitPrintRecord(job.values);
+    std::unique_ptr<Drawn> atTarget;
+    std::future<bool> taken;
+    const auto settle = [&] {
+        if (!atTarget)
+            return true;
+        const std::unique_ptr<Drawn> job = std::move(atTarget);
+        if (taken.get()) {
+            commitPrintRecord(job->values);
             return true;
         }
         pool.discardAll();
-        job.serials.restore();
+        job->serials.restore();
         reportFailedJob(target.printerName());
         return false;
+    };
+    const auto handOverFirst = [&] {
+        const QByteArray document = pool.takeFirst();
+        auto job = std::make_unique<Drawn>(drawn.front());
+        drawn.pop_front();
+        if (!settle())
+            return false;
+        atTarget = std::move(job);
+        taken = target.submit(document);
+        return true;
     };
     for (int row : rows) {
         auto page = std::make_shared<RecordedPage>(settings);
@@ -320,14 +333,15 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
         drawn.push_back({serials, workSpace->widgetData()});
         pool.start(std::move(page));
         while (pool.isFull() || pool.firstFinished()) {
-            if (!commitFirst())
+            if (!handOverFirst())
                 return;
         }
     }
     while (pool.pending() > 0) {
-        if (!commitFirst())
+        if (!handOverFirst())
             return;
     }
+    settle();
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QThreadPool>
+#include <future>
 #include <memory>
 
 class QPrinter;
@@ -12,8 +14,9 @@ class QPrinter;
 // Where the jobs of one print go, settled once when the print starts: the
 // PDF file of a printer that writes one, or a queue of the spooler by its
 // name. Each finished job is handed over here, in the order of the print,
-// and counts as printed only when the spooler accepted it (gave it a job id)
-// or its file was written whole.
+// on a thread of the target's own, so that the print goes on drawing while
+// the spooler takes a job; a job counts as printed only when the spooler
+// accepted it (gave it a job id) or its file was written whole.
 class PrintTarget
 {
 public:
@@ -26,13 +29,16 @@ public:
     bool isAvailable() const { return writesFile() || m_queue; }
     // The queue's name, or the file's path.
     QString printerName() const;
-    // Hands over the next job: the first writes the printer's file, the
-    // n-th after it "<name>-<n + 1>.<suffix>" beside it, so that a batch
-    // keeps every page.
-    bool submit(const QByteArray &document);
+    // Hands over the next job once the jobs handed over before it are: the
+    // first writes the printer's file, the n-th after it
+    // "<name>-<n + 1>.<suffix>" beside it, so that a batch keeps every page.
+    // The answer: whether it counts as printed. Once one does not, the jobs
+    // after it are not handed over and do not count.
+    std::future<bool> submit(const QByteArray &document);
 
 private:
     QString jobFileName() const;
+    bool handOver(const QString &file, const QByteArray &document);
 
     QString m_file;
     QString m_queueName;
@@ -41,6 +47,9 @@ private:
     int m_copies = 1;
     QString m_media;
     int m_jobs = 0;
+    bool m_refused = false;
+    // Last, so that it is gone, its jobs done, before what they use.
+    QThreadPool m_thread;
 };
 
 #endif // PRINTTARGET_H
