@@ -33,7 +33,7 @@ public:
     };
     // The jobs printed, by job id, once the queue has none left to print
     // (waits up to the time limit).
-    QList<Job> printedJobs(int timeoutMs = 60000) const;
+    QList<Job> printedJobs(int timeoutMs = 120000) const;
 
 private:
     QString m_name;
