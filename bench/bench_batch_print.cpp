@@ -1,9 +1,18 @@
 // Prints 1,000 batch rows of an A4 ticket with 40 edit objects and a Code 39
-// barcode (a serial number per row) through the fill-in area's batch print to
-// a PDF printer at 600 dpi, each printed row stored as a print record as the
-// program does. Every row is its own job, written to its own file. Reports the
-// wall time, the peak memory, the pages written and the fonts the first file
-// embeds; the first and the last page are checked to hold their rows' values.
+// barcode (a serial number per row) through the fill-in area's batch print at
+// 600 dpi, each printed row stored as a print record as the program does.
+// Every row is its own job. Two modes:
+//   bench_batch_print          jobs go to the printer seam's PDF queue, each
+//                              written to its own file; the first and the last
+//                              page are checked to hold their rows' values
+//   bench_batch_print QUEUE    jobs go to that queue of the machine's spooler;
+//                              the queue is held while the batch is submitted,
+//                              so that the spooler's own conversion is not
+//                              measured, and its jobs are cancelled afterwards
+// Beside the batch, the same run measures the floor of the same shape: every
+// row's page drawn and made a PDF document on 4 threads, nothing handed over
+// and nothing stored. Reports the wall times, the peak memory, the jobs
+// accepted and, in the seam mode, the fonts the first file embeds.
 
 #include "BatchRows.h"
 #include "Batch_Query_Report.h"
@@ -11,16 +20,23 @@
 #include "FieldKitTypes.h"
 #include "FillInWidget.h"
 #include "FillInWorkSpace.h"
-#include "PrinterSeam.h"
+#include "PdfPrinterOverride.h"
+#include "PrintJobPool.h"
+#include "PrintPageSetup.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
+#include "RecordedPage.h"
 #include "ShellGlobals.h"
+#include "WorkSpace.h"
 #include "canvas/WorkSpaceFixture.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
+#include <memory>
 
 namespace {
 
@@ -61,23 +77,66 @@ int embeddedFonts(const QString &pdf)
     return QString::fromUtf8(fonts.readAllStandardOutput()).count(QLatin1Char('\n')) - 2;
 }
 
+bool runTool(const QString &program, const QStringList &arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    return tool.waitForFinished(60000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
+// The floor: the rows' pages drawn on this thread as the batch draws them and
+// made PDF documents on 4 threads; the documents are dropped.
+double floorSeconds(WorkSpace *workSpace, const QString &table)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setResolution(600);
+    const PrintPageSetup setup =
+        printPageSetup(workSpace->phySize(), false, currentPrintSolution, 0, 0, 600);
+    applyPageSetup(&printer, setup);
+    QElapsedTimer timer;
+    timer.start();
+    PrintJobPool pool(4, printer.pageLayout(), printer.resolution(), QStringLiteral("Slip"));
+    for (int row = 0; row < rowCount; ++row) {
+        auto page = std::make_shared<RecordedPage>(printer);
+        QPainter painter(page.get());
+        workSpace->paintRotated(&painter, setup.target, true, table, row);
+        painter.end();
+        pool.start(std::move(page));
+        while (pool.isFull() || pool.firstFinished())
+            pool.takeFirst();
+    }
+    while (pool.pending() > 0)
+        pool.takeFirst();
+    return timer.nsecsElapsed() / 1e9;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QString queue = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     WorkSpaceFixture fixture;
     if (!fixture.opened || !fixture.addSlip(ticketRows(), QSizeF(210, 297)) ||
         !BatchRows::fill(fixture.batchTable(), rowCount)) {
         BenchSupport::fail("the ticket and its batch rows could not be written");
         return 1;
     }
-    currentPrintSolution = PrintSolutionParam{QStringLiteral("PDF"), 0, 0};
-    printSolutionNameList = QStringList{QStringLiteral("PDF")};
+    const QString printerName = queue.isEmpty() ? QStringLiteral("PDF") : queue;
+    currentPrintSolution = PrintSolutionParam{printerName, 0, 0};
+    printSolutionNameList = QStringList{printerName};
     const QString output = fixture.dir.filePath(QStringLiteral("out.pdf"));
-    PdfPrinterOverride printers({QStringLiteral("PDF")}, output, 600);
-    printers.setKeepEveryJob(true);
+    std::unique_ptr<PdfPrinterOverride> printers;
+    if (queue.isEmpty()) {
+        printers.reset(new PdfPrinterOverride({printerName}, output, 600));
+        printers->setKeepEveryJob(true);
+    } else if (!runTool(QStringLiteral("cupsdisable"), {queue})) {
+        BenchSupport::fail("the queue could not be held (is it there, and are we root?)");
+        return 1;
+    }
     PromptAnswerer answers;
 
     FillInWorkSpace area;
@@ -87,6 +146,8 @@ int main(int argc, char **argv)
         BenchSupport::fail("the ticket did not open for filling in");
         return 1;
     }
+    if (!queue.isEmpty())
+        area.printer()->setResolution(600);
     area.setBatchSource(fixture.batchTable(), rowCount);
     Batch_Query_Report *records = page->queryWidget()->report();
     int printed = 0;
@@ -96,27 +157,37 @@ int main(int argc, char **argv)
                          records->insertRecord(ticket, data);
                      });
 
+    const double floor = floorSeconds(page->workSpace(), fixture.batchTable());
     QElapsedTimer timer;
     timer.start();
     area.printWithValues(true, false, 1, rowCount, 1, 0, 0);
     const double seconds = timer.nsecsElapsed() / 1e9;
+    if (!queue.isEmpty()) {
+        runTool(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+        runTool(QStringLiteral("cupsenable"), {queue});
+    }
 
-    const QStringList files = printers.outputFiles();
-    const int pages = files.size();
+    const QStringList files = printers ? printers->outputFiles() : QStringList();
     const auto holdsRow = [&](int index, int row) {
         const QString text = pdfText(files.value(index));
         return text.contains(BatchRows::valueOf(row, 0)) && text.contains(BatchRows::serialOf(row));
     };
-    if (printed != rowCount || pages != rowCount || !holdsRow(0, 0) ||
-        !holdsRow(pages - 1, rowCount - 1)) {
+    if (printed != rowCount || (printers && (files.size() != rowCount || !holdsRow(0, 0) ||
+                                             !holdsRow(rowCount - 1, rowCount - 1)))) {
         BenchSupport::fail("the rows were not all printed with their values");
         return 1;
     }
-    BenchSupport::report("batch print 1000 rows A4 600 dpi, wall time", seconds, "s");
-    BenchSupport::report("batch print 1000 rows A4 600 dpi, peak memory",
-                         BenchSupport::peakMemoryMb(), "MB");
-    BenchSupport::report("batch print 1000 rows A4 600 dpi, pages written", pages, "pages");
-    BenchSupport::report("batch print 1000 rows A4 600 dpi, fonts in a file",
-                         embeddedFonts(files.first()), "fonts");
+    const QByteArray mode = queue.isEmpty() ? QByteArray("seam") : QByteArray("spooler queue");
+    const auto line = [&](const char *what) {
+        return QByteArray("batch print 1000 rows A4 600 dpi, ") + mode + ", " + what;
+    };
+    BenchSupport::report(line("wall time").constData(), seconds, "s");
+    BenchSupport::report(line("4-thread floor").constData(), floor, "s");
+    BenchSupport::report(line("over the floor").constData(), seconds / floor, "x");
+    BenchSupport::report(line("peak memory").constData(), BenchSupport::peakMemoryMb(), "MB");
+    BenchSupport::report(line("jobs accepted").constData(), printed, "jobs");
+    if (printers)
+        BenchSupport::report(line("fonts in a file").constData(), embeddedFonts(files.first()),
+                             "fonts");
     return 0;
 }

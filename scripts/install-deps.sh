@@ -21,6 +21,8 @@ packages=(
   xvfb
   # reading printed PDF back in tests
   poppler-utils
+  # submitting print jobs to the spooler
+  libcups2-dev
   # reading rendered barcodes back in tests
   libzbar-dev
   # outside writers of the workbooks the legacy-source tests read; benchmarks

@@ -593,6 +593,10 @@ could not be stored. The values stay on the page.</source>
         <translation>票据已打印，但其打印记录
 无法保存。填写的内容仍保留在页面上。</translation>
     </message>
+    <message>
+        <source>The printer %1 is not installed on this computer.</source>
+        <translation>此计算机上未安装打印机 %1。</translation>
+    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>

@@ -593,6 +593,10 @@ could not be stored. The values stay on the page.</source>
         <translation>伝票は印刷されましたが、印刷記録を
 保存できませんでした。入力した値はページに残っています。</translation>
     </message>
+    <message>
+        <source>The printer %1 is not installed on this computer.</source>
+        <translation>プリンター %1 はこのコンピューターにインストールされていません。</translation>
+    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>

@@ -8,6 +8,7 @@
 #include "PrintPageSetup.h"
 #include "PrintPreview.h"
 #include "PrintSolutionWizard.h"
+#include "PrintTarget.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
@@ -224,6 +225,15 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
     printer->setDocName(currentTicketName());
     workSpace->setPrintOffset(setup.printOffset.x(), setup.printOffset.y());
     applyPageSetup(printer, setup);
+    // The area's own printer cannot hold the name of a queue that is not
+    // installed (the printer keeps the one it had), so the print solution
+    // names the queue asked for.
+    PrintTarget target(*printer, printer == m_printer.get() ? currentPrintSolution.printerName
+                                                            : printer->printerName());
+    if (!target.isAvailable()) {
+        reportMissingPrinter(target.printerName());
+        return;
+    }
     const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
     m_recordWarningShown = false;
     workSpace->setBatchPrinting(batch);
@@ -234,78 +244,70 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
         if (batch && page)
             page->queryWidget()->refreshReport();
     });
-    if (batch && PrinterSeam::jobsRunTogether())
-        printRowsOnPool(*printer, setup, rows);
-    else
-        printRowsOneByOne(printer, setup, batch, rows);
-}
-
-void FillInWorkSpace::printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
-                                        const QList<int> &rows)
-{
-    for (int row : rows) {
-        WIDGET_DATA values;
-        if (!printJob(printer, setup, batch, row, &values)) {
-            reportFailedJob(printer);
-            return;
-        }
-        storePrintRecord(values);
-    }
+    printRows(*printer, setup, target, batch, rows);
 }
 
 // Each row's page is drawn here, on the GUI thread, into a recorded page
 // (from a copy of the ticket, so the page on screen stays as it is); the pool
-// plays it onto a printer of the row's own, so that every row stays one job.
-// Records are stored here in row order, each once its job has finished; the
-// first job that fails stops the batch, and the jobs after it are discarded
-// without records.
-void FillInWorkSpace::printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
-                                      const QList<int> &rows)
+// makes it a PDF document of its own, so that every row stays one job, and
+// the documents are handed to the target from here, one after another in row
+// order. One job at a time is at the target: a row's record is stored once
+// the target took its job, before the next job goes; the first job it does
+// not take stops the print, and the jobs after it are discarded without
+// records.
+void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &setup,
+                                PrintTarget &target, bool batch, const QList<int> &rows)
 {
     WorkSpace *workSpace = currentWorkSpace();
-    PrintJobPool pool(PrintJobPool::defaultThreadCount());
+    PrintJobPool pool(PrintJobPool::defaultThreadCount(), settings.pageLayout(),
+                      settings.resolution(), settings.docName());
     std::deque<WIDGET_DATA> drawn;
-    const auto storeFirst = [&] {
-        const bool done = pool.takeFirst();
-        const WIDGET_DATA values = drawn.front();
-        drawn.pop_front();
-        if (done) {
-            storePrintRecord(values);
+    std::unique_ptr<WIDGET_DATA> atTarget;
+    std::future<bool> taken;
+    const auto settle = [&] {
+        if (!atTarget)
+            return true;
+        const std::unique_ptr<WIDGET_DATA> values = std::move(atTarget);
+        if (taken.get()) {
+            acceptPrintedJob(batch, *values);
             return true;
         }
         pool.discardAll();
-        reportFailedJob(&settings);
+        reportFailedJob(target.printerName());
         return false;
     };
+    const auto handOverFirst = [&] {
+        const QByteArray document = pool.takeFirst();
+        auto job = std::make_unique<WIDGET_DATA>(drawn.front());
+        drawn.pop_front();
+        if (!settle())
+            return false;
+        atTarget = std::move(job);
+        taken = target.submit(document);
+        return true;
+    };
     for (int row : rows) {
-        std::unique_ptr<QPrinter> printer = jobPrinter(settings, setup);
-        auto page = std::make_shared<RecordedPage>(*printer);
+        auto page = std::make_shared<RecordedPage>(settings);
         QPainter painter(page.get());
-        drawn.push_back(
-            workSpace->drawBatchRow(&painter, setup.target, setup.rotated, m_batchTableName, row));
+        if (batch) {
+            drawn.push_back(workSpace->drawBatchRow(&painter, setup.target, setup.rotated,
+                                                    m_batchTableName, row));
+        } else {
+            workSpace->drawPage(&painter, setup.target, setup.rotated);
+            drawn.emplace_back();
+        }
         painter.end();
-        pool.start(std::move(printer), std::move(page));
+        pool.start(std::move(page));
         while (pool.isFull() || pool.firstFinished()) {
-            if (!storeFirst())
+            if (!handOverFirst())
                 return;
         }
     }
     while (pool.pending() > 0) {
-        if (!storeFirst())
+        if (!handOverFirst())
             return;
     }
-}
-
-// A printer of the job's own with the print's settings.
-std::unique_ptr<QPrinter> FillInWorkSpace::jobPrinter(const QPrinter &settings,
-                                                      const PrintPageSetup &setup) const
-{
-    std::unique_ptr<QPrinter> printer(PrinterSeam::createJobPrinter(settings.printerName()));
-    printer->setDocName(settings.docName());
-    printer->setCopyCount(settings.copyCount());
-    printer->setPageOrientation(settings.pageLayout().orientation());
-    applyPageSetup(printer.get(), setup);
-    return printer;
+    settle();
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside
@@ -323,33 +325,27 @@ QList<int> FillInWorkSpace::batchRows(int fromRow, int toRow) const
     return rows;
 }
 
-// One job; on success *values are what its record keeps. A single ticket's
-// serial numbers count on only once its job was printed.
-bool FillInWorkSpace::printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row,
-                               WIDGET_DATA *values)
+// A job the target took: the page's serial numbers count on past the printed
+// page (a batch's rows were drawn from a copy that counted on by itself), and
+// the record keeps the values as they stood after the job.
+void FillInWorkSpace::acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValues)
 {
     WorkSpace *workSpace = currentWorkSpace();
-    QPainter painter;
-    if (!painter.begin(printer))
-        return false;
-    if (batch)
-        *values =
-            workSpace->drawBatchRow(&painter, setup.target, setup.rotated, m_batchTableName, row);
-    else
-        workSpace->drawPage(&painter, setup.target, setup.rotated);
-    if (!painter.end())
-        return false;
-    if (!batch) {
-        workSpace->advanceSerialNums();
-        *values = workSpace->widgetData();
-    }
-    return true;
+    workSpace->advanceSerialNums();
+    storePrintRecord(batch ? drawnValues : workSpace->widgetData());
 }
 
-void FillInWorkSpace::reportFailedJob(const QPrinter *printer)
+void FillInWorkSpace::reportFailedJob(const QString &printerName)
 {
     showMessageBox(tr("Print failed!"),
-                   tr("The printer %1 could not print the ticket.").arg(printer->printerName()),
+                   tr("The printer %1 could not print the ticket.").arg(printerName), Warning,
+                   false, StandardBoxSize);
+}
+
+void FillInWorkSpace::reportMissingPrinter(const QString &printerName)
+{
+    showMessageBox(tr("Print failed!"),
+                   tr("The printer %1 is not installed on this computer.").arg(printerName),
                    Warning, false, StandardBoxSize);
 }
 

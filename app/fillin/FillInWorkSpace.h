@@ -11,6 +11,7 @@
 class FillInWidget;
 class PrintDialog;
 class PrintPreview;
+class PrintTarget;
 struct PrintPageSetup;
 class QPrinter;
 class QStackedWidget;
@@ -20,13 +21,15 @@ class WorkSpace;
 // printer of all ticket prints, the print dialog and the last preview. Runs a
 // whole print: a print solution first, the required objects, the dialog, the
 // page set-up and one job per ticket (per batch row). Every page is drawn
-// from a copy of the ticket, so a print, a batch or a preview leaves the page
-// on screen as it was; only a printed single ticket counts its serial numbers
-// on. A job counts only when the printer began and finished it: then its
-// record is stored and ticketPrinted reports its values; a failed job says
-// so, reports nothing, leaves the page modified and ends the print. A print
-// record that cannot be stored is warned about once per print and leaves the
-// page modified, so the typed values are not lost.
+// from a copy of the ticket, so a print, a batch or a preview leaves the
+// values on screen as they were; the serial numbers count on past each
+// printed page. The jobs reach the printer in row order, and a job counts
+// only when the spooler accepted it or the printer's file was written whole:
+// then its record is stored and ticketPrinted reports its values; a failed
+// job says so, reports nothing, leaves the page modified and ends the print.
+// A queue the spooler does not list prints nothing at all. A print record
+// that cannot be stored is warned about once per print and leaves the page
+// modified, so the typed values are not lost.
 class FillInWorkSpace : public QWidget
 {
     Q_OBJECT
@@ -82,16 +85,12 @@ public slots:
 private:
     void printWorkSpace(QPrinter *printer, bool landscape, bool batch, int fromRow, int toRow);
     QList<int> batchRows(int fromRow, int toRow) const;
-    void printRowsOneByOne(QPrinter *printer, const PrintPageSetup &setup, bool batch,
-                           const QList<int> &rows);
-    void printRowsOnPool(const QPrinter &settings, const PrintPageSetup &setup,
-                         const QList<int> &rows);
-    std::unique_ptr<QPrinter> jobPrinter(const QPrinter &settings,
-                                         const PrintPageSetup &setup) const;
-    bool printJob(QPrinter *printer, const PrintPageSetup &setup, bool batch, int row,
-                  WIDGET_DATA *values);
+    void printRows(const QPrinter &settings, const PrintPageSetup &setup, PrintTarget &target,
+                   bool batch, const QList<int> &rows);
+    void acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValues);
     bool storePrintRecord(const WIDGET_DATA &values);
-    void reportFailedJob(const QPrinter *printer);
+    void reportFailedJob(const QString &printerName);
+    void reportMissingPrinter(const QString &printerName);
     void warnRecordNotStored();
 
     RecordStore m_recordStore;

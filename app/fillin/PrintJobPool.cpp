@@ -1,8 +1,9 @@
 #include "PrintJobPool.h"
 
 #include "RecordedPage.h"
+#include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 #include <QRunnable>
 #include <QThread>
 
@@ -11,37 +12,50 @@ namespace {
 class PrintJob : public QRunnable
 {
 public:
-    PrintJob(std::unique_ptr<QPrinter> printer, std::shared_ptr<const RecordedPage> page,
+    PrintJob(std::shared_ptr<const RecordedPage> page,
+             std::shared_ptr<const PrintJobPool::Settings> settings,
              std::shared_ptr<std::atomic<bool>> discarded)
-        : m_printer(std::move(printer)), m_page(std::move(page)), m_discarded(std::move(discarded))
+        : m_page(std::move(page)), m_settings(std::move(settings)),
+          m_discarded(std::move(discarded))
     {}
-    std::future<bool> result() { return m_result.get_future(); }
+    std::future<QByteArray> result() { return m_result.get_future(); }
 
     void run() override
     {
-        bool done = false;
-        if (!*m_discarded) {
-            QPainter painter;
-            if (painter.begin(m_printer.get())) {
-                m_page->playOn(painter);
-                done = painter.end();
-            }
-        }
-        // The printer goes on this thread, closing its file or spool job.
-        m_printer.reset();
-        m_result.set_value(done);
+        QByteArray document;
+        if (!*m_discarded && !write(&document))
+            document.clear();
+        m_result.set_value(document);
     }
 
 private:
-    std::unique_ptr<QPrinter> m_printer;
+    bool write(QByteArray *document) const
+    {
+        QBuffer buffer(document);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(m_settings->resolution);
+        writer.setPageLayout(m_settings->layout);
+        writer.setTitle(m_settings->title);
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return false;
+        m_page->playOn(painter);
+        return painter.end();
+    }
+
     std::shared_ptr<const RecordedPage> m_page;
+    std::shared_ptr<const PrintJobPool::Settings> m_settings;
     std::shared_ptr<std::atomic<bool>> m_discarded;
-    std::promise<bool> m_result;
+    std::promise<QByteArray> m_result;
 };
 
 } // namespace
 
-PrintJobPool::PrintJobPool(int threads) : m_discarded(std::make_shared<std::atomic<bool>>(false))
+PrintJobPool::PrintJobPool(int threads, const QPageLayout &layout, int resolution,
+                           const QString &title)
+    : m_settings(std::make_shared<const Settings>(Settings{layout, resolution, title})),
+      m_discarded(std::make_shared<std::atomic<bool>>(false))
 {
     m_threads.setMaxThreadCount(qMax(1, threads));
 }
@@ -56,10 +70,9 @@ int PrintJobPool::defaultThreadCount()
     return qBound(1, QThread::idealThreadCount() - 1, 4);
 }
 
-void PrintJobPool::start(std::unique_ptr<QPrinter> printer,
-                         std::shared_ptr<const RecordedPage> page)
+void PrintJobPool::start(std::shared_ptr<const RecordedPage> page)
 {
-    auto *job = new PrintJob(std::move(printer), std::move(page), m_discarded);
+    auto *job = new PrintJob(std::move(page), m_settings, m_discarded);
     m_jobs.push_back(job->result());
     m_threads.start(job);
 }
@@ -77,13 +90,13 @@ bool PrintJobPool::firstFinished() const
            m_jobs.front().wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
-bool PrintJobPool::takeFirst()
+QByteArray PrintJobPool::takeFirst()
 {
     if (m_jobs.empty())
-        return false;
-    const bool done = m_jobs.front().get();
+        return QByteArray();
+    const QByteArray document = m_jobs.front().get();
     m_jobs.pop_front();
-    return done;
+    return document;
 }
 
 void PrintJobPool::discardAll()

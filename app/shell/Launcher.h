@@ -1,10 +1,11 @@
 #ifndef LAUNCHER_H
 #define LAUNCHER_H
 
-#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+
+#include <functional>
 
 // Every outside program the shell starts, and every file or address it hands
 // to the desktop, goes through here. Programs are started with an argument
@@ -13,35 +14,20 @@ namespace Launcher {
 bool startDetached(const QString &program, const QStringList &arguments,
                    const QString &workingDirectory);
 bool openUrl(const QUrl &url);
-} // namespace Launcher
 
-// Test side: while one is alive nothing is started or opened; every call is
-// recorded and returns the result set here (true by default).
-class LaunchRecorder
+// One start or open: a program with its arguments, or an address.
+struct Launch
 {
-public:
-    struct Launch
-    {
-        QString program;
-        QStringList arguments;
-        QString workingDirectory;
-        QUrl url;
-    };
-
-    LaunchRecorder();
-    ~LaunchRecorder();
-    LaunchRecorder(const LaunchRecorder &) = delete;
-    LaunchRecorder &operator=(const LaunchRecorder &) = delete;
-
-    QList<Launch> launches() const;
-    void setResult(bool ok);
-
-    // Used by the launcher.
-    bool record(const Launch &launch);
-
-private:
-    QList<Launch> m_launches;
-    bool m_result = true;
+    QString program;
+    QStringList arguments;
+    QString workingDirectory;
+    QUrl url;
 };
+// While one is installed nothing is started or opened: every launch goes to
+// it, and its answer is the launch's result (the test support's
+// LaunchRecorder). An empty one removes it.
+using Interceptor = std::function<bool(const Launch &)>;
+void setInterceptor(Interceptor interceptor);
+} // namespace Launcher
 
 #endif // LAUNCHER_H

@@ -5,7 +5,7 @@
 #include "ControlObjPrototype.h"
 #include "FillInWidget.h"
 #include "FillInWorkSpace.h"
-#include "PrinterSeam.h"
+#include "PdfPrinterOverride.h"
 #include "ShellGlobals.h"
 #include "canvas/WorkSpaceFixture.h"
 

@@ -235,9 +235,9 @@ void TestFillInPrint::poolPagesMatchOneByOne_data()
     QTest::newRow("portrait, turned") << false;
 }
 
-// Jobs that all write the one file run one after another on the GUI thread;
-// jobs of files of their own are finished on the pool. Both give the same
-// pages and the same records in row order.
+// A batch whose jobs each write over the one file, taken away after every
+// job, and a batch that keeps every job's file give the same pages and the
+// same records in row order.
 void TestFillInPrint::poolPagesMatchOneByOne()
 {
     QFETCH(bool, landscape);
@@ -312,18 +312,18 @@ void TestFillInPrint::failedPoolJobStopsTheBatch()
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QCOMPARE(PdfProbe::word(f.output(), "Alpha").text, QString("Alpha"));
     QCOMPARE(PdfProbe::word(f.dir.filePath("out-2.pdf"), "Bravo").text, QString("Bravo"));
-    // The rows were drawn from a copy: the page's serial number stands where
-    // the batch found it, and the records keep the rows' own.
+    // The rows were drawn from a copy: the records keep the rows' own serial
+    // numbers, and the page's counts on once per printed page only.
     const QStringList serials = DataStoreFixture::rows(
         QStringLiteral("SELECT Serial FROM \"%1\" ORDER BY id").arg(f.queryTable()));
     QCOMPARE(serials, QStringList({"11", "21"}));
     QCOMPARE(f.page->workSpace()->controlManage()->objById("Serial")->contentData().toString(),
-             QString("5"));
+             QString("7"));
 }
 
 // A batch draws every row from a copy of the ticket: the page keeps what was
-// typed on it and its serial number, and a row whose barcode cell is empty
-// prints no error text in its place.
+// typed on it, its serial number counts on past the printed pages, and a row
+// whose barcode cell is empty prints no error text in its place.
 void TestFillInPrint::batchLeavesThePageAsItWas()
 {
     FillInFixture f;
@@ -356,7 +356,7 @@ void TestFillInPrint::batchLeavesThePageAsItWas()
     }
     ControlManage *manage = f.page->workSpace()->controlManage();
     QCOMPARE(manage->objById("Name")->contentData().toString(), QString("Typed"));
-    QCOMPARE(manage->objById("Serial")->contentData().toString(), QString("5"));
+    QCOMPARE(manage->objById("Serial")->contentData().toString(), QString("7"));
     QCOMPARE(manage->objById("Code")->contentData().toString(), QString("12345"));
 }
 

@@ -1,5 +1,5 @@
 #include "BaseInteractDlg.h"
-#include "Launcher.h"
+#include "LaunchRecorder.h"
 #include "MessageBoxes.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"

@@ -3,7 +3,7 @@
 #include "InfoBrowseWidget.h"
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
-#include "Launcher.h"
+#include "LaunchRecorder.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
 #include "TablesFixture.h"

@@ -1,7 +1,7 @@
 #include "AboutDialog.h"
 #include "ApplicationInfo.h"
 #include "ContactInfoDialog.h"
-#include "Launcher.h"
+#include "LaunchRecorder.h"
 #include "ModalDriver.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "DAOFactory.h"
 #include "FolderOrderFacade.h"
 #include "ImportFromOldDbDialog.h"
-#include "Launcher.h"
+#include "LaunchRecorder.h"
 #include "MessageBoxes.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"

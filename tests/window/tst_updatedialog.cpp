@@ -1,5 +1,5 @@
 #include "ApplicationInfo.h"
-#include "Launcher.h"
+#include "LaunchRecorder.h"
 #include "LenConverter.h"
 #include "LocalHttpServer.h"
 #include "PromptLayer.h"
