@@ -273,7 +273,10 @@ void TestPrintSolution::untouchedNewSolutionPrintsAtTheDesignedPlace()
 {
     WorkSpaceFixture ticket;
     const QRectF designed(107, 34.25, 40, 20);
-    QVERIFY(ticket.opened && ticket.addSlip({WorkSpaceFixture::row("Box", OBJ_RECT, designed)}));
+    TicketsDetail box = WorkSpaceFixture::row("Box", OBJ_RECT, designed);
+    box.setReserve1("1");   // a solid outline
+    box.setReserve2("0.5"); // 0.5 mm wide
+    QVERIFY(ticket.opened && ticket.addSlip({box}));
     PdfPrinterOverride printers({"PDF"}, ticket.dir.filePath("out.pdf"), 600);
     PrintSolution dialog;
     PromptAnswerer answers;
@@ -294,10 +297,13 @@ void TestPrintSolution::untouchedNewSolutionPrintsAtTheDesignedPlace()
     area.printWithValues(false, true, 1, 1, 1, 0, 0);
     const QRectF printed =
         PdfProbe::inkBox(PdfProbe::raster(printers.outputFile()), QRectF(90, 20, 80, 50));
-    QVERIFY2(qAbs(printed.left() - designed.left()) <= 0.3 &&
-                 qAbs(printed.top() - designed.top()) <= 0.3 &&
-                 qAbs(printed.right() - designed.right()) <= 0.3,
-             qPrintable(QStringLiteral("%1 / %2").arg(printed.left()).arg(printed.top())));
+    // The outline's middle runs along the designed edges.
+    const QRectF middle = printed.marginsRemoved(QMarginsF(0.25, 0.25, 0.25, 0.25));
+    QVERIFY2(qAbs(middle.left() - designed.left()) <= 0.3 &&
+                 qAbs(middle.top() - designed.top()) <= 0.3 &&
+                 qAbs(middle.right() - designed.right()) <= 0.3 &&
+                 qAbs(middle.bottom() - designed.bottom()) <= 0.3,
+             qPrintable(QStringLiteral("%1 / %2").arg(middle.left()).arg(middle.top())));
 }
 
 // Solutions whose stored offsets no sheet holds are not listed, and the list

@@ -147,11 +147,14 @@ private slots:
         const QString kept = appDirPath;
         appDirPath = dir.path();
         QVERIFY(prepareMainDatabase().isEmpty());
+        // The table's pages and its index's, which a count may read instead.
         QSqlQuery query(mainConnection.database());
-        QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = "
-                                          "'SystemLogin'")) &&
-                query.next());
-        const qint64 page = query.value(0).toLongLong();
+        QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = "
+                                          "'SystemLogin'")));
+        QList<qint64> pages;
+        while (query.next())
+            pages << query.value(0).toLongLong();
+        QVERIFY(!pages.isEmpty());
         QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
         const qint64 pageSize = query.value(0).toLongLong();
         query.finish();
@@ -159,8 +162,10 @@ private slots:
         {
             QFile file(dir.filePath(QStringLiteral("GGJQ.cr2")));
             QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.seek((page - 1) * pageSize));
-            file.write(QByteArray(int(pageSize), '\xff'));
+            for (qint64 page : pages) {
+                QVERIFY(file.seek((page - 1) * pageSize));
+                file.write(QByteArray(int(pageSize), '\xff'));
+            }
         }
         const QString reason = prepareMainDatabase();
         closeMainDatabase();
@@ -199,6 +204,7 @@ private slots:
         QFETCH(int, result);
         QFETCH(QString, says);
         const QString path = applicationLockPath();
+        QFile::remove(path);
         QLockFile live(path);
         if (content.isNull()) {
             QVERIFY(live.tryLock(0));
@@ -206,6 +212,8 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(content);
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600 - 60),
                                      QFileDevice::FileModificationTime));
         }
