@@ -3267,8 +3267,8 @@ Ticket</source>
     <message>
         <source>No update address is set, so no newer version was looked for.
 It is set in &quot;Settings.ini&quot;, group &quot;AppUpdate&quot;, key &quot;manifestUrl&quot;.</source>
-        <translation>更新アドレスが設定されていないため、新しいバージョンを確認していません。
-&quot;Settings.ini&quot; のグループ &quot;AppUpdate&quot;、キー &quot;manifestUrl&quot; で設定します。</translation>
+        <translation>更新アドレスが未設定のため、確認していません。
+設定先：&quot;Settings.ini&quot;、グループ &quot;AppUpdate&quot;、キー &quot;manifestUrl&quot;</translation>
     </message>
     <message>
         <source>It&apos;s the latest version.</source>
