@@ -278,6 +278,8 @@ private slots:
     {
         QFETCH(bool, package);
         ReplyGuard::setStallTimeoutMs(300);
+        // The total time allowed stays far off: the stall alone ends it.
+        ReplyGuard::setSlowestBytesPerSecond(1);
         const QString stopped = QStringLiteral("The update server stopped answering.");
         if (!package) {
             m_server->setAnswer(QStringLiteral("/manifest.json"),
@@ -313,12 +315,12 @@ private slots:
 
     // A server that sends a byte now and then (never for as long as the stall
     // time-out) ends the check or the download once the transfer has taken
-    // longer than its size needs at the slowest rate (here 1 MB/s, so the
-    // 300 KB package may take 0.6 s in all).
+    // longer than the stall time-out and its size at the slowest rate (here
+    // 1 MB/s, so the 300 KB package may take 2.3 s in all).
     void drippingServerIsCutOff()
     {
         QFETCH(bool, package);
-        ReplyGuard::setStallTimeoutMs(300);
+        ReplyGuard::setStallTimeoutMs(2000);
         ReplyGuard::setSlowestBytesPerSecond(1000 * 1000);
         const QString tooSlow = QStringLiteral("The update server sends too slowly.");
         LocalHttpServer::Answer dripping{200, manifest("3.0", m_package)};
