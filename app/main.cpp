@@ -22,11 +22,20 @@ int main(int argc, char *argv[])
     setupAppearance();
     WheelGuard::install();
 
+    // Before anything is reported or asked: in the user's language.
+    ApplicationSettings settings;
+    setupLanguage(settings);
+
     // One copy per application folder: two copies would overwrite each
     // other's work in the one database.
     QLockFile folderLock(applicationLockPath());
-    if (!lockApplicationFolder(folderLock)) {
+    switch (lockApplicationFolder(folderLock)) {
+    case FolderLock::Taken:
+        break;
+    case FolderLock::HeldByRunningCopy:
         reportAlreadyRunning();
+        return 2;
+    case FolderLock::LeftInPlace:
         return 2;
     }
 
@@ -39,8 +48,6 @@ int main(int argc, char *argv[])
 
     int exitCode = 0;
     {
-        ApplicationSettings settings;
-        setupLanguage(settings);
         readPrintSolutions(settings);
         readUpdateFlag(settings);
 

@@ -17,8 +17,8 @@ packages=(
   mdbtools-dev libquazip1-qt5-dev libfreexl-dev libxlsxwriter-dev
   # fonts standing in for the ones stored in templates
   fonts-noto-cjk fonts-liberation2
-  # a real X display for the start-up tests
-  xvfb
+  # a real X display for the start-up tests, and reading its windows' hints
+  xvfb x11-utils
   # reading printed PDF back in tests
   poppler-utils
   # submitting print jobs to the spooler

@@ -1583,6 +1583,26 @@ underline only, and not be a reserved word.</source>
 只能包含汉字、英文字母、数字、
 下划线，且不能是保留字。</translation>
     </message>
+    <message>
+        <source>The help book is not installed.</source>
+        <translation>帮助手册未安装。</translation>
+    </message>
+    <message>
+        <source>It would be the file
+%1</source>
+        <translation>它应是文件
+%1</translation>
+    </message>
+    <message>
+        <source>The help book cannot be opened.</source>
+        <translation>无法打开帮助手册。</translation>
+    </message>
+    <message>
+        <source>No program on this system opens the file
+%1</source>
+        <translation>本系统上没有能打开该文件的程序：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>
@@ -1992,6 +2012,18 @@ and not be empty!</source>
         <source>Set As Default</source>
         <translation>设为默认</translation>
     </message>
+    <message>
+        <source>Some print solutions cannot be used.</source>
+        <translation>部分打印方案无法使用。</translation>
+    </message>
+    <message>
+        <source>Settings.ini holds offsets that no sheet can hold for:
+%1
+Create their print solutions again.</source>
+        <translation>Settings.ini 中以下打印机的偏移量超出了纸张范围：
+%1
+请重新创建它们的打印方案。</translation>
+    </message>
 </context>
 <context>
     <name>PrintSolutionWizard</name>
@@ -2058,6 +2090,14 @@ and not be empty!</source>
     <message>
         <source>Print Solution Setup Finish!</source>
         <translation>打印方案设置完成！</translation>
+    </message>
+    <message>
+        <source>Create New Print Solution</source>
+        <translation>新建打印方案</translation>
+    </message>
+    <message>
+        <source>Modify Print Solution</source>
+        <translation>修改打印方案</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2259,66 @@ Use that copy, or close it first.</source>
 文件夹 %1 上运行。
 请使用该副本，或先将其关闭。</translation>
     </message>
+    <message>
+        <source>The default print solution cannot be used.</source>
+        <translation>默认打印方案无法使用。</translation>
+    </message>
+    <message>
+        <source>Settings.ini holds offsets for %1
+that no sheet can hold. Nothing prints with them:
+set up its print solution again.</source>
+        <translation>Settings.ini 中 %1 的偏移量
+超出了纸张范围，不会用它们打印：
+请重新设置它的打印方案。</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 小时</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 天</translation>
+    </message>
+    <message>
+        <source>The lock was written on the computer &quot;%1&quot;.</source>
+        <translation>该锁由计算机“%1”写入。</translation>
+    </message>
+    <message>
+        <source>The lock file is empty or damaged.</source>
+        <translation>锁文件为空或已损坏。</translation>
+    </message>
+    <message>
+        <source>It is %1 old.</source>
+        <translation>它已存在 %1。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be checked. Remove it when no copy of the program uses the folder.</source>
+        <translation>无法检查锁文件 %1。请在没有程序副本使用该文件夹时删除它。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by a copy of the program
+that cannot be checked from here.</source>
+        <translation>文件夹 %1 被程序的一个副本锁定，
+无法从这里检查该副本。</translation>
+    </message>
+    <message>
+        <source>Press Ok only if no copy uses the folder:
+this copy then takes the lock over.</source>
+        <translation>仅当没有副本使用该文件夹时才按“确定”：
+本副本随后接管该锁。</translation>
+    </message>
+    <message>
+        <source>Is another copy of the program running?</source>
+        <translation>程序的另一个副本正在运行吗？</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2293,6 +2393,10 @@ or at the end of the table!</source>
     <message>
         <source>The update server stopped answering.</source>
         <translation>更新服务器已停止响应。</translation>
+    </message>
+    <message>
+        <source>The update server sends too slowly.</source>
+        <translation>更新服务器发送得太慢。</translation>
     </message>
 </context>
 <context>
@@ -3212,10 +3316,6 @@ Ticket</source>
         <translation>正在检查...</translation>
     </message>
     <message>
-        <source>It&apos;s the lastest version.</source>
-        <translation>已是最新版本。</translation>
-    </message>
-    <message>
         <source>Operation canceled</source>
         <translation>操作已取消</translation>
     </message>
@@ -3226,6 +3326,16 @@ Ticket</source>
     <message>
         <source>Please check network connection.</source>
         <translation>请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>No update address is set, so no newer version was looked for.
+It is set in &quot;Settings.ini&quot;, group &quot;AppUpdate&quot;, key &quot;manifestUrl&quot;.</source>
+        <translation>未设置更新地址，因此未查找新版本。
+它在 &quot;Settings.ini&quot; 的组 &quot;AppUpdate&quot;、键 &quot;manifestUrl&quot; 中设置。</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>已是最新版本。</translation>
     </message>
 </context>
 <context>

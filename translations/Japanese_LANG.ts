@@ -1583,6 +1583,26 @@ underline only, and not be a reserved word.</source>
 漢字、英字、数字、アンダースコアのみを含み、
 予約語であってはなりません。</translation>
     </message>
+    <message>
+        <source>The help book is not installed.</source>
+        <translation>ヘルプブックがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>It would be the file
+%1</source>
+        <translation>次のファイルのはずです：
+%1</translation>
+    </message>
+    <message>
+        <source>The help book cannot be opened.</source>
+        <translation>ヘルプブックを開けません。</translation>
+    </message>
+    <message>
+        <source>No program on this system opens the file
+%1</source>
+        <translation>このシステムには次のファイルを開くプログラムがありません：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>MultiObjSection</name>
@@ -1992,6 +2012,18 @@ and not be empty!</source>
         <source>Set As Default</source>
         <translation>既定に設定</translation>
     </message>
+    <message>
+        <source>Some print solutions cannot be used.</source>
+        <translation>使用できない印刷プロファイルがあります。</translation>
+    </message>
+    <message>
+        <source>Settings.ini holds offsets that no sheet can hold for:
+%1
+Create their print solutions again.</source>
+        <translation>Settings.ini の次のプリンターのオフセットが用紙の範囲を超えています：
+%1
+印刷プロファイルを作成し直してください。</translation>
+    </message>
 </context>
 <context>
     <name>PrintSolutionWizard</name>
@@ -2058,6 +2090,14 @@ and not be empty!</source>
     <message>
         <source>Print Solution Setup Finish!</source>
         <translation>印刷プロファイルの設定が完了しました！</translation>
+    </message>
+    <message>
+        <source>Create New Print Solution</source>
+        <translation>新しい印刷プロファイルの作成</translation>
+    </message>
+    <message>
+        <source>Modify Print Solution</source>
+        <translation>印刷プロファイルの変更</translation>
     </message>
 </context>
 <context>
@@ -2219,6 +2259,66 @@ Use that copy, or close it first.</source>
 すでにプログラムの別のコピーが実行中です。
 そのコピーを使うか、先に閉じてください。</translation>
     </message>
+    <message>
+        <source>The default print solution cannot be used.</source>
+        <translation>既定の印刷プロファイルを使用できません。</translation>
+    </message>
+    <message>
+        <source>Settings.ini holds offsets for %1
+that no sheet can hold. Nothing prints with them:
+set up its print solution again.</source>
+        <translation>Settings.ini の %1 のオフセットが
+用紙の範囲を超えています。これでは印刷しません：
+印刷プロファイルを設定し直してください。</translation>
+    </message>
+    <message>
+        <source>1 minute</source>
+        <translation>1 分</translation>
+    </message>
+    <message>
+        <source>%1 minutes</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>%1 hours</source>
+        <translation>%1 時間</translation>
+    </message>
+    <message>
+        <source>%1 days</source>
+        <translation>%1 日</translation>
+    </message>
+    <message>
+        <source>The lock was written on the computer &quot;%1&quot;.</source>
+        <translation>このロックはコンピューター「%1」で書き込まれました。</translation>
+    </message>
+    <message>
+        <source>The lock file is empty or damaged.</source>
+        <translation>ロックファイルが空か、壊れています。</translation>
+    </message>
+    <message>
+        <source>It is %1 old.</source>
+        <translation>作成から %1 経っています。</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be checked. Remove it when no copy of the program uses the folder.</source>
+        <translation>ロックファイル %1 を確認できません。フォルダーを使用しているプログラムがないときに削除してください。</translation>
+    </message>
+    <message>
+        <source>The folder %1 is locked by a copy of the program
+that cannot be checked from here.</source>
+        <translation>フォルダー %1 は、ここからは確認できない
+プログラムのコピーによってロックされています。</translation>
+    </message>
+    <message>
+        <source>Press Ok only if no copy uses the folder:
+this copy then takes the lock over.</source>
+        <translation>フォルダーを使用しているコピーがない場合のみ OK を押してください：
+このコピーがロックを引き継ぎます。</translation>
+    </message>
+    <message>
+        <source>Is another copy of the program running?</source>
+        <translation>プログラムの別のコピーが実行中ですか？</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2293,6 +2393,10 @@ or at the end of the table!</source>
     <message>
         <source>The update server stopped answering.</source>
         <translation>更新サーバーが応答しなくなりました。</translation>
+    </message>
+    <message>
+        <source>The update server sends too slowly.</source>
+        <translation>更新サーバーの送信が遅すぎます。</translation>
     </message>
 </context>
 <context>
@@ -3212,10 +3316,6 @@ Ticket</source>
         <translation>確認中...</translation>
     </message>
     <message>
-        <source>It&apos;s the lastest version.</source>
-        <translation>最新バージョンです。</translation>
-    </message>
-    <message>
         <source>Operation canceled</source>
         <translation>操作はキャンセルされました</translation>
     </message>
@@ -3226,6 +3326,16 @@ Ticket</source>
     <message>
         <source>Please check network connection.</source>
         <translation>ネットワーク接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>No update address is set, so no newer version was looked for.
+It is set in &quot;Settings.ini&quot;, group &quot;AppUpdate&quot;, key &quot;manifestUrl&quot;.</source>
+        <translation>更新アドレスが未設定のため、確認していません。
+設定先：&quot;Settings.ini&quot;、グループ &quot;AppUpdate&quot;、キー &quot;manifestUrl&quot;</translation>
+    </message>
+    <message>
+        <source>It&apos;s the latest version.</source>
+        <translation>最新バージョンです。</translation>
     </message>
 </context>
 <context>

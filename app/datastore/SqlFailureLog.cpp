@@ -12,11 +12,16 @@ thread_local QSqlError threadFailure;
 const int sqliteBusy = 5;
 const int sqliteLocked = 6;
 
+QString driverTextOf(const QSqlError &error)
+{
+    return error.databaseText().isEmpty() ? error.text() : error.databaseText();
+}
+
 } // namespace
 
 void noteFailedStatement(const char *operation, const QString &statement, const QSqlError &error)
 {
-    const QString driverText = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    const QString driverText = driverTextOf(error);
     qCWarning(lcDataStore).noquote() << operation << "failed:" << statement << "--" << driverText;
     threadFailure = error;
 }
@@ -29,6 +34,11 @@ QSqlError lastFailure()
 void clearLastFailure()
 {
     threadFailure = QSqlError();
+}
+
+QString lastFailureText()
+{
+    return threadFailure.isValid() ? driverTextOf(threadFailure).trimmed() : QString();
 }
 
 bool isHeldByAnotherConnection(const QSqlError &error)

@@ -20,6 +20,10 @@ void noteFailedStatement(const char *operation, const QString &statement, const 
 // store clears it when it begins.
 QSqlError lastFailure();
 void clearLastFailure();
+// The driver's own text of lastFailure() ("attempt to write a readonly
+// database"), fit to show as the reason of a failed operation; empty when
+// none failed.
+QString lastFailureText();
 
 // True when the error says that another connection (as a rule another
 // process) holds the database locked: SQLite's "busy" and "locked" results.

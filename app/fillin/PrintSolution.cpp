@@ -28,6 +28,22 @@ PrintSolution::PrintSolution(QWidget *parent) : QDialog(parent), m_settings(new 
     connect(m_createButton, &QPushButton::clicked, this, &PrintSolution::onClickedCreate);
     connect(m_list, &QListWidget::currentRowChanged, this,
             &PrintSolution::onCurrentSelectedChanged);
+    onCurrentSelectedChanged();
+    reportRefusedSolutions();
+}
+
+// Solutions whose stored offsets are refused are not listed: say so, or the
+// user would take them for lost.
+void PrintSolution::reportRefusedSolutions()
+{
+    const QStringList refused = m_settings->refusedPrintSolutions();
+    if (refused.isEmpty())
+        return;
+    showMessageBox(tr("Some print solutions cannot be used."),
+                   tr("Settings.ini holds offsets that no sheet can hold for:\n%1\nCreate "
+                      "their print solutions again.")
+                       .arg(refused.join(QLatin1Char('\n'))),
+                   Warning, false, StandardBoxSize);
 }
 
 PrintSolution::~PrintSolution() = default;

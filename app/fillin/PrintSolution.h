@@ -46,6 +46,7 @@ private:
     void reloadList();
     void markDefault(const QString &name);
     void setAsDefault();
+    void reportRefusedSolutions();
 
     QPushButton *m_modifyButton = nullptr;
     QPushButton *m_deleteButton = nullptr;

@@ -24,7 +24,7 @@ namespace {
 // user measures is the printer's own shift plus 10 mm.
 void drawMarginMarks(QPainter *painter, int dpi)
 {
-    const int a = int(dpi * 10 / 25.4);
+    const int a = int(dpi * neutralPrintOffsetMm / 25.4);
     const int b = int(dpi * 30 / 25.4);
     const int c = int(dpi * 5 / 25.4);
     painter->drawLine(2 * a, a, a + b, a);
@@ -39,6 +39,10 @@ PrintSolutionWizard::PrintSolutionWizard(bool createMode, const PrintSolutionPar
                                          QWidget *parent)
     : QWizard(parent), m_createMode(createMode), m_solution(solution)
 {
+    // Untouched, a new solution prints at the designed place on a printer
+    // that prints the whole page.
+    if (m_createMode)
+        m_solution.leftMm = m_solution.topMm = neutralPrintOffsetMm;
     updateTitle();
     setWindowFlags(Qt::WindowCloseButtonHint);
     setWizardStyle(QWizard::ModernStyle);
@@ -62,9 +66,14 @@ PrintSolutionWizard::~PrintSolutionWizard() = default;
 
 void PrintSolutionWizard::updateTitle()
 {
-    setWindowTitle(
-        (m_createMode ? tr("Create New Print Solution - %1") : tr("Modify Print Solution - %1"))
-            .arg(m_solution.printerName));
+    // Until a printer is chosen the title names none.
+    if (m_solution.printerName.isEmpty())
+        setWindowTitle(m_createMode ? tr("Create New Print Solution")
+                                    : tr("Modify Print Solution"));
+    else
+        setWindowTitle(
+            (m_createMode ? tr("Create New Print Solution - %1") : tr("Modify Print Solution - %1"))
+                .arg(m_solution.printerName));
 }
 
 void PrintSolutionWizard::buildPages()
@@ -154,9 +163,9 @@ QWizardPage *PrintSolutionWizard::createMarginInputPage()
     layout->addLayout(createStepRow(tr("Measure margins by ruler."), 0));
     layout->addLayout(createStepRow(tr("Fill values to the corresponding box."), 0));
     addPicture(layout, QStringLiteral(":/Settings/Images/step_3_fillMargin.png"), 521, 165);
-    m_topBox = createDoubleSpinBox(100, 30, -1000, 1000);
+    m_topBox = createDoubleSpinBox(100, 30, -maxPrintOffsetMm, maxPrintOffsetMm);
     m_topBox->setSuffix(QStringLiteral(" mm"));
-    m_leftBox = createDoubleSpinBox(100, 30, -1000, 1000);
+    m_leftBox = createDoubleSpinBox(100, 30, -maxPrintOffsetMm, maxPrintOffsetMm);
     m_leftBox->setSuffix(QStringLiteral(" mm"));
     auto *row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);

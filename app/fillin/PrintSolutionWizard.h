@@ -15,6 +15,8 @@ class QVBoxLayout;
 // Leads the user through one print solution: the printer (create mode only),
 // the paper guide, a margin test page, and the two distances measured on it.
 // Stores nothing: the caller reads printSolutionParam() after an accepted run.
+// Create mode starts at the neutral offsets (neutralPrintOffsetMm); the
+// offset boxes take no value beyond maxPrintOffsetMm either way.
 class PrintSolutionWizard : public QWizard
 {
     Q_OBJECT

@@ -7,8 +7,6 @@
 #include "TabPageTicketManagementStart.h"
 #include "TabPageTicketPrint.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -82,15 +80,17 @@ void QRibbon::paintEvent(QPaintEvent *event)
 
 int QRibbon::minimumRibbonWidth() const
 {
-    // The available width of the default screen less the navigation bar,
-    // scaledPx(282) wide, that stands beside the ribbon.
-    return QGuiApplication::primaryScreen()->availableGeometry().width() - scaledPx(282);
+    // What the widest page needs, but never so much that the window, with
+    // the navigation bar (scaledPx(282)) beside the ribbon, could not be
+    // 1024 px wide at the scale of a 1366-px screen: a user puts it beside
+    // another window.
+    const int room = scaledPx(1024 * 1920 / 1366) - scaledPx(282);
+    return qMin(m_stackedWidget->minimumSizeHint().width(), room);
 }
 
 void QRibbon::setupRibbon()
 {
     setFixedHeight(scaledPx(163));
-    setMinimumWidth(minimumRibbonWidth());
 
     m_mainLayout = new QVBoxLayout;
     m_mainLayout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +104,7 @@ void QRibbon::setupRibbon()
     m_stackedWidget->addWidget(m_clientsInfoPage);
     m_stackedWidget->addWidget(m_designPage);
     m_stackedWidget->addWidget(m_printPage);
+    setMinimumWidth(minimumRibbonWidth());
 
     QSizePolicy policy = sizePolicy();
     policy.setVerticalPolicy(QSizePolicy::Minimum);

@@ -110,6 +110,7 @@ void ApplicationSettings::setDontShowUpdateInfo(bool dontShow)
 void ApplicationSettings::loadPrintSolutions()
 {
     m_printSolutions.clear();
+    m_refusedPrintSolutions.clear();
     m_settings->sync();
     m_settings->beginGroup(solutionGroup);
     const QStringList keys = m_settings->childKeys();
@@ -120,7 +121,10 @@ void ApplicationSettings::loadPrintSolutions()
         solution.printerName = nameOfKey(key);
         solution.leftMm = parts.first().toDouble();
         solution.topMm = parts.last().toDouble();
-        m_printSolutions.append(solution);
+        if (isUsablePrintOffset(solution.leftMm) && isUsablePrintOffset(solution.topMm))
+            m_printSolutions.append(solution);
+        else
+            m_refusedPrintSolutions.append(solution.printerName);
     }
     m_settings->endGroup();
 }

@@ -36,7 +36,12 @@ public:
     bool isDontShowUpdateInfo();
     // Written without sync; reaches the disk when the store is destroyed.
     void setDontShowUpdateInfo(bool dontShow);
+    // A solution whose offsets are not usable (isUsablePrintOffset: a damaged
+    // or hand-edited file) is left out, so that nothing prints with it; its
+    // printer name goes to refusedPrintSolutions.
     void loadPrintSolutions();
+    // The printers whose stored offsets the last load refused.
+    QStringList refusedPrintSolutions() const { return m_refusedPrintSolutions; }
     QStringList printSolutionNames();
     // The first solution of that exact name, or an empty one with offsets 0.
     PrintSolutionParam printSolution(const QString &printerName);
@@ -47,6 +52,7 @@ private:
     QSettings *m_settings;
     QString m_defaultPrintSolution;
     QList<PrintSolutionParam> m_printSolutions;
+    QStringList m_refusedPrintSolutions;
     int m_language = 0;
 };
 

@@ -303,6 +303,6 @@ int askRecordAction()
 QString saveFailureDetail()
 {
     if (!isHeldByAnotherConnection(lastFailure()))
-        return QString();
+        return lastFailureText();
     return QObject::tr("Another program holds the database locked.\nTry again once it is done.");
 }

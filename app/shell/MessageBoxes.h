@@ -44,7 +44,8 @@ int askSaveModification();
 int askRecordAction();
 // The detail text of a box that reports a failed save: when the data store's
 // last failure on this thread was the database held by another process, a
-// text saying so; else empty.
+// text saying so; else the database's own reason ("attempt to write a
+// readonly database"), empty when no statement failed.
 QString saveFailureDetail();
 
 #endif // MESSAGEBOXES_H

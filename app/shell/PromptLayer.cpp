@@ -70,6 +70,11 @@ void setAnswerer(Answerer answerer)
     installedAnswerer() = std::move(answerer);
 }
 
+bool hasAnswerer()
+{
+    return bool(installedAnswerer());
+}
+
 bool answerFor(const PromptRequest &request, QVariant *answer)
 {
     return ask(request, answer);

@@ -76,6 +76,9 @@ bool getFont(QFont *chosen, const QFont &initial, QWidget *parent, const QString
 QDateTime getDateTime(const QDateTime &initial, const QRect &anchor);
 // Runs the dialog modally; use instead of dialog->exec().
 int execDialog(QDialog *dialog);
+// True while an answerer is installed (tests): a prompt gets an answer even
+// where no screen could show it.
+bool hasAnswerer();
 // True, with the answer, when an answerer is installed.
 bool answerFor(const PromptRequest &request, QVariant *answer);
 // The answer that stands for "the user cancelled" for a kind of request.

@@ -16,6 +16,8 @@
 #include "TicketFolder.h"
 #include "TopTabBar.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QUrl>
 
@@ -237,7 +239,8 @@ void MainWidgetController::removeTicketButtons(const QString &ticketName)
     }
 }
 
-// The book is handed to the desktop's handler; its result is not reported.
+// The book is handed to the desktop's handler. A book that is not there, or
+// that no program opens, is said so: the command would seem dead otherwise.
 void MainWidgetController::onOpenInstructionBook()
 {
     QString fileName;
@@ -256,8 +259,16 @@ void MainWidgetController::onOpenInstructionBook()
                    QStringLiteral(".chm");
         break;
     }
-    Launcher::openUrl(
-        QUrl::fromLocalFile(appDirPath + QStringLiteral("/instructions/") + fileName));
+    const QString path = appDirPath + QStringLiteral("/instructions/") + fileName;
+    const QString shown = QDir::toNativeSeparators(QDir::cleanPath(path));
+    if (!QFileInfo(path).isFile()) {
+        showBox(tr("The help book is not installed."), tr("It would be the file\n%1").arg(shown),
+                Tips);
+        return;
+    }
+    if (!Launcher::openUrl(QUrl::fromLocalFile(path)))
+        showBox(tr("The help book cannot be opened."),
+                tr("No program on this system opens the file\n%1").arg(shown), Warning);
 }
 
 void MainWidgetController::onShowAboutDialog()

@@ -8,13 +8,16 @@
 #include "MainDatabase.h"
 #include "MainSchema.h"
 #include "MessageBoxes.h"
+#include "PromptLayer.h"
 #include "ShellGlobals.h"
+#include "SqlFailureLog.h"
 #include "SystemVersionFacade.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,6 +26,7 @@
 #include <QScreen>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QThread>
 #include <QTranslator>
 #include <cstdio>
@@ -40,16 +44,28 @@ QString mainDatabasePath()
     return appDirPath + QLatin1Char('/') + mainDatabaseName();
 }
 
-// On stderr always, and in a box where a user can see one: without a screen
-// nobody could answer a box.
+// Without a screen nobody could answer a box.
+bool isHeadless()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
+}
+
+// On stderr always, and in a box where a user can see one.
 void reportStartFailure(const QString &headline, const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);
-    const QString platform = QGuiApplication::platformName();
-    if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
+    if (isHeadless() && !PromptLayer::hasAnswerer())
         return;
     showMessageBox(headline, text, Warning, false, StandardBoxSize);
+}
+
+// The step that failed, and on its own line the database's reason for it.
+QString withDatabaseReason(const QString &failedStep)
+{
+    const QString reason = lastFailureText();
+    return reason.isEmpty() ? failedStep : failedStep + QLatin1Char('\n') + reason;
 }
 
 } // namespace
@@ -173,8 +189,16 @@ void readPrintSolutions(ApplicationSettings &settings)
 {
     printSolutionNameList = settings.printSolutionNames();
     const QString name = settings.defaultPrintSolution();
-    if (!name.isEmpty())
-        currentPrintSolution = settings.printSolution(name);
+    if (name.isEmpty())
+        return;
+    // A refused solution reads as none: the first print then sets one up.
+    currentPrintSolution = settings.printSolution(name);
+    if (settings.refusedPrintSolutions().contains(name))
+        reportStartFailure(QObject::tr("The default print solution cannot be used."),
+                           QObject::tr("Settings.ini holds offsets for %1\nthat no sheet can "
+                                       "hold. Nothing prints with them:\nset up its print "
+                                       "solution again.")
+                               .arg(name));
 }
 
 void readUpdateFlag(ApplicationSettings &settings)
@@ -197,10 +221,12 @@ QString prepareMainDatabase()
     QSqlQuery probe(mainConnection.database());
     if (!probe.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master")))
         return probe.lastError().text();
+    clearLastFailure();
     if (!ensureMainSchema())
-        return QObject::tr("The fixed tables cannot be created.");
+        return withDatabaseReason(QObject::tr("The fixed tables cannot be created."));
+    clearLastFailure();
     if (!ensureDefaultLogin())
-        return QObject::tr("The default login cannot be stored.");
+        return withDatabaseReason(QObject::tr("The default login cannot be stored."));
     return QString();
 }
 
@@ -216,16 +242,87 @@ QString applicationLockPath()
     return appDirPath + QStringLiteral("/Slipwright.lock");
 }
 
-bool lockApplicationFolder(QLockFile &lock)
+namespace {
+
+// How long ago the lock file was written, in the largest unit that fits.
+QString lockAgeText(const QDateTime &written)
+{
+    const qint64 minutes = qMax<qint64>(0, written.secsTo(QDateTime::currentDateTime()) / 60);
+    if (minutes < 120)
+        return minutes == 1 ? QObject::tr("1 minute") : QObject::tr("%1 minutes").arg(minutes);
+    if (minutes < 48 * 60)
+        return QObject::tr("%1 hours").arg(minutes / 60);
+    return QObject::tr("%1 days").arg(minutes / (24 * 60));
+}
+
+// What the lock file tells of its owner, as far as it can be read.
+QString lockOwnerText(const QLockFile &lock)
+{
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    QString text = lock.getLockInfo(&pid, &host, &application)
+                       ? QObject::tr("The lock was written on the computer \"%1\".").arg(host)
+                       : QObject::tr("The lock file is empty or damaged.");
+    const QDateTime written = QFileInfo(applicationLockPath()).lastModified();
+    if (written.isValid())
+        text += QLatin1Char('\n') + QObject::tr("It is %1 old.").arg(lockAgeText(written));
+    return text;
+}
+
+// Only the user knows whether a copy on another computer (or one that left
+// an unreadable lock) still uses the folder.
+bool userTakesLockOver(const QLockFile &lock)
+{
+    if (!PromptLayer::hasAnswerer() && isHeadless()) {
+        std::fprintf(stderr, "%s\n",
+                     QObject::tr("The lock file %1 cannot be checked. Remove it when no copy of "
+                                 "the program uses the folder.")
+                         .arg(QDir::toNativeSeparators(applicationLockPath()))
+                         .toLocal8Bit()
+                         .constData());
+        std::fflush(stderr);
+        return false;
+    }
+    const QString detail =
+        QObject::tr("The folder %1 is locked by a copy of the program\nthat cannot be checked "
+                    "from here.")
+            .arg(QDir::toNativeSeparators(appDirPath)) +
+        QLatin1Char('\n') + lockOwnerText(lock) + QLatin1Char('\n') +
+        QObject::tr("Press Ok only if no copy uses the folder:\nthis copy then takes the lock "
+                    "over.");
+    return showMessageBox(QObject::tr("Is another copy of the program running?"), detail, Tips,
+                          true, StandardBoxSize);
+}
+
+} // namespace
+
+FolderLock lockApplicationFolder(QLockFile &lock)
 {
     // A running copy holds its lock however long it runs: only a lock whose
     // process has gone counts as stale. That test compares the running
     // process's file name with the application name the lock holds, which
     // is the program file's name as long as nobody sets another.
     lock.setStaleLockTime(0);
-    if (lock.tryLock(0))
-        return true;
-    return lock.error() != QLockFile::LockFailedError;
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        return FolderLock::Taken;
+    // The lock stands. When it names a process of this computer, that
+    // process runs (else it would have counted as stale).
+    qint64 pid = 0;
+    QString host;
+    QString application;
+    if (lock.getLockInfo(&pid, &host, &application) &&
+        (host.isEmpty() || host == QSysInfo::machineHostName()))
+        return FolderLock::HeldByRunningCopy;
+    if (!userTakesLockOver(lock))
+        return FolderLock::LeftInPlace;
+    // A lock file that cannot be removed is one more file that cannot be
+    // written there: opening the database decides about such a folder.
+    if (!lock.removeStaleLockFile())
+        return FolderLock::Taken;
+    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
+        return FolderLock::Taken;
+    return FolderLock::HeldByRunningCopy; // another copy took it over first
 }
 
 void reportAlreadyRunning()

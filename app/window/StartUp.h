@@ -23,6 +23,8 @@ QString applicationStyleSheet();
 // Japanese; otherwise the system's).
 void setupLanguage(ApplicationSettings &settings);
 // printSolutionNameList, and currentPrintSolution when a default is named.
+// A default whose stored offsets are refused leaves currentPrintSolution
+// empty and is reported (stderr, and a box where a user can see one).
 void readPrintSolutions(ApplicationSettings &settings);
 // dontShowUpdateInfo from the settings.
 void readUpdateFlag(ApplicationSettings &settings);
@@ -42,11 +44,23 @@ void reportDatabaseFailure(const QString &reason);
 // The lock file that lets one copy of the program at a time use the
 // application folder.
 QString applicationLockPath();
+// What became of the application folder's lock.
+enum class FolderLock
+{
+    // Ours for as long as the lock object lives. Also when no lock file can
+    // be written there: opening the database decides about such a folder.
+    Taken,
+    // A copy that runs on this computer holds it.
+    HeldByRunningCopy,
+    // Its owner cannot be checked (an empty or damaged file, or one written
+    // on another computer) and the user said that a copy uses the folder, or
+    // nobody could be asked (then stderr says why).
+    LeftInPlace
+};
 // Takes the folder's lock for as long as lock lives. A lock whose process is
-// gone (a copy that was killed) is taken over; false only when a running copy
-// holds it. A folder where no lock file can be written is not refused here:
-// opening the database there decides.
-bool lockApplicationFolder(QLockFile &lock);
+// gone (a copy that was killed) is taken over at once; one whose owner cannot
+// be checked only when the user says that no other copy uses the folder.
+FolderLock lockApplicationFolder(QLockFile &lock);
 // Tells that the program already runs on the folder, as
 // reportDatabaseFailure tells its failure.
 void reportAlreadyRunning();

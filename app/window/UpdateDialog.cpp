@@ -11,6 +11,7 @@
 #include "StyleHelpers.h"
 #include "UIKitButton.h"
 #include "UIKitCheckBox.h"
+#include "UpdateManifest.h"
 
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -267,7 +268,14 @@ void UpdateDialog::showCheckTips()
 
 void UpdateDialog::onNoNewVersionFound()
 {
-    setTips(tr("It's the lastest version."), false);
+    // Without an address nobody was asked: that says nothing of the version.
+    if (UpdateManifest::configuredUrl().isEmpty()) {
+        setTips(tr("No update address is set, so no newer version was looked for.\nIt is set in "
+                   "\"Settings.ini\", group \"AppUpdate\", key \"manifestUrl\"."),
+                false);
+        return;
+    }
+    setTips(tr("It's the latest version."), false);
 }
 
 void UpdateDialog::onErrorOccured(QString errMsg)

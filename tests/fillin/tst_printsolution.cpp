@@ -1,4 +1,7 @@
 #include "ApplicationSettings.h"
+#include "FieldKitTypes.h"
+#include "FillInWorkSpace.h"
+#include "MessageBoxes.h"
 #include "PdfPrinterOverride.h"
 #include "PdfProbe.h"
 #include "PrintSolution.h"
@@ -7,6 +10,7 @@
 #include "PromptLayer.h"
 #include "ShellGlobals.h"
 #include "TestFonts.h"
+#include "canvas/WorkSpaceFixture.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -15,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -36,6 +41,8 @@ private slots:
     void deletingTheCurrentSolution();
     void firstCreationBecomesCurrentAndDefault();
     void setAsDefaultFromTheContextMenu();
+    void untouchedNewSolutionPrintsAtTheDesignedPlace();
+    void refusedSolutionsAreNamed();
 
 private:
     void storeSolutions(const QList<PrintSolutionParam> &solutions, const QString &defaultName);
@@ -112,6 +119,7 @@ void TestPrintSolution::createModeOffersPrintersWithoutSolution()
 
     wizard.show();
     QCOMPARE(wizard.currentId(), 0);
+    QCOMPARE(wizard.windowTitle(), QStringLiteral("Create New Print Solution"));
     wizard.printerBox()->setCurrentText("P3");
     wizard.next();
     QCOMPARE(wizard.windowTitle(), QStringLiteral("Create New Print Solution - P3"));
@@ -156,7 +164,9 @@ void TestPrintSolution::listMarksTheDefault()
     QCOMPARE(list->currentRow(), 0);
     for (int row = 0; row < 3; ++row)
         QCOMPARE(!list->item(row)->icon().isNull(), row == 1);
-    QVERIFY(dialog.topLabel()->text().isEmpty());
+    // The offsets of the entry selected at the start show at once.
+    QCOMPARE(dialog.topLabel()->text(), QStringLiteral("Top: 2 mm"));
+    QCOMPARE(dialog.leftLabel()->text(), QStringLiteral("Left: 1 mm"));
 
     list->setCurrentRow(1);
     QCOMPARE(dialog.topLabel()->text(), QStringLiteral("Top: 12.5 mm"));
@@ -255,6 +265,67 @@ void TestPrintSolution::setAsDefaultFromTheContextMenu()
     QCOMPARE(currentPrintSolution.topMm, 4.0);
     QVERIFY(list->item(0)->icon().isNull());
     QVERIFY(!list->item(1)->icon().isNull());
+}
+
+// A solution created without typing a value, on a printer that prints the
+// whole page (the PDF printer), prints where the ticket was designed.
+void TestPrintSolution::untouchedNewSolutionPrintsAtTheDesignedPlace()
+{
+    WorkSpaceFixture ticket;
+    const QRectF designed(107, 34.25, 40, 20);
+    TicketsDetail box = WorkSpaceFixture::row("Box", OBJ_RECT, designed);
+    box.setReserve1("1");   // a solid outline
+    box.setReserve2("0.5"); // 0.5 mm wide
+    QVERIFY(ticket.opened && ticket.addSlip({box}));
+    PdfPrinterOverride printers({"PDF"}, ticket.dir.filePath("out.pdf"), 600);
+    PrintSolution dialog;
+    PromptAnswerer answers;
+    answers.enqueue([](const PromptRequest &request) {
+        auto *wizard = qobject_cast<PrintSolutionWizard *>(request.dialog);
+        if (!wizard)
+            return QVariant(0);
+        wizard->restart();
+        while (wizard->currentId() != 4)
+            wizard->next();
+        return QVariant(1);
+    });
+    QTest::mouseClick(dialog.createButton(), Qt::LeftButton);
+    QCOMPARE(currentPrintSolution.printerName, QStringLiteral("PDF"));
+
+    FillInWorkSpace area;
+    area.setCurrentFillInWidget(area.openTicket("Bank", "Slip"));
+    area.printWithValues(false, true, 1, 1, 1, 0, 0);
+    const QRectF printed =
+        PdfProbe::inkBox(PdfProbe::raster(printers.outputFile()), QRectF(90, 20, 80, 50));
+    // The outline's middle runs along the designed edges.
+    const QRectF middle = printed.marginsRemoved(QMarginsF(0.25, 0.25, 0.25, 0.25));
+    QVERIFY2(qAbs(middle.left() - designed.left()) <= 0.3 &&
+                 qAbs(middle.top() - designed.top()) <= 0.3 &&
+                 qAbs(middle.right() - designed.right()) <= 0.3 &&
+                 qAbs(middle.bottom() - designed.bottom()) <= 0.3,
+             qPrintable(QStringLiteral("%1 / %2").arg(middle.left()).arg(middle.top())));
+}
+
+// Solutions whose stored offsets no sheet holds are not listed, and the list
+// says which ones and what to do.
+void TestPrintSolution::refusedSolutionsAreNamed()
+{
+    {
+        QSettings file(appDirPath + "/Settings.ini", QSettings::IniFormat);
+        file.setValue("PrintSolution/" + QByteArray("Good").toHex(), "10;12");
+        file.setValue("PrintSolution/" + QByteArray("Far").toHex(), "5000;5000");
+        file.setValue("PrintSolution/" + QByteArray("Broken").toHex(), "nan;inf");
+    }
+    PromptAnswerer answers;
+    answers.enqueue(true);
+    PrintSolution dialog;
+    QCOMPARE(dialog.list()->count(), 1);
+    QCOMPARE(dialog.list()->item(0)->text(), QStringLiteral("Good"));
+    QCOMPARE(answers.requests().size(), 1);
+    const PromptRequest box = answers.requests().first();
+    QCOMPARE(box.headline, QStringLiteral("Some print solutions cannot be used."));
+    QVERIFY(box.detail.contains("Far") && box.detail.contains("Broken"));
+    QCOMPARE(box.icon, int(Warning));
 }
 
 QTEST_MAIN(TestPrintSolution)

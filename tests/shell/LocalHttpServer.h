@@ -3,14 +3,16 @@
 
 // A tiny HTTP server on 127.0.0.1 for the update tests: fixed answers per
 // path, "stalled" paths that send their headers and half the body, then
-// hold the connection open, and "streamed" paths whose body of any length is
-// made as the client takes it in, with or without announcing its length.
-// Nothing reaches the network.
+// hold the connection open, "streamed" paths whose body of any length is
+// made as the client takes it in, with or without announcing its length, and
+// "dripping" paths that send their body one byte at a time with a pause
+// between. Nothing reaches the network.
 #include <QByteArray>
 #include <QHash>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 #include <memory>
 
@@ -24,6 +26,7 @@ public:
         bool stall = false;
         qint64 streamed = 0; // > 0: a body of this many bytes in place of body
         bool announceLength = true;
+        int dripMs = 0; // > 0: one byte of the body per this many milliseconds
     };
 
     LocalHttpServer()
@@ -70,12 +73,32 @@ private:
             stream(socket, answer.streamed);
             return;
         }
+        if (answer.dripMs > 0) {
+            drip(socket, answer.body, answer.dripMs);
+            return;
+        }
         if (answer.stall) {
             socket->write(answer.body.left(answer.body.size() / 2));
             return;
         }
         socket->write(answer.body);
         socket->disconnectFromHost();
+    }
+
+    void drip(QTcpSocket *socket, const QByteArray &body, int pauseMs)
+    {
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<int>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, body, sent, timer] {
+            if (*sent >= body.size() || socket->state() != QAbstractSocket::ConnectedState) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.constData() + *sent, 1);
+            ++*sent;
+        });
+        timer->start(pauseMs);
     }
 
     // Keeps at most a few chunks queued, so the server never holds the body.

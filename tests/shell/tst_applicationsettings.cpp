@@ -18,6 +18,8 @@ private slots:
     void printSolutions_data();
     void printSolutions();
     void unknownNameGivesEmptySolution();
+    void unusableOffsetsAreRefused_data();
+    void unusableOffsetsAreRefused();
     void removeKeepsTheDefault();
     void storesSeeEachOthersWrites();
 
@@ -37,8 +39,8 @@ void TestApplicationSettings::printSolutions_data()
 
     QTest::newRow("Printer A") << "Printer A" << 12.5 << -3.0 << "5072696e7465722041"
                                << "12.5;-3" << 12.5 << -3.0;
-    QTest::newRow("six digits") << "P" << 9876543.0 << 0.0 << "50"
-                                << "9.87654e+06;0" << 9876540.0 << 0.0;
+    QTest::newRow("six digits") << "P" << 123.4567 << 0.0 << "50"
+                                << "123.457;0" << 123.457 << 0.0;
     QTest::newRow("Chinese, blank and backslash")
         << "打印机 2\\右" << 1.0 << 2.0 << "e68993e58db0e69cba20325ce58fb3"
         << "1;2" << 1.0 << 2.0;
@@ -84,6 +86,42 @@ void TestApplicationSettings::unknownNameGivesEmptySolution()
     QVERIFY(unknown.printerName.isEmpty());
     QCOMPARE(unknown.leftMm, 0.0);
     QCOMPARE(unknown.topMm, 0.0);
+}
+
+void TestApplicationSettings::unusableOffsetsAreRefused_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("usable");
+    QTest::newRow("not numbers") << "nan;inf" << false;
+    QTest::newRow("beyond any double") << "1e308;-1e308" << false;
+    QTest::newRow("far off the sheet") << "5000;5000" << false;
+    QTest::newRow("at the old entry limits") << "1000;-1000" << false;
+    QTest::newRow("one of two too large") << "10;298" << false;
+    QTest::newRow("the sheet's long side") << "297;-297" << true;
+    QTest::newRow("measured") << "10.5;9.75" << true;
+}
+
+// Offsets that would move every print off the paper never reach a printer:
+// the solution is left out and named as refused.
+void TestApplicationSettings::unusableOffsetsAreRefused()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, usable);
+    {
+        QSettings file(appDirPath + "/Settings.ini", QSettings::IniFormat);
+        file.setValue("PrintSolution/" + QByteArray("Good").toHex(), "10;10");
+        file.setValue("PrintSolution/" + QByteArray("Damaged").toHex(), value);
+    }
+    ApplicationSettings settings;
+    const QStringList names = settings.printSolutionNames();
+    QCOMPARE(names.contains("Damaged"), usable);
+    QVERIFY(names.contains("Good"));
+    QCOMPARE(settings.refusedPrintSolutions(), usable ? QStringList() : QStringList{"Damaged"});
+    const PrintSolutionParam read = settings.printSolution("Damaged");
+    QCOMPARE(read.printerName, usable ? QStringLiteral("Damaged") : QString());
+    QVERIFY(isUsablePrintOffset(read.leftMm) && isUsablePrintOffset(read.topMm));
+    if (!usable)
+        QCOMPARE(read.leftMm, 0.0);
 }
 
 void TestApplicationSettings::removeKeepsTheDefault()

@@ -71,6 +71,7 @@ private slots:
     void cleanup()
     {
         ReplyGuard::setStallTimeoutMs(30000);
+        ReplyGuard::setSlowestBytesPerSecond(16 * 1024);
         delete m_server;
         QFile::remove(appDirPath + QStringLiteral("/Settings.ini"));
     }
@@ -277,6 +278,8 @@ private slots:
     {
         QFETCH(bool, package);
         ReplyGuard::setStallTimeoutMs(300);
+        // The total time allowed stays far off: the stall alone ends it.
+        ReplyGuard::setSlowestBytesPerSecond(1);
         const QString stopped = QStringLiteral("The update server stopped answering.");
         if (!package) {
             m_server->setAnswer(QStringLiteral("/manifest.json"),
@@ -301,6 +304,50 @@ private slots:
         QCOMPARE(errors.at(0).at(0).toString(), stopped);
         QCOMPARE(done.count(), 0);
         QVERIFY(filesIn(m_downloads.path()).isEmpty());
+    }
+
+    void drippingServerIsCutOff_data()
+    {
+        QTest::addColumn<bool>("package");
+        QTest::newRow("manifest of the check") << false;
+        QTest::newRow("package of the download") << true;
+    }
+
+    // A server that sends a byte now and then (never for as long as the stall
+    // time-out) ends the check or the download once the transfer has taken
+    // longer than the stall time-out and its size at the slowest rate (here
+    // 1 MB/s, so the 300 KB package may take 2.3 s in all).
+    void drippingServerIsCutOff()
+    {
+        QFETCH(bool, package);
+        ReplyGuard::setStallTimeoutMs(2000);
+        ReplyGuard::setSlowestBytesPerSecond(1000 * 1000);
+        const QString tooSlow = QStringLiteral("The update server sends too slowly.");
+        LocalHttpServer::Answer dripping{200, manifest("3.0", m_package)};
+        dripping.dripMs = 20;
+        if (!package) {
+            m_server->setAnswer(QStringLiteral("/manifest.json"), dripping);
+            setManifestUrl(m_server->url(QStringLiteral("/manifest.json")).toString());
+            NewVersionChecker checker;
+            QSignalSpy errors(&checker, &NewVersionChecker::error);
+            QSignalSpy finished(&checker, &NewVersionChecker::finished);
+            checker.checkNewVersion(identifier);
+            QVERIFY(finished.wait(10000));
+            QCOMPARE(errors.count(), 1);
+            QCOMPARE(errors.at(0).at(0).toString(), tooSlow);
+        } else {
+            dripping.body = m_package;
+            m_server->setAnswer(QStringLiteral("/package.bin"), dripping);
+            serveManifest(manifest("3.0", m_package));
+            DownloadWorker worker;
+            QSignalSpy errors(&worker, &DownloadWorker::error);
+            QSignalSpy done(&worker, &DownloadWorker::downloadFinished);
+            worker.startDownload(m_downloads.path(), QStringLiteral("Slipwright-setup-3.0"));
+            QVERIFY(errors.wait(10000));
+            QCOMPARE(errors.at(0).at(0).toString(), tooSlow);
+            QCOMPARE(done.count(), 0);
+            QVERIFY(filesIn(m_downloads.path()).isEmpty());
+        }
     }
 
     void plainHttpElsewhereIsRefused()

@@ -165,6 +165,8 @@ private slots:
     void helpPath_data();
     void helpPath();
     void failedReportSaveKeepsWindowOpen();
+    void failedSavesSayWhy_data();
+    void failedSavesSayWhy();
     void changedDesignAsksBeforeClosing();
     void settingsRefreshRibbonSolutions();
     void searchDialogSelectsTicket();
@@ -211,7 +213,7 @@ void TestController::cleanup()
 // "edit" (first batch cell to "x"), "refuse" (batch updates fail),
 // "folder:F" (current folder tab), "search:text" (search dialog),
 // "refuseTemplates" (template updates fail), "selectAll" (every object of the
-// design canvas); "export"
+// design canvas), "readonly" (the main connection writes nothing); "export"
 // writes T1 to a ticket file before the widget is built.
 void TestController::run(MainWidget &widget, const QString &action)
 {
@@ -240,6 +242,9 @@ void TestController::run(MainWidget &widget, const QString &action)
         QVERIFY(TablesFixture::refuseUpdates(QStringLiteral("Batch_") + m_t1));
     } else if (verb == QLatin1String("refuseTemplates")) {
         QVERIFY(TablesFixture::refuseUpdates(QStringLiteral("TicketsTemplate")));
+    } else if (verb == QLatin1String("readonly")) {
+        QVERIFY(
+            QSqlQuery(mainConnection.database()).exec(QStringLiteral("PRAGMA query_only = ON")));
     } else if (verb == QLatin1String("selectAll")) {
         for (QGraphicsItem *item :
              widget.ticketArea()->designWorkSpace()->workSpace()->scene()->items())
@@ -536,7 +541,8 @@ void TestController::helpPath_data()
                                   QStringLiteral(".chm");
 }
 
-// The book goes to the desktop's handler; the two slashes stay.
+// The book goes to the desktop's handler; the two slashes stay. A book that
+// is missing, or that nothing opens, is said so.
 void TestController::helpPath()
 {
     QFETCH(int, language);
@@ -544,13 +550,31 @@ void TestController::helpPath()
     languageOption = language;
     MainWidget widget;
     LaunchRecorder launches;
-    launches.setResult(false);
     PromptAnswerer answerer;
-    emit widget.ribbon()->m_systemPage->signalType(MENU_SIGNAL_TYPE(75));
+    const QString book = appDirPath + QStringLiteral("/instructions/") + fileName;
+    auto help = [&] { emit widget.ribbon()->m_systemPage->signalType(MENU_SIGNAL_TYPE(75)); };
+
+    answerer.enqueue(true);
+    help();
+    QVERIFY(launches.launches().isEmpty());
+    QCOMPARE(answerer.requests().size(), 1);
+    QCOMPARE(answerer.requests()[0].headline, QStringLiteral("The help book is not installed."));
+    QVERIFY(answerer.requests()[0].detail.contains(QDir::cleanPath(book)));
+
+    QVERIFY(QDir().mkpath(appDirPath + QStringLiteral("/instructions")));
+    QFile file(book);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    help();
     QCOMPARE(launches.launches().size(), 1);
-    QCOMPARE(launches.launches()[0].url.toLocalFile(),
-             appDirPath + QStringLiteral("/instructions/") + fileName);
-    QVERIFY(answerer.requests().isEmpty()); // no message on failure
+    QCOMPARE(launches.launches()[0].url.toLocalFile(), book);
+    QCOMPARE(answerer.requests().size(), 1);
+
+    launches.setResult(false);
+    answerer.enqueue(true);
+    help();
+    QCOMPARE(answerer.requests().size(), 2);
+    QCOMPARE(answerer.requests()[1].headline, QStringLiteral("The help book cannot be opened."));
 }
 
 void TestController::failedReportSaveKeepsWindowOpen()
@@ -577,6 +601,44 @@ void TestController::failedReportSaveKeepsWindowOpen()
 }
 
 // Cancel on the design's question keeps the window; Don't Save lets it go.
+void TestController::failedSavesSayWhy_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QVariantList>("answers");
+    QTest::addColumn<QString>("headline");
+    QTest::newRow("design") << QStringList{"option:2", "selectAll", "code:53", "readonly",
+                                           "code:48"}
+                            << QVariantList{true} << "Failed to Save!";
+    QTest::newRow("batch rows") << QStringList{"option:1", "edit", "readonly", "code:15"}
+                                << QVariantList{true} << "Save modified data error!";
+    QTest::newRow("ticket properties")
+        << QStringList{"option:2", "readonly", "code:46"} << QVariantList{"@properties", true}
+        << "Failed to save the ticket properties!";
+}
+
+// A database that takes no writes (a read-only folder) is named as the reason.
+void TestController::failedSavesSayWhy()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QVariantList, answers);
+    QFETCH(QString, headline);
+    MainWidget widget;
+    PromptAnswerer answerer;
+    for (const QVariant &answer : answers) {
+        if (answer == QVariant(QStringLiteral("@properties")))
+            answerer.enqueue(std::function<QVariant(const PromptRequest &)>(acceptProperties));
+        else
+            answerer.enqueue(answer);
+    }
+    for (const QString &action : actions)
+        run(widget, action);
+    const QList<PromptRequest> requests = answerer.requests();
+    QVERIFY(!requests.isEmpty());
+    QCOMPARE(requests.last().headline, headline);
+    QCOMPARE(requests.last().detail, QStringLiteral("attempt to write a readonly database"));
+    QVERIFY(QSqlQuery(mainConnection.database()).exec(QStringLiteral("PRAGMA query_only = OFF")));
+}
+
 void TestController::changedDesignAsksBeforeClosing()
 {
     MainWindow window;

@@ -122,8 +122,10 @@ void TestRibbonLayout::ribbonAndSectionsAt1366()
     QRibbon ribbon;
     QCOMPARE(ribbon.height(), 115);
     QCOMPARE(ribbon.maximumHeight(), 115);
-    const int available = QGuiApplication::primaryScreen()->availableGeometry().width();
-    QCOMPARE(ribbon.minimumWidth(), available - scaledPx(282));
+    // Whatever the screen, the window may narrow to 1024 px with the
+    // navigation bar beside the ribbon.
+    QVERIFY(ribbon.minimumWidth() > 0);
+    QVERIFY(ribbon.minimumWidth() + scaledPx(282) <= 1024);
     QCOMPARE(scaledPx(282), 200);
     QWidget *section = sectionOf(ribbon.m_startPage, "Clipboard");
     QVERIFY(section);

@@ -1,14 +1,17 @@
 #include "ApplicationSettings.h"
 #include "MainDatabase.h"
+#include "PromptAnswerer.h"
 #include "ShellGlobals.h"
 #include "StartUp.h"
 #include "TranslationFixture.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
+#include <QLockFile>
 #include <QPalette>
 #include <QProcess>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -134,6 +137,136 @@ private slots:
         QCOMPARE(currentPrintSolution.leftMm, 1.0);
         QCOMPARE(currentPrintSolution.topMm, 2.0);
         QVERIFY(dontShowUpdateInfo);
+    }
+
+    // The database's own reason comes with the failed step, as the user
+    // would need it to mend the folder.
+    void damagedDatabaseSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString kept = appDirPath;
+        appDirPath = dir.path();
+        QVERIFY(prepareMainDatabase().isEmpty());
+        // The table's pages and its index's, which a count may read instead.
+        QSqlQuery query(mainConnection.database());
+        QVERIFY(query.exec(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE tbl_name = "
+                                          "'SystemLogin'")));
+        QList<qint64> pages;
+        while (query.next())
+            pages << query.value(0).toLongLong();
+        QVERIFY(!pages.isEmpty());
+        QVERIFY(query.exec(QStringLiteral("PRAGMA page_size")) && query.next());
+        const qint64 pageSize = query.value(0).toLongLong();
+        query.finish();
+        closeMainDatabase();
+        {
+            QFile file(dir.filePath(QStringLiteral("GGJQ.cr2")));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 page : pages) {
+                QVERIFY(file.seek((page - 1) * pageSize));
+                file.write(QByteArray(int(pageSize), '\xff'));
+            }
+        }
+        const QString reason = prepareMainDatabase();
+        closeMainDatabase();
+        appDirPath = kept;
+        QVERIFY2(reason.startsWith(QStringLiteral("The default login cannot be stored.\n")) &&
+                     reason.contains(QStringLiteral("malformed")),
+                 qPrintable(reason));
+    }
+
+    void folderLock_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: held by a live lock here
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("says");
+        const int taken = int(FolderLock::Taken);
+        const int kept = int(FolderLock::LeftInPlace);
+        const QString damaged = QStringLiteral("The lock file is empty or damaged.");
+        const QByteArray otherHost("4242\nSlipwright\nother-pc\n");
+        const QString named = QStringLiteral("on the computer \"other-pc\"");
+        QTest::newRow("empty, taken over") << QByteArray("") << true << taken << damaged;
+        QTest::newRow("garbage, kept")
+            << QByteArray("\x7f\x01garbage\n\n") << false << kept << damaged;
+        QTest::newRow("another host, taken over") << otherHost << true << taken << named;
+        QTest::newRow("another host, kept") << otherHost << false << kept << named;
+        QTest::newRow("live process here")
+            << QByteArray() << false << int(FolderLock::HeldByRunningCopy) << QString();
+    }
+
+    // A lock whose owner cannot be checked is the user's call, with what the
+    // file tells of it; a live copy on this computer is refused unasked.
+    void folderLock()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, answer);
+        QFETCH(int, result);
+        QFETCH(QString, says);
+        const QString path = applicationLockPath();
+        QFile::remove(path);
+        QLockFile live(path);
+        if (content.isNull()) {
+            QVERIFY(live.tryLock(0));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(content);
+            file.close();
+            QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Append));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600 - 60),
+                                     QFileDevice::FileModificationTime));
+        }
+        PromptAnswerer answers;
+        if (!says.isEmpty())
+            answers.enqueue(answer);
+        QLockFile lock(path);
+        QCOMPARE(int(lockApplicationFolder(lock)), result);
+        QCOMPARE(answers.requests().size(), says.isEmpty() ? 0 : 1);
+        if (!says.isEmpty()) {
+            const PromptRequest question = answers.requests().first();
+            QCOMPARE(question.headline, QStringLiteral("Is another copy of the program running?"));
+            QVERIFY(question.withCancel);
+            QVERIFY2(question.detail.contains(says), qPrintable(question.detail));
+            QVERIFY2(question.detail.contains(QStringLiteral("It is 3 hours old.")),
+                     qPrintable(question.detail));
+        }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray stored = file.readAll();
+        if (result == int(FolderLock::LeftInPlace))
+            QCOMPARE(stored, content);
+        else
+            QCOMPARE(stored.split('\n').first().toLongLong(), QCoreApplication::applicationPid());
+        file.close();
+        lock.unlock();
+        live.unlock();
+        QFile::remove(path);
+    }
+
+    // A default solution with offsets no sheet holds is not used, and said so.
+    void refusedDefaultSolution()
+    {
+        {
+            QSettings file(m_dir.filePath(QStringLiteral("Settings.ini")), QSettings::IniFormat);
+            file.setValue(QStringLiteral("PrintSolution/") + QByteArray("Office").toHex(),
+                          QStringLiteral("nan;inf"));
+            file.setValue(QStringLiteral("DefaultPrintSolution/defaultSolution"),
+                          QStringLiteral("Office"));
+        }
+        currentPrintSolution = PrintSolutionParam{QStringLiteral("Earlier"), 10, 10};
+        PromptAnswerer answers;
+        answers.enqueue(true);
+        ApplicationSettings settings;
+        readPrintSolutions(settings);
+        QVERIFY(currentPrintSolution.printerName.isEmpty());
+        QCOMPARE(currentPrintSolution.leftMm, 0.0);
+        QVERIFY(!printSolutionNameList.contains(QStringLiteral("Office")));
+        QCOMPARE(answers.requests().size(), 1);
+        QCOMPARE(answers.requests().first().headline,
+                 QStringLiteral("The default print solution cannot be used."));
+        QVERIFY(answers.requests().first().detail.contains(QStringLiteral("Office")));
+        QFile::remove(m_dir.filePath(QStringLiteral("Settings.ini")));
     }
 
 private:

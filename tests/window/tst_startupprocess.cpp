@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -158,6 +159,46 @@ private slots:
         }
     }
 
+    // On a 1366 x 768 screen the window can be put beside another one: its
+    // minimum width (as the window manager learns it) is at most 1024 px.
+    void narrowerThanTheScreen()
+    {
+        const QString xwininfo = QStandardPaths::findExecutable(QStringLiteral("xwininfo"));
+        const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+        if (m_xDisplay.isEmpty() || xwininfo.isEmpty() || xprop.isEmpty())
+            QSKIP("Xvfb or the X utilities are not installed");
+        QTemporaryDir dir;
+        const QString program = installProgram(dir);
+        QVERIFY(!program.isEmpty());
+        QProcess process;
+        process.setProcessEnvironment(environmentFor(QStringLiteral("xcb")));
+        process.start(program, QStringList());
+        QVERIFY(process.waitForStarted());
+        auto x = [this](const QString &tool, const QStringList &arguments) {
+            QProcess run;
+            run.start(tool, QStringList{QStringLiteral("-display"), m_xDisplay} + arguments);
+            return run.waitForFinished(10000) ? QString::fromLocal8Bit(run.readAllStandardOutput())
+                                              : QString();
+        };
+        const QRegularExpression window(QStringLiteral("(0x[0-9a-f]+) \"Slipwright 02"));
+        QString id;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !(id = window.match(x(xwininfo, {QStringLiteral("-root"), QStringLiteral("-tree")}))
+                       .captured(1))
+                    .isEmpty() ||
+                process.state() == QProcess::NotRunning,
+            30000);
+        QVERIFY2(!id.isEmpty(), process.readAllStandardError().constData());
+        const QRegularExpressionMatch minimum =
+            QRegularExpression(QStringLiteral("minimum size: (\\d+) by (\\d+)"))
+                .match(x(xprop, {QStringLiteral("-id"), id, QStringLiteral("WM_NORMAL_HINTS")}));
+        QVERIFY(minimum.hasMatch());
+        const int width = minimum.captured(1).toInt();
+        QVERIFY2(width > 0 && width <= 1024, qPrintable(minimum.captured(0)));
+        process.terminate();
+        QVERIFY(process.waitForFinished(10000));
+    }
+
     // A second copy on the folder of a running one says so and ends without
     // touching the database; once the first copy was killed, its lock is
     // stale and the next start takes it over.
@@ -212,6 +253,32 @@ private slots:
         QCOMPARE(third.state(), QProcess::Running);
         third.terminate();
         QVERIFY(third.waitForFinished(10000));
+    }
+
+    // Without a screen nobody can say whether the copy that wrote an
+    // unreadable lock still runs: the start ends, says why, and leaves the
+    // folder as it was.
+    void uncheckableLockWithoutScreen()
+    {
+        QTemporaryDir dir;
+        const QString program = installProgram(dir);
+        QVERIFY(!program.isEmpty());
+        const QString lockPath = dir.filePath(QStringLiteral("Slipwright.lock"));
+        {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+        }
+        QProcess process;
+        process.setProcessEnvironment(environmentFor(QStringLiteral("offscreen")));
+        process.start(program, QStringList());
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 2);
+        const QString said = QString::fromLocal8Bit(process.readAllStandardError());
+        QVERIFY2(said.contains(QStringLiteral("cannot be checked")) && said.contains(lockPath),
+                 qPrintable(said));
+        QCOMPARE(QFileInfo(lockPath).size(), 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("GGJQ.cr2"))));
     }
 
     void unusableDatabase_data()

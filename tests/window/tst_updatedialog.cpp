@@ -104,12 +104,28 @@ private slots:
         dialog.show();
         QCOMPARE(tipsLabel(dialog)->text(), QStringLiteral("Checking ..."));
         QTRY_COMPARE_WITH_TIMEOUT(tipsLabel(dialog)->text(),
-                                  QStringLiteral("It's the lastest version."), 10000);
+                                  QStringLiteral("It's the latest version."), 10000);
         QCOMPARE(m_server->requestCount(), 1);
         dialog.hide();
         dialog.show();
         QCOMPARE(tipsLabel(dialog)->text(), QStringLiteral("Checking ..."));
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestCount(), 2, 10000);
+    }
+
+    // With no update address nothing is asked, and the dialog says where the
+    // address is set rather than that the version is the latest.
+    void noAddressSaysSo()
+    {
+        UpdateDialog dialog;
+        dialog.show();
+        QTRY_VERIFY_WITH_TIMEOUT(tipsLabel(dialog)->text() != QStringLiteral("Checking ..."),
+                                 10000);
+        const QString tips = tipsLabel(dialog)->text();
+        QVERIFY2(tips.startsWith(QStringLiteral("No update address is set")), qPrintable(tips));
+        for (const char *place : {"\"Settings.ini\"", "\"AppUpdate\"", "\"manifestUrl\""})
+            QVERIFY(tips.contains(QLatin1String(place)));
+        QVERIFY(!tips.contains(QStringLiteral("latest")));
+        QCOMPARE(m_server->requestCount(), 0);
     }
 
     void showsVersionAfterLastDash()
