@@ -80,7 +80,8 @@ void Batch_Query_Report::setTicketName(const QString &ticketName)
     // information table whose number happens to equal the template's id.
     const bool ownKind = m_reportKind == BatchReport || m_reportKind == PrintRecordReport;
     m_tableName = ownKind ? tableNameOf(m_reportKind, facade->templateId(ticketName)) : QString();
-    static_cast<RecordTableModel *>(m_tableModel)->setControls(facade->widgetList(ticketName));
+    static_cast<RecordTableModel *>(m_tableModel)
+        ->setControls(facade->ticketDetails(ticketName, mainDatabaseName()).values());
     refresh();
 }
 
