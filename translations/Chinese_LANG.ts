@@ -521,6 +521,84 @@
     </message>
 </context>
 <context>
+    <name>ExcelExportSteps</name>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>无法打开该文件</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens the workbook. It has been saved as:
+%1</source>
+        <translation>这台电脑上没有能打开该工作簿的程序。工作簿已保存为：
+%1</translation>
+    </message>
+    <message>
+        <source>The provider was not found.
+The program may not be installed correctly</source>
+        <translation>未找到提供程序。
+程序可能没有正确安装</translation>
+    </message>
+    <message>
+        <source>Failed to export database!</source>
+        <translation>导出数据失败！</translation>
+    </message>
+    <message>
+        <source>Carry Out</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>The file has been exported, is it open now？</source>
+        <translation>文件已导出，是否现在打开？</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelWriter</name>
+    <message>
+        <source>Only .xlsx workbooks can be written.</source>
+        <translation>只能写入 .xlsx 工作簿。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own files cannot be replaced.</source>
+        <translation>不能替换程序自身的文件。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The workbook writer is not installed.</source>
+        <translation>未安装工作簿写入组件。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written.</source>
+        <translation>无法写入该文件夹。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be created.</source>
+        <translation>无法创建工作簿。</translation>
+    </message>
+    <message>
+        <source>No workbook is open.</source>
+        <translation>没有打开的工作簿。</translation>
+    </message>
+    <message>
+        <source>A sheet needs at least one column.</source>
+        <translation>工作表至少需要一列。</translation>
+    </message>
+    <message>
+        <source>The sheet name is not accepted: </source>
+        <translation>不接受此工作表名称：</translation>
+    </message>
+    <message>
+        <source>No sheet to write to.</source>
+        <translation>没有可写入的工作表。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot take the target&apos;s place.</source>
+        <translation>工作簿无法替换目标文件。</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -2386,6 +2464,13 @@ this copy then takes the lock over.</source>
 or at the end of the table!</source>
         <translation>找不到要搜索的内容，
 或已到达表格末尾！</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCellFormat</name>
+    <message>
+        <source>Picture</source>
+        <translation>图片</translation>
     </message>
 </context>
 <context>

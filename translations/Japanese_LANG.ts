@@ -521,6 +521,84 @@
     </message>
 </context>
 <context>
+    <name>ExcelExportSteps</name>
+    <message>
+        <source>The file cannot be opened</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>No program on this computer opens the workbook. It has been saved as:
+%1</source>
+        <translation>このコンピューターにはこのブックを開くプログラムがありません。ブックは次の場所に保存されました：
+%1</translation>
+    </message>
+    <message>
+        <source>The provider was not found.
+The program may not be installed correctly</source>
+        <translation>プロバイダーが見つかりません。
+プログラムが正しくインストールされていない可能性があります</translation>
+    </message>
+    <message>
+        <source>Failed to export database!</source>
+        <translation>データのエクスポートに失敗しました！</translation>
+    </message>
+    <message>
+        <source>Carry Out</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>The file has been exported, is it open now？</source>
+        <translation>ファイルをエクスポートしました。今すぐ開きますか？</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelWriter</name>
+    <message>
+        <source>Only .xlsx workbooks can be written.</source>
+        <translation>書き込めるのは .xlsx ブックだけです。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own files cannot be replaced.</source>
+        <translation>プログラム自身のファイルは置き換えられません。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The workbook writer is not installed.</source>
+        <translation>ブックの書き込みコンポーネントがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written.</source>
+        <translation>フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be created.</source>
+        <translation>ブックを作成できません。</translation>
+    </message>
+    <message>
+        <source>No workbook is open.</source>
+        <translation>開いているブックがありません。</translation>
+    </message>
+    <message>
+        <source>A sheet needs at least one column.</source>
+        <translation>シートには少なくとも 1 列が必要です。</translation>
+    </message>
+    <message>
+        <source>The sheet name is not accepted: </source>
+        <translation>このシート名は使えません：</translation>
+    </message>
+    <message>
+        <source>No sheet to write to.</source>
+        <translation>書き込むシートがありません。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot take the target&apos;s place.</source>
+        <translation>ブックで対象ファイルを置き換えられません。</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -2386,6 +2464,13 @@ this copy then takes the lock over.</source>
 or at the end of the table!</source>
         <translation>検索する内容が見つからないか、
 テーブルの末尾に達しました！</translation>
+    </message>
+</context>
+<context>
+    <name>RecordCellFormat</name>
+    <message>
+        <source>Picture</source>
+        <translation>画像</translation>
     </message>
 </context>
 <context>

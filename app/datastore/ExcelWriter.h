@@ -10,8 +10,10 @@ struct lxw_worksheet;
 
 // Writes one .xlsx workbook, sheet by sheet and row by row, every cell as
 // text. Names and values are plain data. The workbook is built in a temporary
-// file beside the target and renamed into place only by a close after which
-// nothing failed; any failure leaves the target as it was. The program's own
+// file beside the target, locked while it is written, and renamed into place
+// only by a close after which nothing failed; any failure leaves the target
+// as it was. Opening removes from the target's folder the temporary files
+// of exports that were killed half way (whatever their targets' names). The program's own
 // files are refused as targets. No Qt object: usable on a pool thread, by one
 // thread at a time.
 class ExcelWriter
@@ -44,12 +46,14 @@ public:
 
 private:
     bool fail(const QString &why);
+    void dropTemporary();
     QString uniqueSheetName(const QString &name) const;
 
     lxw_workbook *m_workbook = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     QString m_target;
     QString m_temporary;
+    int m_temporaryLock = -1;  // the open temporary file, locked while written
     QSet<QString> m_sheetKeys; // the sheet names so far, folded
     int m_row = 0;
     bool m_failed = false;

@@ -1,6 +1,6 @@
 #include "Batch_Query_Report.h"
 
-#include "ReportTableModel.h"
+#include "RecordTableModel.h"
 
 #include "DAOFactory.h"
 #include "DataStoreHelpers.h"
@@ -80,6 +80,8 @@ void Batch_Query_Report::setTicketName(const QString &ticketName)
     // information table whose number happens to equal the template's id.
     const bool ownKind = m_reportKind == BatchReport || m_reportKind == PrintRecordReport;
     m_tableName = ownKind ? tableNameOf(m_reportKind, facade->templateId(ticketName)) : QString();
+    static_cast<RecordTableModel *>(m_tableModel)
+        ->setControls(facade->ticketDetails(ticketName, mainDatabaseName()).values());
     refresh();
 }
 
@@ -159,13 +161,19 @@ void Batch_Query_Report::onDoubleClicked(const QModelIndex &index)
     emit doubleClickedRec(m_loadedRecord, m_recordId);
 }
 
+ReportTableModel *Batch_Query_Report::createTableModel(const QSqlDatabase &database)
+{
+    return new RecordTableModel(this, database);
+}
+
+// Blank as stored: an unchecked check box shows no text but holds 0.
 bool Batch_Query_Report::isRowBlank(int row) const
 {
     const int columns = m_tableModel->columnCount();
     if (columns < 2)
         return false;
     for (int column = 1; column < columns; ++column) {
-        if (!m_tableModel->index(row, column).data(Qt::DisplayRole).toString().isEmpty())
+        if (!m_tableModel->index(row, column).data(Qt::EditRole).toString().isEmpty())
             return false;
     }
     return true;
@@ -189,7 +197,8 @@ bool Batch_Query_Report::confirmSaveBeforeBack()
                        StandardBoxSize);
         return true;
     }
-    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false, StandardBoxSize);
+    showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
+                   StandardBoxSize);
     return false;
 }
 

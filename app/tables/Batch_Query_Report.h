@@ -79,6 +79,9 @@ signals:
 public slots:
     void onDoubleClicked(const QModelIndex &index);
 
+protected:
+    ReportTableModel *createTableModel(const QSqlDatabase &database) override;
+
 private:
     bool isRowBlank(int row) const;
 

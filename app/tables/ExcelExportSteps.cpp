@@ -6,14 +6,22 @@
 #include "ShellGlobals.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace {
 
-QString translated(const char *text)
+// The texts are spelt out in each call, so that the translation tools find
+// them.
+void reportUnopened(const QString &path)
 {
-    return QCoreApplication::translate("ExcelExportSteps", text);
+    showMessageBox(QCoreApplication::translate("ExcelExportSteps", "The file cannot be opened"),
+                   QCoreApplication::translate("ExcelExportSteps",
+                                               "No program on this computer opens the "
+                                               "workbook. It has been saved as:\n%1")
+                       .arg(QDir::toNativeSeparators(path)),
+                   Warning, false, StandardBoxSize);
 }
 
 } // namespace
@@ -35,17 +43,22 @@ void reportExport(bool succeeded, const QString &errorText, const QString &path)
     if (!succeeded) {
         const QString detail =
             errorText.isEmpty()
-                ? translated("The provider was not found.\nThe program may not be installed "
-                             "correctly")
+                ? QCoreApplication::translate("ExcelExportSteps",
+                                              "The provider was not found.\nThe program may not be "
+                                              "installed correctly")
                 : errorText;
-        showMessageBox(translated("Failed to export database!"), detail, Warning, false,
-                       StandardBoxSize);
+        showMessageBox(
+            QCoreApplication::translate("ExcelExportSteps", "Failed to export database!"), detail,
+            Warning, false, StandardBoxSize);
         return;
     }
-    if (showMessageBox(translated("Carry Out"),
-                       translated("The file has been exported, is it open now\uff1f"), Tips, true,
-                       StandardBoxSize))
-        Launcher::openUrl(QUrl::fromLocalFile(path));
+    if (!showMessageBox(QCoreApplication::translate("ExcelExportSteps", "Carry Out"),
+                        QCoreApplication::translate("ExcelExportSteps",
+                                                    "The file has been exported, is it open now？"),
+                        Tips, true, StandardBoxSize))
+        return;
+    if (!Launcher::openUrl(QUrl::fromLocalFile(path)))
+        reportUnopened(path);
 }
 
 } // namespace ExcelExportSteps

@@ -6,7 +6,7 @@ namespace {
 
 QString cellText(const QAbstractItemModel *model, int row, int column)
 {
-    const QVariant value = model->index(row, column).data(Qt::DisplayRole);
+    const QVariant value = model->index(row, column).data(Qt::EditRole);
     return value.type() == QVariant::ByteArray ? QString() : value.toString();
 }
 

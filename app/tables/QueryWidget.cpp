@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QSpacerItem>
 #include <QStyleOption>
@@ -34,6 +35,9 @@ QueryWidget::QueryWidget(QWidget *parent) : QWidget(parent)
 
     connect(m_report, &Batch_Query_Report::doubleClickedRec, this, &QueryWidget::doubleClickedRec);
     connect(m_searchBox, &InputSearchWidget::dosSearch, this, &QueryWidget::onSearchReportContent);
+    // Return in the box searches as the button does.
+    connect(m_searchBox->lineEdit(), &QLineEdit::returnPressed, m_searchBox,
+            [this] { m_searchBox->onClickedSearch(); });
 }
 
 void QueryWidget::setReportTicket(int reportKind, const QString &ticketName,

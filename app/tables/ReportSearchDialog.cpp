@@ -67,6 +67,8 @@ void ReportSearchDialog::initUi()
         fitButtonToCaption(button);
         m_rows[4]->addWidget(button);
     }
+    // Return in the dialog's fields searches; it never replaces.
+    m_searchButton->setDefault(true);
 }
 
 void ReportSearchDialog::connectSignals()

@@ -48,9 +48,14 @@ void ReportSpace::setupPage()
 // Models made before stay children of the page, so copied cells stay readable.
 void ReportSpace::reloadModel()
 {
-    m_tableModel = new ReportTableModel(this, mainConnection.database());
+    m_tableModel = createTableModel(mainConnection.database());
     m_tableModel->setEditStrategy(QSqlTableModel::OnManualSubmit);
     refresh();
+}
+
+ReportTableModel *ReportSpace::createTableModel(const QSqlDatabase &database)
+{
+    return new ReportTableModel(this, database);
 }
 
 void ReportSpace::refresh()
@@ -254,13 +259,15 @@ bool ReportSpace::replaceInCurrentCell(const QString &searchContent, const QStri
 }
 
 // Only cells whose text changes are written: an unchanged cell keeps its
-// stored value (a NULL stays NULL), and picture bytes are never text.
+// stored value (a NULL stays NULL), and picture bytes are never text. The
+// stored text is replaced in, not the text shown (a date in its object's
+// format), so that what is written reads as the same kind of value.
 bool ReportSpace::replaceInCell(const QModelIndex &index, const QString &searchContent,
                                 const QString &replaceContent)
 {
     if (searchContent.isEmpty() || index.column() == 0 || isBlobColumn(index.column()))
         return false;
-    const QString text = index.data(Qt::DisplayRole).toString();
+    const QString text = index.data(Qt::EditRole).toString();
     QString replaced = text;
     replaced.replace(searchContent, replaceContent, Qt::CaseInsensitive);
     if (replaced == text)

@@ -4,8 +4,10 @@
 #include <QModelIndexList>
 #include <QWidget>
 
+class QSqlDatabase;
 class QSqlTableModel;
 class QTableView;
+class ReportTableModel;
 
 // The base of every editable table page: one table of the main database in a
 // view whose edits stay pending in the model until saveTable writes them all
@@ -58,6 +60,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // The model reloadModel makes for the page.
+    virtual ReportTableModel *createTableModel(const QSqlDatabase &database);
     void setSearchCursor(int row, int column);
     bool isBlobColumn(int column) const;
     bool replaceInCell(const QModelIndex &index, const QString &searchContent,

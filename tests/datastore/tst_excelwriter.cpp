@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
 class TestExcelWriter : public QObject
 {
     Q_OBJECT
@@ -21,6 +25,7 @@ private slots:
     void failedWriteKeepsTarget_data();
     void failedWriteKeepsTarget();
     void leftoversOfKilledExportsRemoved();
+    void killedExportRemovedByAnotherName();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -197,6 +202,60 @@ void TestExcelWriter::leftoversOfKilledExportsRemoved()
     QVERIFY(writer.close());
     QCOMPARE(files(),
              QStringList({"fresh.xlsx.Qw3Er4", "kept.xlsx.backup", "notes.txt", "out.xlsx"}));
+}
+
+// A child process starts an export and is killed while writing; the next
+// export to another name in that folder removes what it left at once, while
+// an export still writing keeps its file and files of similar names stay.
+void TestExcelWriter::killedExportRemovedByAnotherName()
+{
+    int ready[2];
+    QVERIFY(::pipe(ready) == 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ExcelWriter writer;
+        const char opened =
+            writer.open(path("killed.xlsx")) && writer.addSheet("S", {"a"}) && writer.addRow({"v"})
+                ? '1'
+                : '0';
+        if (::write(ready[1], &opened, 1) == 1)
+            ::pause();
+        ::_exit(0);
+    }
+    char opened = 0;
+    QCOMPARE(::read(ready[0], &opened, 1), ssize_t(1));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    QCOMPARE(opened, '1');
+    const QStringList left = files().filter("killed.xlsx.");
+    QCOMPARE(left.size(), 1);
+
+    const QStringList lookAlikes = {"killed.xlsx.backup", "book.xlsx.sw-export-Ab12Cd.bak",
+                                    "notes.txt.sw-export-Ab12Cd"};
+    for (const QString &name : lookAlikes) {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    ExcelWriter stillWriting;
+    QVERIFY(stillWriting.open(path("busy.xlsx")));
+    const QStringList busy = files().filter("busy.xlsx.");
+    QCOMPARE(busy.size(), 1);
+
+    ExcelWriter next;
+    QVERIFY(next.open(path("other.xlsx")));
+    QVERIFY(next.addSheet("Sheet", {"name"}));
+    QVERIFY(next.close());
+    QVERIFY(!files().contains(left.first()));
+    QVERIFY(files().contains(busy.first()));
+    for (const QString &name : lookAlikes)
+        QVERIFY2(files().contains(name), qPrintable(name));
+
+    QVERIFY(stillWriting.addSheet("Sheet", {"name"}));
+    QVERIFY(stillWriting.close());
+    QVERIFY(files().contains("busy.xlsx"));
 }
 
 QTEST_GUILESS_MAIN(TestExcelWriter)

@@ -20,15 +20,21 @@ public:
     // A template with one control per (name, kind); returns its id.
     static QString addTicket(const QString &ticket, const QList<QPair<QString, int>> &controls)
     {
+        QList<TicketsDetail> added;
+        for (const auto &control : controls)
+            added << DataStoreFixture::control(ticket, control.first, control.second);
+        return addTicket(ticket, added);
+    }
+
+    // A template with these controls (their ticket names set); returns its id.
+    static QString addTicket(const QString &ticket, const QList<TicketsDetail> &added)
+    {
         TicketsTemplate row;
         row.setFolderName(QStringLiteral("Folder"));
         row.setTicketName(ticket);
         std::unique_ptr<TicketsTemplateFacade> templates(createTicketsTemplateFacade());
         if (!templates->addTemplate(row, QStringLiteral("GGJQ.cr2")))
             return QString();
-        QList<TicketsDetail> added;
-        for (const auto &control : controls)
-            added << DataStoreFixture::control(ticket, control.first, control.second);
         std::unique_ptr<TicketsDetailFacade> details(createTicketsDetailFacade());
         if (!details->saveDetailChanges({}, added, {}))
             return QString();

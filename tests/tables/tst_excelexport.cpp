@@ -27,6 +27,7 @@ private slots:
     void recordPage_data();
     void recordPage();
     void writesTheCopy();
+    void noProgramToOpen();
     void failures_data();
     void failures();
     void cancelledDialogWritesNothing();
@@ -124,6 +125,30 @@ void TestExcelExport::writesTheCopy()
     QCOMPARE(task->errorCode(), 0);
     const QList<Workbooks::Sheet> sheets = readBack(target);
     QCOMPARE(sheets.value(0).second, (QList<QStringList>{{"A", "B", "C"}, {"kept", "b", "c"}}));
+}
+
+// When nothing on the computer opens the workbook, a box says so and names
+// where it was saved.
+void TestExcelExport::noProgramToOpen()
+{
+    Batch_Query_Report report;
+    report.setReportKind(2);
+    report.setTicketName("T");
+    PromptAnswerer answerer;
+    LaunchRecorder launches;
+    launches.setResult(false);
+    const QString target = path("unopened.xlsx");
+    answerer.enqueue(target);
+    answerer.enqueue(true);
+    answerer.enqueue(true);
+    report.exportToExcel();
+
+    const QList<PromptRequest> requests = answerer.requests();
+    QCOMPARE(requests.size(), 3);
+    QCOMPARE(launches.launches().size(), 1);
+    QCOMPARE(requests[2].headline, QString("The file cannot be opened"));
+    QVERIFY(requests[2].detail.contains(target));
+    QVERIFY(QFile::exists(target));
 }
 
 // Any failure gives the one message; the target is left as it was.

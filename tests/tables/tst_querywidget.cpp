@@ -19,6 +19,7 @@ private slots:
     void init();
     void cleanup();
     void searchUntilNotFound();
+    void returnSearches();
     void forwardsDoubleClick();
 
 private:
@@ -67,6 +68,23 @@ void TestQueryWidget::searchUntilNotFound()
              QString("Can not find what you are search, \nor at the end of the table!"));
     QTest::mouseClick(searchButton, Qt::LeftButton);
     QCOMPARE(table->currentIndex(), view.report()->tableModel()->index(0, 1));
+}
+
+// Return in the box searches as the button does: the typed text, trimmed,
+// from the search cursor on.
+void TestQueryWidget::returnSearches()
+{
+    QueryWidget view;
+    view.setReportTicket(2, "T", "Folder");
+    auto *box = view.findChild<InputSearchWidget *>();
+    QTableView *table = view.report()->tableView();
+    PromptAnswerer answerer;
+    QTest::keyClicks(box->lineEdit(), " smith");
+    QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+    QCOMPARE(table->currentIndex(), view.report()->tableModel()->index(0, 1));
+    QTest::keyClick(box->lineEdit(), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(table->currentIndex(), view.report()->tableModel()->index(1, 2));
+    QVERIFY(answerer.requests().isEmpty());
 }
 
 void TestQueryWidget::forwardsDoubleClick()

@@ -18,6 +18,8 @@ private slots:
     void columnCombo_data();
     void columnCombo();
     void sendsStoredValues();
+    void returnSearches_data();
+    void returnSearches();
 
 private:
     QPushButton *button(ReportSearchDialog &dialog, const QString &text);
@@ -107,6 +109,33 @@ void TestReportSearchDialog::sendsStoredValues()
     QTest::mouseClick(button(dialog, "Replace"), Qt::LeftButton);
     QCOMPARE(search.value(0), QVariantList({true, "abc"}));
     QCOMPARE(replace.value(0), QVariantList({"abc", "X"}));
+}
+
+void TestReportSearchDialog::returnSearches_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("search field") << 0;
+    QTest::newRow("replace field") << 1;
+}
+
+// Return in either field searches, as the Search button does; it never
+// replaces.
+void TestReportSearchDialog::returnSearches()
+{
+    QFETCH(int, field);
+    ReportSearchDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QSignalSpy search(&dialog, &ReportSearchDialog::doSearchContent);
+    QSignalSpy replace(&dialog, &ReportSearchDialog::doReplaceContent);
+    const QList<QLineEdit *> edits = dialog.findChildren<QLineEdit *>();
+    QTest::keyClicks(edits.at(0), "abc");
+    edits.at(field)->setFocus();
+    QTest::keyClick(edits.at(field), Qt::Key_Return);
+    QCOMPARE(search.size(), 1);
+    QCOMPARE(search.at(0), QVariantList({false, "abc"}));
+    QCOMPARE(replace.size(), 0);
+    QVERIFY(dialog.isVisible());
 }
 
 QTEST_MAIN(TestReportSearchDialog)
