@@ -214,6 +214,25 @@ QList<QStringList> OLEDBConnection::readColumns(const QString &table, const QStr
     });
 }
 
+bool OLEDBConnection::streamColumns(const QString &table, const QStringList &columns,
+                                    const std::function<bool(const QStringList &row)> &handler)
+{
+    if (!opened) {
+        m_lastError = tr("Operation is not allowed when the object is closed.");
+        return false;
+    }
+    return guardedQuery(false, "ADO raise a exception  1", [&] {
+        QStringList texts;
+        return m_axConnection->readRows(table, columns, {}, [&](const QVariantList &row) {
+            texts.clear();
+            for (const QVariant &value : row) {
+                texts.append(valueText(value));
+            }
+            return handler(texts);
+        });
+    });
+}
+
 // Counts records, as a count of a constant would: the column itself is not looked at.
 int OLEDBConnection::valueCount(const QString &table, const QString &column)
 {

@@ -94,13 +94,28 @@ void InfoRecordRunnable::importWorkbook()
     m_total = m_sheetNames.size();
     m_progress.store(&m_counter, std::memory_order_release);
     RunnablePrototype::work();
-    if (m_sheetNames.isEmpty())
+    noteReadFailure();
+    if (m_sheetNames.isEmpty() && m_errorCode == ErrorMessage::NoError)
         m_errorCode = ErrorMessage::ImportOpenFailed;
     for (int index = 0; index < m_sheetNames.size(); ++index) {
         m_counter.store(index + 1, std::memory_order_release);
         readSheet(m_sheetNames.at(index));
+        if (m_errorCode == ErrorMessage::ImportReadFailed)
+            break;
     }
     m_tabWidget->closeExcelImport();
+}
+
+// A read that failed makes the whole import fail with the reader's reason:
+// a damaged sheet is never taken for an empty one.
+bool InfoRecordRunnable::noteReadFailure()
+{
+    const QString error = m_tabWidget->excelImportConnection()->lastError();
+    if (error.isEmpty())
+        return false;
+    m_errorCode = ErrorMessage::ImportReadFailed;
+    m_errorText = error;
+    return true;
 }
 
 // Column names must pass the name rule (else code 11) and stay apart from
@@ -119,6 +134,8 @@ void InfoRecordRunnable::readSheet(const QString &name)
     }
     OLEDBConnection *connection = m_tabWidget->excelImportConnection();
     const QStringList columns = connection->columns(name);
+    if (noteReadFailure())
+        return;
     if (columns.size() > maxImportedColumns) {
         m_errorCode = ErrorMessage::ImportTooManyColumns;
         m_errorText = infoName;
@@ -145,7 +162,13 @@ void InfoRecordRunnable::readSheet(const QString &name)
     const QStringList read = columns.mid(0, accepted);
     const QList<QStringList> values =
         read.isEmpty() ? QList<QStringList>() : connection->readColumns(name, read);
-    m_sheets << InfoImportSheet{infoName, columns, connection->rowCount(name)};
+    if (noteReadFailure())
+        return;
+    // The rows are the ones read: they end with the last that has a value.
+    const int rows = read.isEmpty() ? connection->rowCount(name) : values.value(0).size();
+    if (noteReadFailure())
+        return;
+    m_sheets << InfoImportSheet{infoName, columns, rows};
     for (int i = 0; i < read.size(); ++i)
         m_columns << InfoImportColumn{name, read.at(i), values.value(i)};
 }

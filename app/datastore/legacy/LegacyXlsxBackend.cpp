@@ -51,7 +51,6 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         values.append(QString());
     }
     int previous = info.headerRow;
-    bool stopped = false;
     m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
         if (row <= info.headerRow) {
             return true;
@@ -62,7 +61,6 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
                 values[i] = QString();
             }
             if (!handler(values)) {
-                stopped = true;
                 return false;
             }
         }
@@ -70,12 +68,8 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         for (int i = 0; i < columns.size(); ++i) {
             values[i] = cells.value(info.sheetColumns.at(columns.at(i)));
         }
-        stopped = !handler(values);
-        return !stopped;
+        return handler(values);
     });
-    if (!stopped) {
-        m_info[sheet].lastRow = previous;
-    }
 }
 
 int LegacyXlsxBackend::sheetIndex(const QString &table) const
@@ -122,11 +116,18 @@ const LegacyXlsxBackend::SheetInfo &LegacyXlsxBackend::sheetInfo(int sheet)
     return *m_info.insert(sheet, info);
 }
 
-// Reads the whole sheet for its last non-empty row.
+// Reads the whole sheet for its last row with a value in one of the table's
+// columns; cells beside the table are no data.
 void LegacyXlsxBackend::scanSheet(int sheet, SheetInfo &info)
 {
-    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &) {
-        info.lastRow = row;
+    info.lastRow = info.headerRow;
+    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
+        for (const int column : qAsConst(info.sheetColumns)) {
+            if (column < cells.size() && !cells.at(column).isEmpty()) {
+                info.lastRow = row;
+                break;
+            }
+        }
         return true;
     });
 }
