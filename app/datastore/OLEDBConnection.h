@@ -31,6 +31,10 @@ public:
     QString imex() const { return m_imex; }
     void setImex(const QString &imex);
     QString lastError() const { return m_lastError; }
+    // Why the last query failed, in the reader's words: for a damaged file
+    // what was found damaged (lastError() then says only that the reader
+    // faulted); otherwise lastError() itself.
+    QString failureReason() const { return m_failureReason; }
     // The provider text for the path; kept for callers that show or compare it. It may
     // carry the database password, so it is never logged.
     QString connectionString(const QString &path, bool header) const;
@@ -68,6 +72,7 @@ private:
 
     LegacySource *m_axConnection = nullptr;
     QString m_lastError;
+    QString m_failureReason;
     QString m_imex = QStringLiteral("1");
 };
 

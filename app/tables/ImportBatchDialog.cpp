@@ -319,7 +319,8 @@ void ImportBatchDialog::onClickedFirstNext(const QString &path)
     }
     const QStringList sheets = m_connection->tables();
     auto *workbook = qobject_cast<OLEDBConnection *>(m_connection);
-    const QString error = workbook ? workbook->lastError() : QString();
+    const QString error =
+        workbook && !workbook->lastError().isEmpty() ? workbook->failureReason() : QString();
     if (!error.isEmpty()) {
         refuseUnreadable(error);
         closeConnection();

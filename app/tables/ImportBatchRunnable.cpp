@@ -73,16 +73,28 @@ bool ImportBatchRunnable::openWorkbook(OLEDBConnection &workbook)
     param.databaseName = m_path;
     param.type = workbookType;
     workbook.setParameters(param);
-    m_readError = workbook.open();
-    return m_readError.isEmpty();
+    if (workbook.open().isEmpty())
+        return true;
+    m_readError = workbook.failureReason();
+    return false;
 }
 
+// The rows end with the last that has a value in a column of the sheet's
+// table: a stray cell beside the table, far below it, brings no rows.
 void ImportBatchRunnable::countRows(OLEDBConnection &workbook)
 {
     m_columns = workbook.columns(m_sheet);
-    if (workbook.lastError().isEmpty())
-        m_rowCount = workbook.rowCount(m_sheet);
-    m_readError = workbook.lastError();
+    if (workbook.lastError().isEmpty() && !m_columns.isEmpty()) {
+        int row = 0;
+        workbook.streamColumns(m_sheet, m_columns, [&](const QStringList &values) {
+            ++row;
+            if (!isBlank(values))
+                m_rowCount = row;
+            return true;
+        });
+    }
+    if (!workbook.lastError().isEmpty())
+        m_readError = workbook.failureReason();
 }
 
 void ImportBatchRunnable::importRows(OLEDBConnection *workbook)
@@ -118,7 +130,11 @@ bool ImportBatchRunnable::readRows(OLEDBConnection *workbook,
         }
         return true;
     }
+    // Rows without a value in any matched column are held back (only their
+    // number) and stored when a row with a value follows: at the end of the
+    // sheet they are no rows.
     int index = -1;
+    int blanks = 0;
     bool stored = true;
     const bool read =
         workbook->streamColumns(m_sheet, m_import.sheetColumns, [&](const QStringList &row) {
@@ -127,10 +143,25 @@ bool ImportBatchRunnable::readRows(OLEDBConnection *workbook,
                 return true;
             if (m_import.end >= 0 && index >= m_import.end)
                 return false;
-            stored = storeRow(row);
+            if (isBlank(row)) {
+                ++blanks;
+                return true;
+            }
+            for (; stored && blanks > 0; --blanks)
+                stored = storeRow({});
+            stored = stored && storeRow(row);
             return stored;
         });
     if (!read)
-        m_readError = workbook->lastError();
+        m_readError = workbook->failureReason();
     return read && stored;
+}
+
+bool ImportBatchRunnable::isBlank(const QStringList &values)
+{
+    for (const QString &value : values) {
+        if (!value.isEmpty())
+            return false;
+    }
+    return true;
 }

@@ -12,9 +12,10 @@ class OLEDBConnection;
 // The batch import wizard's work on the workbook, off the GUI thread behind
 // the wait dialog. The task opens the workbook itself (its connection is
 // made, used and closed on the pool thread) and either counts one sheet (its
-// column names and number of data rows) or streams rows of it into the
-// template's batch table in one transaction: the sheet is never held whole,
-// and a read that fails half way stores nothing.
+// column names and its rows up to the last with a value in one of them) or
+// streams rows of it into the template's batch table in one transaction: the
+// sheet is never held whole, a read that fails half way stores nothing, and
+// the rows end with the last that has a value in a matched column.
 class ImportBatchRunnable : public RunnablePrototype
 {
 public:
@@ -57,6 +58,7 @@ private:
     void countRows(OLEDBConnection &workbook);
     void importRows(OLEDBConnection *workbook);
     bool readRows(OLEDBConnection *workbook, const std::function<bool(const QStringList &)> &store);
+    static bool isBlank(const QStringList &values);
 
     QString m_path;
     QString m_sheet;

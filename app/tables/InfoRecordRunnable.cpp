@@ -110,11 +110,11 @@ void InfoRecordRunnable::importWorkbook()
 // a damaged sheet is never taken for an empty one.
 bool InfoRecordRunnable::noteReadFailure()
 {
-    const QString error = m_tabWidget->excelImportConnection()->lastError();
-    if (error.isEmpty())
+    const OLEDBConnection *connection = m_tabWidget->excelImportConnection();
+    if (connection->lastError().isEmpty())
         return false;
     m_errorCode = ErrorMessage::ImportReadFailed;
-    m_errorText = error;
+    m_errorText = connection->failureReason();
     return true;
 }
 
@@ -160,15 +160,33 @@ void InfoRecordRunnable::readSheet(const QString &name)
         kept.insert(key);
     }
     const QStringList read = columns.mid(0, accepted);
-    const QList<QStringList> values =
+    QList<QStringList> values =
         read.isEmpty() ? QList<QStringList>() : connection->readColumns(name, read);
     if (noteReadFailure())
         return;
-    // The rows are the ones read: they end with the last that has a value.
-    const int rows = read.isEmpty() ? connection->rowCount(name) : values.value(0).size();
+    const int rows = read.isEmpty() ? connection->rowCount(name) : withoutTrailingBlanks(values);
     if (noteReadFailure())
         return;
     m_sheets << InfoImportSheet{infoName, columns, rows};
     for (int i = 0; i < read.size(); ++i)
         m_columns << InfoImportColumn{name, read.at(i), values.value(i)};
+}
+
+// Rows at the end without a value in any column (a stray cell beside the
+// table far below it) are no rows: they are cut off. The number of rows left.
+int InfoRecordRunnable::withoutTrailingBlanks(QList<QStringList> &values)
+{
+    int rows = values.value(0).size();
+    const auto blank = [&values](int row) {
+        for (const QStringList &column : qAsConst(values)) {
+            if (!column.value(row).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    while (rows > 0 && blank(rows - 1))
+        --rows;
+    for (QStringList &column : values)
+        column = column.mid(0, rows);
+    return rows;
 }

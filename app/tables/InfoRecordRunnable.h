@@ -38,6 +38,7 @@ private:
     void importWorkbook();
     void readSheet(const QString &name);
     bool noteReadFailure();
+    static int withoutTrailingBlanks(QList<QStringList> &values);
 
     int m_mode = 0;
     InfoTabWidget *m_tabWidget = nullptr;

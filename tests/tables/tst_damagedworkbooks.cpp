@@ -39,8 +39,8 @@ private slots:
 
 private:
     QString book(const QString &name) const { return m_books.filePath(name); }
-    ImportBatchDialog *toSettings(const QString &path);
-    void importIntoClientTables(const QString &path);
+    ImportBatchDialog *toSettings(const QString &path, bool refused = false);
+    void importIntoClientTables(const QString &path, bool refused = false);
     QStringList batchNames() const;
     static QStringList infoTables();
     static QPushButton *button(QDialog *dialog, const char *name);
@@ -96,20 +96,25 @@ QPushButton *TestDamagedWorkbooks::button(QDialog *dialog, const char *name)
     return dialog->findChild<QPushButton *>(QLatin1String(name));
 }
 
-// The wizard on its last step for the workbook at path.
-ImportBatchDialog *TestDamagedWorkbooks::toSettings(const QString &path)
+// The wizard on its last step for the workbook at path (refused: a box on
+// the way is answered).
+ImportBatchDialog *TestDamagedWorkbooks::toSettings(const QString &path, bool refused)
 {
     m_dialog.reset(new ImportBatchDialog(m_page.data()));
     m_dialog->show();
     m_answerer->enqueue(path);
+    if (refused)
+        m_answerer->enqueue(true);
     QTest::mouseClick(m_dialog->findChild<OpenFileButton *>(), Qt::LeftButton);
     QTest::mouseClick(button(m_dialog.data(), "nextButton"), Qt::LeftButton);
     return m_dialog.data();
 }
 
-void TestDamagedWorkbooks::importIntoClientTables(const QString &path)
+void TestDamagedWorkbooks::importIntoClientTables(const QString &path, bool refused)
 {
     m_answerer->enqueue(path);
+    if (refused)
+        m_answerer->enqueue(true);
     m_browse->importFromExcel();
 }
 
@@ -146,7 +151,7 @@ void TestDamagedWorkbooks::refusedWithReason()
     QVERIFY(QFile::copy(book("good.xlsx"), chosen));
     if (path == QLatin1String("client import")) {
         QVERIFY(QFile::remove(chosen) && QFile::copy(book(workbook), chosen));
-        importIntoClientTables(chosen);
+        importIntoClientTables(chosen, true);
         QCOMPARE(infoTables(), QStringList{"Kept"});
         QCOMPARE(m_browse->infoTabWidget()->count(), 1);
     } else {
@@ -155,6 +160,7 @@ void TestDamagedWorkbooks::refusedWithReason()
         if (path == QLatin1String("Cover"))
             QTest::mouseClick(dialog->findChild<QToolButton *>("coverButton"), Qt::LeftButton);
         QVERIFY(QFile::remove(chosen) && QFile::copy(book(workbook), chosen));
+        m_answerer->enqueue(true);
         QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(m_page->tableModel()->rowCount(), 2);
@@ -171,10 +177,10 @@ void TestDamagedWorkbooks::refusedWithReason()
 // step, with its reason told.
 void TestDamagedWorkbooks::damagedSheetStopsOnSheetStep()
 {
-    ImportBatchDialog *dialog = toSettings(book("broken.xlsx"));
+    ImportBatchDialog *dialog = toSettings(book("broken.xlsx"), true);
     const PromptRequest refusal = m_answerer->requests().last();
     QCOMPARE(refusal.headline, QStringLiteral("The workbook cannot be read."));
-    QVERIFY2(refusal.detail.contains("sheet1.xml"), qPrintable(refusal.detail));
+    QVERIFY2(refusal.detail.contains("damaged"), qPrintable(refusal.detail));
     QVERIFY(button(dialog, "nextButton")->isVisible());
     QVERIFY(!button(dialog, "okButton")->isVisible());
     QCOMPARE(batchNames(), (QStringList{"old1", "old2"}));

@@ -390,6 +390,7 @@ void TestImportBatchDialog::failedStoreChangesNothing()
     ImportBatchDialog dialog(m_page.data());
     dialog.show();
     toSettings(dialog, m_books.path("ranges.xlsx"), "Three$");
+    m_answerer->enqueue(true);
     click(button(dialog, "okButton"));
 
     const PromptRequest warning = m_answerer->requests().last();

@@ -8,7 +8,6 @@
 #include "LegacyXlsxBackend.h"
 
 #include <QFile>
-#include <memory>
 #include <new>
 
 namespace {
@@ -168,9 +167,8 @@ void LegacySource::streamRows(const QString &table, const QStringList &columns,
     const QList<ColumnInfo> known = m_backend->columns(name);
     const QStringList keys = conditions.keys();
     const QVector<int> indexes = resolvedColumns(known, columns + keys, name);
-    const RowHandler deliver = isWorkbook() ? withoutTrailingBlanks(handler) : handler;
     if (keys.isEmpty()) {
-        m_backend->readRows(name, indexes, deliver);
+        m_backend->readRows(name, indexes, handler);
         return;
     }
     // The condition columns travel behind the requested ones and are cut off again.
@@ -181,37 +179,8 @@ void LegacySource::streamRows(const QString &table, const QStringList &columns,
                 return true;
             }
         }
-        return deliver(row.mid(0, wanted));
+        return handler(row.mid(0, wanted));
     });
-}
-
-// A sheet's rows with no value in any requested column are held back and
-// delivered only when a row with a value follows: at the end of a sheet they
-// are no rows (a stray cell or a formatted row far below the data would
-// otherwise bring a million empty ones). Only their number is held.
-LegacySource::RowHandler LegacySource::withoutTrailingBlanks(const RowHandler &handler)
-{
-    auto blanks = std::make_shared<qint64>(0);
-    return [handler, blanks](const QVariantList &row) {
-        bool empty = true;
-        for (const QVariant &value : row) {
-            empty = empty && value.toString().isEmpty();
-        }
-        if (empty) {
-            ++*blanks;
-            return true;
-        }
-        QVariantList blank;
-        for (int i = 0; *blanks > 0 && i < row.size(); ++i) {
-            blank.append(QString());
-        }
-        for (; *blanks > 0; --*blanks) {
-            if (!handler(blank)) {
-                return false;
-            }
-        }
-        return handler(row);
-    };
 }
 
 QString LegacySource::resolvedTable(const QString &table) const

@@ -70,12 +70,10 @@ public:
 
     QList<TableInfo> tables();
     QList<ColumnInfo> columns(const QString &table);
-    // Workbooks: the data rows below the header row, up to the last row with a value in
-    // one of the table's columns.
+    // Workbooks: the data rows below the header row, up to the last non-empty row.
     int rowCount(const QString &table);
     // Values of the named columns; only rows whose values equal every condition (texts
-    // compared without regard to case, as the old databases did) are delivered. The rows
-    // of a workbook end with the last one that has a value in a named column. A table
+    // compared without regard to case, as the old databases did) are delivered. A table
     // of more than maxWholeReadValues values (rows x columns) is refused with an error:
     // read it row by row with readRows.
     static constexpr qint64 maxWholeReadValues = 5000000;
@@ -94,7 +92,6 @@ private:
     QString resolvedTable(const QString &table) const;
     QVector<int> resolvedColumns(const QList<ColumnInfo> &known, const QStringList &wanted,
                                  const QString &table) const;
-    static RowHandler withoutTrailingBlanks(const RowHandler &handler);
     void streamRows(const QString &table, const QStringList &columns, const Conditions &conditions,
                     const RowHandler &handler);
 

@@ -51,6 +51,7 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         values.append(QString());
     }
     int previous = info.headerRow;
+    bool stopped = false;
     m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
         if (row <= info.headerRow) {
             return true;
@@ -61,6 +62,7 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
                 values[i] = QString();
             }
             if (!handler(values)) {
+                stopped = true;
                 return false;
             }
         }
@@ -68,8 +70,12 @@ void LegacyXlsxBackend::readRows(const QString &table, const QVector<int> &colum
         for (int i = 0; i < columns.size(); ++i) {
             values[i] = cells.value(info.sheetColumns.at(columns.at(i)));
         }
-        return handler(values);
+        stopped = !handler(values);
+        return !stopped;
     });
+    if (!stopped) {
+        m_info[sheet].lastRow = previous;
+    }
 }
 
 int LegacyXlsxBackend::sheetIndex(const QString &table) const
@@ -116,18 +122,11 @@ const LegacyXlsxBackend::SheetInfo &LegacyXlsxBackend::sheetInfo(int sheet)
     return *m_info.insert(sheet, info);
 }
 
-// Reads the whole sheet for its last row with a value in one of the table's
-// columns; cells beside the table are no data.
+// Reads the whole sheet for its last non-empty row.
 void LegacyXlsxBackend::scanSheet(int sheet, SheetInfo &info)
 {
-    info.lastRow = info.headerRow;
-    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &cells) {
-        for (const int column : qAsConst(info.sheetColumns)) {
-            if (column < cells.size() && !cells.at(column).isEmpty()) {
-                info.lastRow = row;
-                break;
-            }
-        }
+    m_reader->readSheet(sheet, [&](int row, const QVector<QString> &) {
+        info.lastRow = row;
         return true;
     });
 }
