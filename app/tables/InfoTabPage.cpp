@@ -129,7 +129,6 @@ void InfoTabPage::fitColumns()
     if (!m_tableView || !m_tableView->model())
         return;
     QHeaderView *header = m_tableView->horizontalHeader();
-    header->setStretchLastSection(true);
     m_tableView->resizeColumnsToContents();
     const int room = m_tableView->viewport()->width();
     if (!isVisible() || room <= 0)

@@ -30,7 +30,7 @@ public:
     void setupPage() override;
     void reloadModel() override;
     // Each column as wide as its header and the texts of its first rows need,
-    // but never wider than the page; the last one takes the room left.
+    // but never wider than the page.
     void fitColumns();
 
 protected:

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -51,6 +52,7 @@ private slots:
     void fileStepWarnings();
     void settingsPageShowsItsChoices_data();
     void settingsPageShowsItsChoices();
+    void stepsKeepTheCentre();
 
 private:
     void openPage(const QList<QVariantList> &storedNames = {});
@@ -598,6 +600,28 @@ void TestImportBatchDialog::settingsPageShowsItsChoices()
              qPrintable(QStringLiteral("%1 px for rows of %2 px")
                             .arg(matching->viewport()->height())
                             .arg(rowHeight)));
+}
+
+// The wizard grows and shrinks about the centre where it opened (at a
+// scale at which every step fits the test's screen), and the matching table
+// has nothing to scroll sideways to.
+void TestImportBatchDialog::stepsKeepTheCentre()
+{
+    uiScaleFactor = 0.5;
+    const auto restore = qScopeGuard([] { uiScaleFactor = 1.0; });
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = dialog.frameGeometry().center();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
+    QVERIFY(dialog.height() > 300);
+    QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 2);
+    auto *view = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    click(button(dialog, "secondPreviousButton"));
+    QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(TestImportBatchDialog)
