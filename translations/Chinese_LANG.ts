@@ -1028,6 +1028,10 @@ English letters, Digits, and underline only !</source>
         <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
         <translation>没有匹配任何工作表列，覆盖会把每一行都替换为空行。</translation>
     </message>
+    <message>
+        <source>The workbook cannot be read.</source>
+        <translation>无法读取该工作簿。</translation>
+    </message>
 </context>
 <context>
     <name>ImportFromOldDbDialog</name>
@@ -1139,6 +1143,10 @@ Column names should differ from each other
         <translation>列名 %1 重复。
 各列名应互不相同
 （不区分大小写）。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be read.</source>
+        <translation>无法读取该工作簿。</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1802,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Ole db exception fault</source>
         <translation>OLE DB 异常错误</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>对象已关闭时不允许此操作。</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,74 @@ It is set in &quot;Settings.ini&quot;, group &quot;AppUpdate&quot;, key &quot;ma
     <message>
         <source>Handling ...</source>
         <translation>正在处理...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxCellFormatter</name>
+    <message>
+        <source>Damaged workbook styles: %1</source>
+        <translation>工作簿样式已损坏：%1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook archive cannot be read (error %1).</source>
+        <translation>无法读取工作簿压缩包（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 has no %2 element.</source>
+        <translation>工作簿部件 %1 缺少 %2 元素。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged or too large.</source>
+        <translation>工作簿部件 %1 已损坏或过大。</translation>
+    </message>
+    <message>
+        <source>The workbook archive is damaged.</source>
+        <translation>工作簿压缩包已损坏。</translation>
+    </message>
+    <message>
+        <source>Row %1 is beyond the sheet.</source>
+        <translation>第 %1 行超出了工作表的范围。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is missing.</source>
+        <translation>缺少工作簿部件 %1。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 cannot be read.</source>
+        <translation>无法读取工作簿部件 %1。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged (error %2).</source>
+        <translation>工作簿部件 %1 已损坏（错误 %2）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged: %2</source>
+        <translation>工作簿部件 %1 已损坏：%2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSharedStrings</name>
+    <message>
+        <source>The workbook&apos;s table of shared texts is damaged or too large.</source>
+        <translation>工作簿的共享文本表已损坏或过大。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetParser</name>
+    <message>
+        <source>The worksheet is damaged: %1</source>
+        <translation>工作表已损坏：%1</translation>
+    </message>
+    <message>
+        <source>A cell lies beyond the last column.</source>
+        <translation>有单元格超出了最后一列。</translation>
+    </message>
+    <message>
+        <source>A cell names a shared text that is missing.</source>
+        <translation>有单元格引用了不存在的共享文本。</translation>
     </message>
 </context>
 </TS>

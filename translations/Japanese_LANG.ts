@@ -1028,6 +1028,10 @@ English letters, Digits, and underline only !</source>
         <source>No worksheet column is matched, so Cover replaces every row with an empty one.</source>
         <translation>ワークシートの列が一つも対応付けられていないため、上書きするとすべての行が空の行に置き換わります。</translation>
     </message>
+    <message>
+        <source>The workbook cannot be read.</source>
+        <translation>このブックを読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>ImportFromOldDbDialog</name>
@@ -1139,6 +1143,10 @@ Column names should differ from each other
         <translation>列名 %1 が重複しています。
 列名はそれぞれ異なる必要があります
 （大文字と小文字は区別されません）。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be read.</source>
+        <translation>このブックを読み込めません。</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1802,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Ole db exception fault</source>
         <translation>OLE DB 例外エラー</translation>
+    </message>
+    <message>
+        <source>Operation is not allowed when the object is closed.</source>
+        <translation>オブジェクトが閉じている間はこの操作を実行できません。</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3455,74 @@ It is set in &quot;Settings.ini&quot;, group &quot;AppUpdate&quot;, key &quot;ma
     <message>
         <source>Handling ...</source>
         <translation>処理中...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxCellFormatter</name>
+    <message>
+        <source>Damaged workbook styles: %1</source>
+        <translation>ブックのスタイルが破損しています：%1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook archive cannot be read (error %1).</source>
+        <translation>ブックのアーカイブを読み込めません（エラー %1）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 has no %2 element.</source>
+        <translation>ブックのパーツ %1 に %2 要素がありません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged or too large.</source>
+        <translation>ブックのパーツ %1 は破損しているか大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The workbook archive is damaged.</source>
+        <translation>ブックのアーカイブが破損しています。</translation>
+    </message>
+    <message>
+        <source>Row %1 is beyond the sheet.</source>
+        <translation>%1 行目はシートの範囲外です。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is missing.</source>
+        <translation>ブックのパーツ %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 cannot be read.</source>
+        <translation>ブックのパーツ %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged (error %2).</source>
+        <translation>ブックのパーツ %1 が破損しています（エラー %2）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged: %2</source>
+        <translation>ブックのパーツ %1 が破損しています：%2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSharedStrings</name>
+    <message>
+        <source>The workbook&apos;s table of shared texts is damaged or too large.</source>
+        <translation>ブックの共有テキスト表が破損しているか大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetParser</name>
+    <message>
+        <source>The worksheet is damaged: %1</source>
+        <translation>ワークシートが破損しています：%1</translation>
+    </message>
+    <message>
+        <source>A cell lies beyond the last column.</source>
+        <translation>最終列より右にセルがあります。</translation>
+    </message>
+    <message>
+        <source>A cell names a shared text that is missing.</source>
+        <translation>存在しない共有テキストを参照しているセルがあります。</translation>
     </message>
 </context>
 </TS>

@@ -98,12 +98,13 @@ QString OLEDBConnection::refusalOf() const
 
 QString OLEDBConnection::open()
 {
-    m_lastError = refusalOf();
+    m_lastError = m_failureReason = refusalOf();
     if (!m_lastError.isEmpty()) {
         return m_lastError;
     }
     attachSource();
     if (!m_axConnection->open(databaseName, password)) {
+        m_failureReason = m_axConnection->lastError();
         if (m_axConnection->lastCallFaulted()) {
             m_lastError = tr("Ole db exception fault");
             qCritical("ADODB.Connection.open raise a exception!");
@@ -214,6 +215,25 @@ QList<QStringList> OLEDBConnection::readColumns(const QString &table, const QStr
     });
 }
 
+bool OLEDBConnection::streamColumns(const QString &table, const QStringList &columns,
+                                    const std::function<bool(const QStringList &row)> &handler)
+{
+    if (!opened) {
+        m_lastError = m_failureReason = tr("Operation is not allowed when the object is closed.");
+        return false;
+    }
+    return guardedQuery(false, "ADO raise a exception  1", [&] {
+        QStringList texts;
+        return m_axConnection->readRows(table, columns, {}, [&](const QVariantList &row) {
+            texts.clear();
+            for (const QVariant &value : row) {
+                texts.append(valueText(value));
+            }
+            return handler(texts);
+        });
+    });
+}
+
 // Counts records, as a count of a constant would: the column itself is not looked at.
 int OLEDBConnection::valueCount(const QString &table, const QString &column)
 {
@@ -254,7 +274,9 @@ T OLEDBConnection::guardedQuery(T empty, const char *faultLog, Call call)
     m_lastError.clear();
     attachSource();
     T result = call();
+    m_failureReason = m_lastError;
     if (m_axConnection->lastCallFaulted()) {
+        m_failureReason = m_axConnection->lastError();
         close();
         m_lastError = tr("Ole db exception fault");
         qCritical("%s", faultLog);

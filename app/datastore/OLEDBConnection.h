@@ -6,6 +6,7 @@
 #include <QList>
 #include <QPair>
 #include <QVariant>
+#include <functional>
 
 class LegacySource;
 
@@ -14,6 +15,10 @@ class LegacySource;
 // its LegacySource, which the old-database import and the old-ticket-file reader hand to
 // their DAOs. Table and column names go to the source as data. "Microsoft SQL Server" is
 // not available on this system. Created, used and destroyed on one thread.
+//
+// A query that fails returns its empty value and leaves the reason in
+// lastError(), empty after every query that succeeded: callers that must not
+// take a damaged file for an empty one look there.
 class OLEDBConnection : public DatabaseConnection
 {
     Q_OBJECT
@@ -26,6 +31,10 @@ public:
     QString imex() const { return m_imex; }
     void setImex(const QString &imex);
     QString lastError() const { return m_lastError; }
+    // Why the last query failed, in the reader's words: for a damaged file
+    // what was found damaged (lastError() then says only that the reader
+    // faulted); otherwise lastError() itself.
+    QString failureReason() const { return m_failureReason; }
     // The provider text for the path; kept for callers that show or compare it. It may
     // carry the database password, so it is never logged.
     QString connectionString(const QString &path, bool header) const;
@@ -44,6 +53,12 @@ public:
     // pass over the table (a workbook's sheet is streamed once, not once per
     // column). Empty when the read failed or no column was named.
     QList<QStringList> readColumns(const QString &table, const QStringList &columns);
+    // Hands the texts of the named columns to handler row by row, in sheet
+    // order, without holding the table; handler returns false to stop. False
+    // when the read failed, with the reason in lastError(): rows handed over
+    // before the failure are no complete read.
+    bool streamColumns(const QString &table, const QStringList &columns,
+                       const std::function<bool(const QStringList &row)> &handler);
 
 public slots:
     void onAxObjException(int code, const QString &source, const QString &description,
@@ -57,6 +72,7 @@ private:
 
     LegacySource *m_axConnection = nullptr;
     QString m_lastError;
+    QString m_failureReason;
     QString m_imex = QStringLiteral("1");
 };
 

@@ -12,6 +12,7 @@ enum ErrMessage
     ImportOpenFailed = 12,     // a workbook did not open, or lists no sheets
     ImportTooManyColumns = 13, // a sheet has more columns than a table can hold
     ImportRepeatedName = 14,   // a sheet names one column twice
+    ImportReadFailed = 15,     // a workbook failed while it was read (damaged, too large)
     NothingCopied = 17,        // no cell was selected to copy
     NoCurrentTable = 18,       // no table, cancelled, or a row or column command failed
     SaveOrCommandFailed = 20,  // a save, a tab move, a rename or a lock failed

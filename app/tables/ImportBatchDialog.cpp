@@ -5,6 +5,7 @@
 #include "DatabaseConnection.h"
 #include "DatabaseConnectionParam.h"
 #include "ErrorMessage.h"
+#include "ImportBatchRunnable.h"
 #include "MessageBoxes.h"
 #include "OLEDBConnection.h"
 #include "OpenFileWidget.h"
@@ -12,17 +13,23 @@
 #include "SelectTableWidget.h"
 #include "ShellGlobals.h"
 #include "TableSettingsWidget.h"
+#include "WaitProgressDlg.h"
 #include "WidgetFactories.h"
 
 #include <QAbstractItemModel>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QThread>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -62,6 +69,20 @@ void rowRange(int content, int first, int last, int n, int *begin, int *end)
 QString matchedColumn(const QMap<int, QString> &entry)
 {
     return entry.isEmpty() ? QString() : entry.constBegin().value();
+}
+
+// Runs the task on the pool; the wait dialog (which owns the task) shows
+// only when the task takes longer than a moment, so a small sheet does not
+// flash it.
+void runBehind(WaitProgressDlg &dialog, RunnablePrototype *task)
+{
+    QThreadPool::globalInstance()->start(task, 0);
+    QElapsedTimer waited;
+    waited.start();
+    while (!task->isFinished() && waited.elapsed() < 200)
+        QThread::msleep(2);
+    if (!task->isFinished())
+        dialog.exec();
 }
 
 } // namespace
@@ -216,12 +237,56 @@ QStringList ImportBatchDialog::tableColumnNames() const
     return names;
 }
 
+// The columns of the sheet as the last reading of it found them.
 QStringList ImportBatchDialog::worksheetColumnNames() const
 {
-    QStringList names{noColumn};
-    if (m_connection)
-        names << m_connection->columns(m_sheetWidget->currentSheet());
-    return names;
+    return QStringList{noColumn} + m_sheetColumns;
+}
+
+// The dialog keeps its centre when a step changes its size, inside the
+// screen it is shown on.
+void ImportBatchDialog::resizeCentred(const QSize &centerSize)
+{
+    const QPoint centre = frameGeometry().center();
+    setCenterSize(centerSize);
+    if (!isVisible())
+        return;
+    QRect placed(QPoint(), frameGeometry().size());
+    placed.moveCenter(centre);
+    if (const QScreen *shown = screen()) {
+        const QRect room = shown->availableGeometry();
+        placed.moveLeft(qBound(room.left(), placed.left(),
+                               qMax(room.left(), room.right() - placed.width() + 1)));
+        placed.moveTop(qBound(room.top(), placed.top(),
+                              qMax(room.top(), room.bottom() - placed.height() + 1)));
+    }
+    move(placed.topLeft());
+}
+
+// A workbook that fails while it is read is refused as a whole, with the
+// reader's reason.
+void ImportBatchDialog::refuseUnreadable(const QString &reason)
+{
+    showMessageBox(tr("The workbook cannot be read."), reason, Warning, false, StandardBoxSize);
+}
+
+// Reads the chosen sheet's column names and row count off the GUI thread.
+bool ImportBatchDialog::readSheet()
+{
+    m_sheetColumns.clear();
+    m_sheetRows = 0;
+    if (m_sheetWidget->currentSheet().isEmpty())
+        return true;
+    auto *task = new ImportBatchRunnable(m_fileWidget->filePath(), m_sheetWidget->currentSheet());
+    WaitProgressDlg wait(task, this);
+    runBehind(wait, task);
+    if (!task->readError().isEmpty()) {
+        refuseUnreadable(task->readError());
+        return false;
+    }
+    m_sheetColumns = task->columns();
+    m_sheetRows = task->rowCount();
+    return true;
 }
 
 // A standard warning, run through the prompt layer like every modal box.
@@ -252,30 +317,41 @@ void ImportBatchDialog::onClickedFirstNext(const QString &path)
         closeConnection();
         return;
     }
-    setCenterSize(smallCenter);
+    const QStringList sheets = m_connection->tables();
+    auto *workbook = qobject_cast<OLEDBConnection *>(m_connection);
+    const QString error =
+        workbook && !workbook->lastError().isEmpty() ? workbook->failureReason() : QString();
+    if (!error.isEmpty()) {
+        refuseUnreadable(error);
+        closeConnection();
+        return;
+    }
+    resizeCentred(smallCenter);
     showSecondPage();
-    m_sheetWidget->setSheets(m_connection->tables());
+    m_sheetWidget->setSheets(sheets);
     m_settingsWidget->setFileName(path);
 }
 
+// A sheet that cannot be read keeps the wizard on the sheet step.
 void ImportBatchDialog::onClickedSecondNext()
 {
-    setCenterSize(largeCenter);
+    if (!readSheet())
+        return;
+    resizeCentred(largeCenter);
     showThirdPage();
     m_settingsWidget->setColumns(worksheetColumnNames(), tableColumnNames());
-    m_settingsWidget->setRowCount(
-        m_connection ? m_connection->rowCount(m_sheetWidget->currentSheet()) : 0);
+    m_settingsWidget->setRowCount(m_sheetRows);
 }
 
 void ImportBatchDialog::onClickedFirstPrevious()
 {
-    setCenterSize(smallCenter);
+    resizeCentred(smallCenter);
     showFirstPage();
 }
 
 void ImportBatchDialog::onClickedSecondPrevious()
 {
-    setCenterSize(smallCenter);
+    resizeCentred(smallCenter);
     showSecondPage();
 }
 
@@ -286,55 +362,78 @@ void ImportBatchDialog::onClickedMatchColumn()
 
 void ImportBatchDialog::onClickedCloseFile()
 {
-    setCenterSize(smallCenter);
+    resizeCentred(smallCenter);
     closeConnection();
     showFirstPage();
 }
 
-// The sheet is read once, for every matched column together, and the rows
-// go into the page in one insertion. Cover marks the page's rows for removal
-// instead of saving that at once, so that one save removes the old rows and
-// stores the new ones in one transaction: the table holds wholly the old
-// rows or wholly the new ones. A failed save is reported and the rows stay
-// pending on the page.
-void ImportBatchDialog::onClickedOk()
+// What Ok stores: every table column matched to a column of the sheet, the
+// first data column given an empty text when nothing fills it (as a row
+// appended on the page gets), over the rows of the chosen range.
+ImportBatchRunnable::Import ImportBatchDialog::importOf() const
 {
     const QList<QMap<int, QString>> matches = m_settingsWidget->columnMatches();
-    const QString sheet = m_sheetWidget->currentSheet();
     const QStringList tableColumns = tableColumnNames();
     const QStringList known = worksheetColumnNames();
-    QStringList sheetColumns;
-    QStringList targets;
+    const QSqlRecord fields = m_reportPage->tableModel()->record();
+    ImportBatchRunnable::Import import;
+    import.templateId = m_reportPage->tableName().section(QLatin1Char('_'), 1);
     for (int i = 0; i < matches.size(); ++i) {
         const QString column = matchedColumn(matches.at(i));
-        if (column.isEmpty() || column == noColumn || !known.contains(column))
+        const int target =
+            m_reportPage->columnIndexOf(ReportSpace::importedColumnName(tableColumns.value(i)));
+        if (column.isEmpty() || column == noColumn || !known.contains(column) || target <= 0)
             continue;
-        sheetColumns << column;
-        targets << tableColumns.value(i);
+        if (!import.sheetColumns.contains(column))
+            import.sheetColumns << column;
+        import.columns << fields.fieldName(target);
+        import.sources << import.sheetColumns.indexOf(column);
     }
-    auto *workbook = qobject_cast<OLEDBConnection *>(m_connection);
-    const QList<QStringList> values = workbook && !sheetColumns.isEmpty()
-                                          ? workbook->readColumns(sheet, sheetColumns)
-                                          : QList<QStringList>();
-    const int n = m_connection ? m_connection->rowCount(sheet) : 0;
-    int begin = 0;
-    int end = 0;
+    if (fields.count() > 1 && !import.columns.contains(fields.fieldName(1))) {
+        import.columns << fields.fieldName(1);
+        import.sources << -1;
+    }
+    import.replace = m_settingsWidget->importMethod() == Cover;
     rowRange(m_settingsWidget->importContent(), m_settingsWidget->firstRow(),
-             m_settingsWidget->lastRow(), n, &begin, &end);
+             m_settingsWidget->lastRow(), m_sheetRows, &import.begin, &import.end);
+    return import;
+}
 
-    const bool cover = m_settingsWidget->importMethod() == Cover;
-    if (cover && !confirmCover(sheetColumns.isEmpty(), end <= begin))
+// The rows stream from the sheet into the batch table on a pool thread, in
+// one transaction that Cover begins by removing the old rows: the table holds
+// wholly the old rows or wholly the new ones, and a sheet that fails half way
+// leaves it as it was. Edits pending on the page are saved first (Cover
+// replaces them with the rest); the page then shows the stored table.
+void ImportBatchDialog::onClickedOk()
+{
+    const ImportBatchRunnable::Import import = importOf();
+    if (import.replace && !confirmCover(import.sheetColumns.isEmpty(), import.end <= import.begin))
         return;
-    if (cover)
-        m_reportPage->tableModel()->removeRows(0, m_reportPage->tableModel()->rowCount());
-    m_reportPage->appendImportedRows(targets, values, begin, end);
-
-    if (m_reportPage->saveTable() != ErrorMessage::NoError) {
+    if (!import.replace && m_reportPage->isDirty() &&
+        m_reportPage->saveTable() != ErrorMessage::NoError) {
         showMessageBox(tr("Save modified data error!"), saveFailureDetail(), Warning, false,
                        StandardBoxSize);
         endRejected();
         return;
     }
+    auto *task =
+        new ImportBatchRunnable(m_fileWidget->filePath(), m_sheetWidget->currentSheet(), import);
+    WaitProgressDlg wait(task, this);
+    runBehind(wait, task);
+    if (!task->readError().isEmpty()) {
+        refuseUnreadable(task->readError());
+        endRejected();
+        return;
+    }
+    if (task->storeFailed()) {
+        showMessageBox(tr("Save modified data error!"), task->storeError(), Warning, false,
+                       StandardBoxSize);
+        endRejected();
+        return;
+    }
+    if (import.replace)
+        m_reportPage->revertTable();
+    m_reportPage->refresh();
     closeConnection();
     done(QDialog::Accepted);
 }

@@ -2,6 +2,7 @@
 #define IMPORTBATCHDIALOG_H
 
 #include "BaseInteractDlg.h"
+#include "ImportBatchRunnable.h"
 
 #include <QStringList>
 
@@ -19,10 +20,12 @@ class TableSettingsWidget;
 
 // The three-step wizard that fills a template's batch table from one
 // worksheet of a workbook: choose the file, the sheet, then the method, the
-// rows and which sheet column goes into which table column. The rows are
-// written into the batch page's model and stored with the page's own save,
-// all on the GUI thread inside the Ok click. The workbook stays open from the
-// file step until the dialog ends, however it ends.
+// rows and which sheet column goes into which table column. Counting the
+// sheet and storing its rows read the workbook off the GUI thread behind the
+// wait dialog; the rows go straight into the batch table in one transaction
+// and the page then shows the stored table. A workbook that cannot be read is
+// refused with the reader's reason and nothing is stored. The workbook stays
+// open from the file step until the dialog ends, however it ends.
 class ImportBatchDialog : public BaseInteractDlg
 {
     Q_OBJECT
@@ -56,7 +59,10 @@ private:
     void warn(const QString &text);
     void endRejected();
     bool confirmCover(bool noColumnMatched, bool noRows);
-    bool importedRowRange(int rowCount, int *begin, int *end) const;
+    void resizeCentred(const QSize &centerSize);
+    void refuseUnreadable(const QString &reason);
+    bool readSheet();
+    ImportBatchRunnable::Import importOf() const;
 
     OpenFileWidget *m_fileWidget = nullptr;
     SelectTableWidget *m_sheetWidget = nullptr;
@@ -73,6 +79,8 @@ private:
     QPushButton *m_matchColumnButton = nullptr;
     QHBoxLayout *m_buttonRow = nullptr;
     DatabaseConnection *m_connection = nullptr;
+    QStringList m_sheetColumns;
+    int m_sheetRows = 0;
 };
 
 #endif // IMPORTBATCHDIALOG_H

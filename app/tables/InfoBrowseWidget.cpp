@@ -125,7 +125,9 @@ void InfoBrowseWidget::reportImportFailure(int code, const QString &name)
                            .arg(name),
                        Warning, false, StandardBoxSize);
 
-    if (code == ErrorMessage::ImportOpenFailed)
+    if (code == ErrorMessage::ImportReadFailed)
+        showMessageBox(tr("The workbook cannot be read."), name, Warning, false, StandardBoxSize);
+    else if (code == ErrorMessage::ImportOpenFailed)
         showMessageBox(tr("Failed to import !"),
                        tr("Cannot Open Database File\nPlease Close Database File and Retry,\nor "
                           "change the database file property to not read-only,\nor save the "

@@ -94,13 +94,28 @@ void InfoRecordRunnable::importWorkbook()
     m_total = m_sheetNames.size();
     m_progress.store(&m_counter, std::memory_order_release);
     RunnablePrototype::work();
-    if (m_sheetNames.isEmpty())
+    noteReadFailure();
+    if (m_sheetNames.isEmpty() && m_errorCode == ErrorMessage::NoError)
         m_errorCode = ErrorMessage::ImportOpenFailed;
     for (int index = 0; index < m_sheetNames.size(); ++index) {
         m_counter.store(index + 1, std::memory_order_release);
         readSheet(m_sheetNames.at(index));
+        if (m_errorCode == ErrorMessage::ImportReadFailed)
+            break;
     }
     m_tabWidget->closeExcelImport();
+}
+
+// A read that failed makes the whole import fail with the reader's reason:
+// a damaged sheet is never taken for an empty one.
+bool InfoRecordRunnable::noteReadFailure()
+{
+    const OLEDBConnection *connection = m_tabWidget->excelImportConnection();
+    if (connection->lastError().isEmpty())
+        return false;
+    m_errorCode = ErrorMessage::ImportReadFailed;
+    m_errorText = connection->failureReason();
+    return true;
 }
 
 // Column names must pass the name rule (else code 11) and stay apart from
@@ -119,6 +134,8 @@ void InfoRecordRunnable::readSheet(const QString &name)
     }
     OLEDBConnection *connection = m_tabWidget->excelImportConnection();
     const QStringList columns = connection->columns(name);
+    if (noteReadFailure())
+        return;
     if (columns.size() > maxImportedColumns) {
         m_errorCode = ErrorMessage::ImportTooManyColumns;
         m_errorText = infoName;
@@ -143,9 +160,33 @@ void InfoRecordRunnable::readSheet(const QString &name)
         kept.insert(key);
     }
     const QStringList read = columns.mid(0, accepted);
-    const QList<QStringList> values =
+    QList<QStringList> values =
         read.isEmpty() ? QList<QStringList>() : connection->readColumns(name, read);
-    m_sheets << InfoImportSheet{infoName, columns, connection->rowCount(name)};
+    if (noteReadFailure())
+        return;
+    const int rows = read.isEmpty() ? connection->rowCount(name) : withoutTrailingBlanks(values);
+    if (noteReadFailure())
+        return;
+    m_sheets << InfoImportSheet{infoName, columns, rows};
     for (int i = 0; i < read.size(); ++i)
         m_columns << InfoImportColumn{name, read.at(i), values.value(i)};
+}
+
+// Rows at the end without a value in any column (a stray cell beside the
+// table far below it) are no rows: they are cut off. The number of rows left.
+int InfoRecordRunnable::withoutTrailingBlanks(QList<QStringList> &values)
+{
+    int rows = values.value(0).size();
+    const auto blank = [&values](int row) {
+        for (const QStringList &column : qAsConst(values)) {
+            if (!column.value(row).isEmpty())
+                return false;
+        }
+        return true;
+    };
+    while (rows > 0 && blank(rows - 1))
+        --rows;
+    for (QStringList &column : values)
+        column = column.mid(0, rows);
+    return rows;
 }

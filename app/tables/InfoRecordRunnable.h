@@ -22,7 +22,8 @@ public:
     int errorCode() const;
     // The writer's reason for a failed export; empty when it gave none. For
     // an import refused for its columns: the sheet's name (too many columns)
-    // or the repeated column name.
+    // or the repeated column name; for a workbook that failed while it was
+    // read: the reader's reason.
     QString errorText() const;
     // SQLite's 2,000 columns, less the id.
     static constexpr int maxImportedColumns = 1999;
@@ -36,6 +37,8 @@ private:
     bool writeSheets();
     void importWorkbook();
     void readSheet(const QString &name);
+    bool noteReadFailure();
+    static int withoutTrailingBlanks(QList<QStringList> &values);
 
     int m_mode = 0;
     InfoTabWidget *m_tabWidget = nullptr;

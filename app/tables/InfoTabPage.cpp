@@ -4,6 +4,7 @@
 #include "InfoSummaryFacade.h"
 #include "InfoTableService.h"
 
+#include <QHeaderView>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -112,9 +113,35 @@ void InfoTabPage::setupPage()
     scrollBottomThenTop();
 }
 
+// Every reload of the rows (a refresh, a new column) fits the columns again
+// once the view holds the new model.
 void InfoTabPage::reloadModel()
 {
     std::unique_ptr<InfoSummaryFacade> facade(createInfoSummaryFacade());
     m_tableName = facade->dataTableName(m_infoName);
     ReportSpace::reloadModel();
+    connect(m_tableModel, &QAbstractItemModel::modelReset, this, &InfoTabPage::fitColumns,
+            Qt::QueuedConnection);
+}
+
+void InfoTabPage::fitColumns()
+{
+    if (!m_tableView || !m_tableView->model())
+        return;
+    QHeaderView *header = m_tableView->horizontalHeader();
+    m_tableView->resizeColumnsToContents();
+    const int room = m_tableView->viewport()->width();
+    if (!isVisible() || room <= 0)
+        return;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->sectionSize(column) > room)
+            header->resizeSection(column, room);
+    }
+}
+
+// The page's width is known once it is shown.
+void InfoTabPage::showEvent(QShowEvent *event)
+{
+    ReportSpace::showEvent(event);
+    fitColumns();
 }

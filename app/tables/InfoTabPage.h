@@ -29,6 +29,12 @@ public:
     void resetSearchCursor() override;
     void setupPage() override;
     void reloadModel() override;
+    // Each column as wide as its header and the texts of its first rows need,
+    // but never wider than the page.
+    void fitColumns();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     QString m_infoName;

@@ -2,6 +2,7 @@
 
 #include "QRibbonComboBox.h"
 #include "QRibbonScale.h"
+#include "ShellGlobals.h"
 #include "StyleHelpers.h"
 
 #include <QLabel>
@@ -23,27 +24,34 @@ SelectTableWidget::SelectTableWidget(QWidget *parent) : QWidget(parent)
     m_pictureLabel->setScaledContents(true);
     m_pictureLabel->setFixedSize(ribbonScaledSize(QSize(242, 120)));
 
+    // The step's room is small at low resolutions: only scaled spacings, and
+    // no margins around the column, so that the picture stays clear of the
+    // wizard's button row.
     m_centerColumn = new QVBoxLayout;
     m_centerColumn->setAlignment(Qt::AlignCenter);
+    m_centerColumn->setSpacing(scaledPx(6));
     m_centerColumn->addWidget(m_promptLabel);
     m_centerColumn->addWidget(m_sheetCombo);
     m_centerColumn->addSpacing(5);
     m_centerColumn->addWidget(m_pictureLabel);
 
     m_layout = new QVBoxLayout(this);
+    m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->addLayout(m_centerColumn);
 }
 
+// The user reads the sheet's own name; the listed name, "$" included, rides
+// along as the item's data for the reader.
 void SelectTableWidget::setSheets(const QStringList &names)
 {
     m_sheetCombo->clear();
     for (const QString &name : names) {
         if (name.endsWith(QLatin1Char('$')))
-            m_sheetCombo->addItem(name);
+            m_sheetCombo->addItem(name.chopped(1), name);
     }
 }
 
 QString SelectTableWidget::currentSheet() const
 {
-    return m_sheetCombo->currentText();
+    return m_sheetCombo->currentData().toString();
 }

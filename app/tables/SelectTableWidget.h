@@ -9,7 +9,8 @@ class QRibbonComboBox;
 class QVBoxLayout;
 
 // Step 2 of the batch import wizard: the choice of one worksheet. Only
-// worksheets ("Name$") are offered, in workbook order, with their "$".
+// worksheets ("Name$") are offered, in workbook order, shown without their
+// "$"; currentSheet() gives the listed name, "$" included.
 class SelectTableWidget : public QWidget
 {
     Q_OBJECT

@@ -62,9 +62,11 @@ QRadioButton *contentButton(const QString &text)
     return button;
 }
 
+// Row numbers are whole numbers.
 QRibbonSpinBox *rowBox()
 {
     auto *box = new QRibbonSpinBox(QSize(72, 28));
+    box->setDecimals(0);
     box->setMinimum(0);
     return box;
 }
@@ -160,11 +162,11 @@ void TableSettingsWidget::buildContentRow()
     m_contentGroup->setExclusive(true);
     m_contentGroup->addButton(m_allButton, 0);
     m_contentGroup->addButton(m_partButton, 1);
-    m_firstLabel = new QLabel(tr("First"));
+    m_firstLabel = rowLabel(tr("First"));
     m_firstBox = rowBox();
     m_firstBox->setObjectName(QStringLiteral("firstBox"));
     m_firstBox->setValue(1);
-    m_toLabel = new QLabel(tr("To"));
+    m_toLabel = rowLabel(tr("To"));
     m_toBox = rowBox();
     m_toBox->setObjectName(QStringLiteral("toBox"));
 
@@ -215,6 +217,10 @@ void TableSettingsWidget::buildMatchingView()
     m_matchingView->setModel(m_matchingModel);
     m_matchingView->setColumnWidth(0, scaledPx(239));
     m_matchingView->setColumnWidth(1, scaledPx(290));
+    // The second column takes what the row numbers leave, so nothing lies
+    // beyond the view's width to scroll to.
+    m_matchingView->horizontalHeader()->setStretchLastSection(true);
+    m_matchingView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void TableSettingsWidget::setFileName(const QString &fileName)
@@ -231,6 +237,9 @@ void TableSettingsWidget::setColumns(const QStringList &worksheetColumns,
         auto *item = new QStandardItem(tableColumns.at(row));
         auto *combo = new QComboBox;
         setComboBoxStyle(combo);
+        // In the size of the page's other texts, not the ribbon's.
+        combo->setStyleSheet(combo->styleSheet() +
+                             QStringLiteral("QComboBox{font-size:%1px;}").arg(scaledFontPx(12)));
         setFontHinting(combo);
         combo->addItems(worksheetColumns);
         combo->setCurrentIndex(worksheetColumns.indexOf(tableColumns.at(row)));

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -42,7 +43,7 @@ private slots:
     void coverOfManyRows();
     void coverThatOnlyBlanksAsks_data();
     void coverThatOnlyBlanksAsks();
-    void failedSaveKeepsRowsPending();
+    void failedStoreChangesNothing();
     void endsWithoutChange_data();
     void endsWithoutChange();
     void closeMarkThenSameFileOpensAnew();
@@ -51,6 +52,7 @@ private slots:
     void fileStepWarnings();
     void settingsPageShowsItsChoices_data();
     void settingsPageShowsItsChoices();
+    void stepsKeepTheCentre();
 
 private:
     void openPage(const QList<QVariantList> &storedNames = {});
@@ -140,8 +142,8 @@ void TestImportBatchDialog::toSettings(ImportBatchDialog &dialog, const QString 
 {
     chooseFile(dialog, path);
     auto *sheets = dialog.findChild<QComboBox *>(QStringLiteral("sheetCombo"));
-    QVERIFY(sheets->findText(sheet) >= 0);
-    sheets->setCurrentText(sheet);
+    QVERIFY(sheets->findText(sheet.chopped(1)) >= 0);
+    sheets->setCurrentText(sheet.chopped(1));
     click(button(dialog, "nextButton"));
     QVERIFY(button(dialog, "okButton")->isVisibleTo(&dialog));
 }
@@ -378,13 +380,14 @@ void TestImportBatchDialog::coverThatOnlyBlanksAsks()
     QVERIFY(!m_page->isDirty());
 }
 
-// The refused rows are reported and stay pending on the page, so that a
-// later save still stores them.
-void TestImportBatchDialog::failedSaveKeepsRowsPending()
+// Rows the table refuses are reported with the driver's reason; the table
+// and the page stay as they were, and the wizard can be run again.
+void TestImportBatchDialog::failedStoreChangesNothing()
 {
     openPage({{"a"}});
     QVERIFY(TablesFixture::exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON \"%1\" "
-                                               "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                                               "WHEN NEW.\"姓名\" = 'r3' BEGIN "
+                                               "SELECT RAISE(ABORT, 'refused'); END")
                                     .arg(m_table)));
     ImportBatchDialog dialog(m_page.data());
     dialog.show();
@@ -395,15 +398,12 @@ void TestImportBatchDialog::failedSaveKeepsRowsPending()
     const PromptRequest warning = m_answerer->requests().last();
     QCOMPARE(warning.kind, PromptRequest::MessageBox);
     QCOMPARE(warning.headline, QStringLiteral("Save modified data error!"));
+    QVERIFY2(warning.detail.contains("refused"), qPrintable(warning.detail));
     QCOMPARE(warning.icon, int(Warning));
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(names(), QStringList({"1|a"}));
-    QVERIFY(m_page->isDirty());
-    QCOMPARE(m_page->tableModel()->rowCount(), 4);
-
-    QVERIFY(TablesFixture::exec(QStringLiteral("DROP TRIGGER refuse")));
-    QCOMPARE(m_page->saveTable(), 0);
-    QCOMPARE(names(), QStringList({"1|a", "2|r1", "3|r2", "4|r3"}));
+    QVERIFY(!m_page->isDirty());
+    QCOMPARE(m_page->tableModel()->rowCount(), 1);
 }
 
 void TestImportBatchDialog::endsWithoutChange_data()
@@ -502,7 +502,7 @@ void TestImportBatchDialog::backToAnotherSheetRebuildsMatching()
     click(button(dialog, "secondPreviousButton"));
     QVERIFY(button(dialog, "nextButton")->isVisibleTo(&dialog));
     QCOMPARE(dialog.findChild<QComboBox *>(QStringLiteral("sheetCombo"))->currentText(),
-             QStringLiteral("数据$"));
+             QStringLiteral("数据"));
     click(button(dialog, "firstPreviousButton"));
     toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
     QCOMPARE(int(to->value()), 6);
@@ -600,6 +600,28 @@ void TestImportBatchDialog::settingsPageShowsItsChoices()
              qPrintable(QStringLiteral("%1 px for rows of %2 px")
                             .arg(matching->viewport()->height())
                             .arg(rowHeight)));
+}
+
+// The wizard grows and shrinks about the centre where it opened (at a
+// scale at which every step fits the test's screen), and the matching table
+// has nothing to scroll sideways to.
+void TestImportBatchDialog::stepsKeepTheCentre()
+{
+    uiScaleFactor = 0.5;
+    const auto restore = qScopeGuard([] { uiScaleFactor = 1.0; });
+    openPage();
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QPoint centre = dialog.frameGeometry().center();
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Six$");
+    QVERIFY(dialog.height() > 300);
+    QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 2);
+    auto *view = dialog.findChild<QTableView *>(QStringLiteral("matchingView"));
+    QVERIFY(!view->horizontalScrollBar()->isVisible());
+    QCOMPARE(view->horizontalScrollBar()->maximum(), 0);
+    click(button(dialog, "secondPreviousButton"));
+    QVERIFY((dialog.frameGeometry().center() - centre).manhattanLength() <= 2);
 }
 
 QTEST_MAIN(TestImportBatchDialog)

@@ -116,8 +116,10 @@ void TestImportBatchPages::sheetsEndingInDollarOnly()
     QStringList offered;
     for (int i = 0; i < combo->count(); ++i)
         offered << combo->itemText(i);
-    QCOMPARE(offered, QStringList({"Sheet1$", "Data$"}));
+    QCOMPARE(offered, QStringList({"Sheet1", "Data"}));
     QCOMPARE(page.currentSheet(), QStringLiteral("Sheet1$"));
+    combo->setCurrentIndex(1);
+    QCOMPARE(page.currentSheet(), QStringLiteral("Data$"));
     page.setSheets({"Total"});
     QCOMPARE(combo->count(), 0);
     QCOMPARE(page.currentSheet(), QString());
@@ -165,6 +167,7 @@ void TestImportBatchPages::columnMatchesPerRow()
 
 // Without rows both boxes show 0; with rows neither goes below the first
 // data row, To starts on the last, and First keeps its value while it fits.
+// The boxes show whole row numbers.
 void TestImportBatchPages::rowCountBoundsTheBoxes()
 {
     TableSettingsWidget page;
@@ -184,7 +187,10 @@ void TestImportBatchPages::rowCountBoundsTheBoxes()
     QCOMPARE(page.firstRow(), 1);
     QCOMPARE(page.lastRow(), 1);
 
-    first->setValue(5.7);
+    // Row numbers are whole: a fraction typed or set is rounded away.
+    first->setValue(4.7);
+    QCOMPARE(first->text(), QStringLiteral("5"));
+    QCOMPARE(to->text(), QStringLiteral("1"));
     QCOMPARE(page.firstRow(), 5);
     page.setRowCount(6);
     QCOMPARE(page.firstRow(), 5);

@@ -3,6 +3,7 @@
 #include "TablesFixture.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPointer>
 #include <QSignalSpy>
@@ -20,6 +21,8 @@ private slots:
     void cleanup();
     void tabsAndMenu();
     void pageOfATable();
+    void columnsFitTheirTexts_data();
+    void columnsFitTheirTexts();
 
 private:
     QScopedPointer<TablesFixture> m_store;
@@ -94,6 +97,35 @@ void TestInfoTabWidget::pageOfATable()
     page.setCellByColumnName(0, "Other", "x");
     QCOMPARE(page.saveTable(), 0);
     QCOMPARE(TablesFixture::rowsOf(page.tableModel()->tableName()), QStringList{"1|n|7"});
+}
+
+void TestInfoTabWidget::columnsFitTheirTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("widerThanPage");
+    QTest::newRow("account number") << "6222 0212 3456 7890 123" << false;
+    QTest::newRow("text longer than the page") << QString("long text ").repeated(80) << true;
+}
+
+// A column shows its texts whole while they fit the page, and is never wider
+// than the page.
+void TestInfoTabWidget::columnsFitTheirTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, widerThanPage);
+    const QString table = TablesFixture::addInfoTable("Wide", 3, {"account"});
+    QVERIFY(TablesFixture::addRows(table, {"account"}, {{text}}));
+    InfoTabPage page("Wide");
+    page.resize(800, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTableView *view = page.tableView();
+    const int column = view->model()->columnCount() - 1;
+    const int room = view->viewport()->width();
+    const int needed = view->fontMetrics().horizontalAdvance(text);
+    QTRY_VERIFY(view->columnWidth(column) >= qMin(needed, room));
+    QVERIFY(view->columnWidth(column) <= room);
+    QCOMPARE(needed > room, widerThanPage);
 }
 
 QTEST_MAIN(TestInfoTabWidget)

@@ -100,8 +100,7 @@ void XlsxCellFormatter::readStyles(const QByteArray &styles)
         }
     }
     if (xml.hasError()) {
-        throw LegacyError::fault(
-            QStringLiteral("Damaged workbook styles: %1").arg(xml.errorString()));
+        throw LegacyError::fault(tr("Damaged workbook styles: %1").arg(xml.errorString()));
     }
 }
 

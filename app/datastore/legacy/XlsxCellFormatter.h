@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringRef>
 #include <QVector>
@@ -12,6 +13,8 @@ class QByteArray;
 // "HH:mm:ss").
 class XlsxCellFormatter
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsxCellFormatter)
+
 public:
     enum Kind
     {

@@ -3,6 +3,7 @@
 #include "XlsxCellFormatter.h"
 #include "XlsxSharedStrings.h"
 #include "XlsxSheetParser.h"
+#include <QCoreApplication>
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,8 @@ class QXmlStreamReader;
 // kind (archive, XML, references) is thrown as a LegacyError fault.
 class XlsxReader
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsxReader)
+
 public:
     // Cells of one row by column index (0 = A); columns without a cell hold empty texts.
     using RowHandler = std::function<bool(int row, const QVector<QString> &cells)>;

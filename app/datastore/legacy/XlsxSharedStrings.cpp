@@ -11,7 +11,7 @@ void XlsxSharedStrings::append(const QString &text)
 {
     if (m_ends.size() >= maxCount || text.size() > maxCharacters - m_text.size()) {
         throw LegacyError::fault(
-            QStringLiteral("The workbook's table of shared texts is damaged or too large."));
+            tr("The workbook's table of shared texts is damaged or too large."));
     }
     m_text.append(text);
     m_ends.append(m_text.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QVector>
 
@@ -9,6 +10,8 @@
 // reaches, is refused with a LegacyError fault.
 class XlsxSharedStrings
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsxSharedStrings)
+
 public:
     static constexpr int maxCount = 16 * 1024 * 1024;
     static constexpr int maxCharacters = 128 * 1024 * 1024;

@@ -30,8 +30,7 @@ QVector<XlsxSheetParser::Row> XlsxSheetParser::parse(const QByteArray &data, boo
     }
     // A piece that is not the last one simply stops after its last row.
     if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || last) {
-        throw LegacyError::fault(
-            QStringLiteral("The worksheet is damaged: %1").arg(xml.errorString()));
+        throw LegacyError::fault(tr("The worksheet is damaged: %1").arg(xml.errorString()));
     }
     return rows;
 }
@@ -61,7 +60,7 @@ void XlsxSheetParser::readRow(QXmlStreamReader &xml, Row &row) const
         // Cells without a reference, or out of order, follow the one before.
         const int column = given > previous ? given : previous + 1;
         if (column >= XlsxReader::maxColumns) {
-            throw LegacyError::fault(QStringLiteral("A cell lies beyond the last column."));
+            throw LegacyError::fault(tr("A cell lies beyond the last column."));
         }
         previous = column;
         QString value = readCell(xml, type, style);
@@ -143,7 +142,7 @@ QString XlsxSheetParser::sharedString(const QStringRef &index) const
     bool ok = false;
     const int i = index.toInt(&ok);
     if (!ok || i < 0 || i >= m_sharedStrings.size()) {
-        throw LegacyError::fault(QStringLiteral("A cell names a shared text that is missing."));
+        throw LegacyError::fault(tr("A cell names a shared text that is missing."));
     }
     return m_sharedStrings.at(i);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QPair>
 #include <QString>
 #include <QVector>
@@ -14,6 +15,8 @@ class XlsxSharedStrings;
 // only reads the shared texts and the formatter it is given.
 class XlsxSheetParser
 {
+    Q_DECLARE_TR_FUNCTIONS(XlsxSheetParser)
+
 public:
     struct Row
     {
