@@ -98,10 +98,13 @@ double floorSeconds(WorkSpace *workSpace, const QString &table)
     QElapsedTimer timer;
     timer.start();
     PrintJobPool pool(4, printer.pageLayout(), printer.resolution(), QStringLiteral("Slip"));
+    // As in a batch: the rows are drawn on one copy of the page, read a window
+    // at a time.
+    workSpace->setBatchPrinting(true);
     for (int row = 0; row < rowCount; ++row) {
         auto page = std::make_shared<RecordedPage>(printer);
         QPainter painter(page.get());
-        workSpace->paintRotated(&painter, setup.target, true, table, row);
+        workSpace->drawBatchRow(&painter, setup.target, setup.rotated, table, row);
         painter.end();
         pool.start(std::move(page));
         while (pool.isFull() || pool.firstFinished())
@@ -109,7 +112,9 @@ double floorSeconds(WorkSpace *workSpace, const QString &table)
     }
     while (pool.pending() > 0)
         pool.takeFirst();
-    return timer.nsecsElapsed() / 1e9;
+    const double seconds = timer.nsecsElapsed() / 1e9;
+    workSpace->setBatchPrinting(false);
+    return seconds;
 }
 
 } // namespace
