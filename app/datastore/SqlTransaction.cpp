@@ -1,5 +1,6 @@
 #include "SqlTransaction.h"
 
+#include "CommitGroup.h"
 #include "SqlFailureLog.h"
 
 #include <QSqlError>
@@ -7,6 +8,8 @@
 
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
 {
+    if (CommitGroup *group = CommitGroup::openOn(database))
+        return group->runStep(step);
     clearLastFailure();
     if (!database.transaction()) {
         noteFailedStatement("begin transaction", QStringLiteral("BEGIN"), database.lastError());

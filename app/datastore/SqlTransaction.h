@@ -10,7 +10,8 @@ class QSqlQuery;
 
 // Runs step inside one transaction of database: false when the transaction
 // cannot begin or the step fails (rolled back); true only after a successful
-// commit (a failed commit is rolled back).
+// commit (a failed commit is rolled back). Inside a CommitGroup of the
+// database's connection the step is a savepoint of the group's transaction.
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step);
 
 // Runs step inside the named savepoint, all or nothing, within a caller's

@@ -1,7 +1,9 @@
 #include "FillInWorkSpace.h"
 
 #include "ApplicationSettings.h"
+#include "CommitGroup.h"
 #include "FillInWidget.h"
+#include "MainDatabase.h"
 #include "MessageBoxes.h"
 #include "PrintDialog.h"
 #include "PrintJobPool.h"
@@ -261,6 +263,14 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
     WorkSpace *workSpace = currentWorkSpace();
     PrintJobPool pool(PrintJobPool::defaultThreadCount(), settings.pageLayout(),
                       settings.resolution(), settings.docName());
+    // A batch's records reach the disk a group at a time, not one commit
+    // (and its flushes) per row; a group that cannot be committed is warned
+    // about like any record not stored.
+    std::unique_ptr<CommitGroup> records(batch ? new CommitGroup(mainDatabase()) : nullptr);
+    const auto recordsEnd = qScopeGuard([&] {
+        if (records && !records->finish())
+            warnRecordNotStored();
+    });
     std::deque<WIDGET_DATA> drawn;
     std::unique_ptr<WIDGET_DATA> atTarget;
     std::future<bool> taken;
