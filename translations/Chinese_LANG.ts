@@ -228,7 +228,7 @@
         <translation>格式</translation>
     </message>
     <message>
-        <source>Seperator</source>
+        <source>Separator</source>
         <translation>分隔符</translation>
     </message>
     <message>
@@ -339,7 +339,7 @@
         <translation>复选框</translation>
     </message>
     <message>
-        <source>Seperator</source>
+        <source>Separator</source>
         <translation>分格框</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
         <translation>清零</translation>
     </message>
     <message>
-        <source>Usr RegExp</source>
+        <source>User RegExp</source>
         <translation>正则表达式</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@
         <translation>导出票据</translation>
     </message>
     <message>
-        <source>Tiket File(*.sw )</source>
+        <source>Ticket File(*.sw )</source>
         <translation>票据文件(*.sw )</translation>
     </message>
     <message>
@@ -535,7 +535,7 @@
         <translation>导入票据</translation>
     </message>
     <message>
-        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <source>Ticket Files(*.sw *.S16 *.S17 )</source>
         <translation>票据文件(*.sw *.S16 *.S17 )</translation>
     </message>
 </context>
@@ -632,7 +632,7 @@ could not be stored. The values stay on the page.</source>
 <context>
     <name>FolderTabWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>请输入关键字</translation>
     </message>
     <message>
@@ -983,7 +983,7 @@ Please specify a file to import.</source>
 <context>
     <name>InfoBrowseWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>请输入关键字</translation>
     </message>
     <message>
@@ -1419,7 +1419,7 @@ cannot be recovered!</source>
         <translation>%1 中的 %2 正处于打开状态！</translation>
     </message>
     <message>
-        <source>Ticket export successed.</source>
+        <source>Ticket exported successfully.</source>
         <translation>票据导出成功。</translation>
     </message>
     <message>
@@ -1457,7 +1457,7 @@ Please install latest version to import it</source>
         <translation>票据 %1 已存在，是否替换？</translation>
     </message>
     <message>
-        <source>Ticket import successed.</source>
+        <source>Ticket imported successfully.</source>
         <translation>票据导入成功。</translation>
     </message>
     <message>
@@ -1503,7 +1503,7 @@ recovered!</source>
 将无法恢复！</translation>
     </message>
     <message>
-        <source>Source template name conflicts with destinate.</source>
+        <source>Source template name conflicts with the destination.</source>
         <translation>源模板名称与目标冲突。</translation>
     </message>
     <message>
@@ -1977,7 +1977,7 @@ and not be empty!</source>
         <translation>打印</translation>
     </message>
     <message>
-        <source>Margin Paramters</source>
+        <source>Margin Parameters</source>
         <translation>边距参数</translation>
     </message>
     <message>
@@ -2024,7 +2024,7 @@ and not be empty!</source>
         <translation>金额</translation>
     </message>
     <message>
-        <source>Seperate</source>
+        <source>Separate</source>
         <translation>分格</translation>
     </message>
     <message>
@@ -2105,7 +2105,7 @@ Save the modification ?</source>
         <translation>请选择对记录执行的操作</translation>
     </message>
     <message>
-        <source>Update:update current seleted record.
+        <source>Update:update current selected record.
 Insert:insert a new record.</source>
         <translation>更新：更新当前选中的记录。
 插入：插入一条新记录。</translation>
@@ -2211,7 +2211,7 @@ Use that copy, or close it first.</source>
         <translation>打印记录</translation>
     </message>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>请输入关键字</translation>
     </message>
     <message>
@@ -2465,7 +2465,7 @@ tickets, please research.</source>
         <translation>文件</translation>
     </message>
     <message>
-        <source>save</source>
+        <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
@@ -2474,46 +2474,46 @@ tickets, please research.</source>
     </message>
     <message>
         <source>Refresh
-Tabel</source>
+Table</source>
         <translation>刷新
 表格</translation>
     </message>
     <message>
-        <source>Refresh Current Tabel</source>
+        <source>Refresh Current Table</source>
         <translation>刷新当前表格</translation>
     </message>
     <message>
         <source>Clear
-Tabel</source>
+Table</source>
         <translation>清空
 表格</translation>
     </message>
     <message>
-        <source>Clear Current Tabel</source>
+        <source>Clear Current Table</source>
         <translation>清空当前表格</translation>
     </message>
     <message>
         <source>Import
-Tabel</source>
+Table</source>
         <translation>导入
 表格</translation>
     </message>
     <message>
-        <source>Import Current Tabel</source>
+        <source>Import Current Table</source>
         <translation>导入当前表格</translation>
     </message>
     <message>
         <source>Export
-Tabel</source>
+Table</source>
         <translation>导出
 表格</translation>
     </message>
     <message>
-        <source>Export Print History Tabel</source>
+        <source>Export Print History Table</source>
         <translation>导出打印记录表</translation>
     </message>
     <message>
-        <source>Export Current Tabel</source>
+        <source>Export Current Table</source>
         <translation>导出当前表格</translation>
     </message>
     <message>
@@ -2881,7 +2881,7 @@ Tickets</source>
         <translation>清空</translation>
     </message>
     <message>
-        <source>Clean ticket infomation</source>
+        <source>Clean ticket information</source>
         <translation>清空票据内容</translation>
     </message>
     <message>
@@ -2889,7 +2889,7 @@ Tickets</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Save Infomation</source>
+        <source>Save Information</source>
         <translation>保存票据内容</translation>
     </message>
     <message>

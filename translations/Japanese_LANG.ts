@@ -228,7 +228,7 @@
         <translation>書式</translation>
     </message>
     <message>
-        <source>Seperator</source>
+        <source>Separator</source>
         <translation>区切り</translation>
     </message>
     <message>
@@ -339,7 +339,7 @@
         <translation>チェックボックス</translation>
     </message>
     <message>
-        <source>Seperator</source>
+        <source>Separator</source>
         <translation>分割入力欄</translation>
     </message>
     <message>
@@ -428,7 +428,7 @@
         <translation>ゼロを消す</translation>
     </message>
     <message>
-        <source>Usr RegExp</source>
+        <source>User RegExp</source>
         <translation>正規表現</translation>
     </message>
     <message>
@@ -527,7 +527,7 @@
         <translation>伝票のエクスポート</translation>
     </message>
     <message>
-        <source>Tiket File(*.sw )</source>
+        <source>Ticket File(*.sw )</source>
         <translation>伝票ファイル(*.sw )</translation>
     </message>
     <message>
@@ -535,7 +535,7 @@
         <translation>伝票のインポート</translation>
     </message>
     <message>
-        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <source>Ticket Files(*.sw *.S16 *.S17 )</source>
         <translation>伝票ファイル(*.sw *.S16 *.S17 )</translation>
     </message>
 </context>
@@ -632,7 +632,7 @@ could not be stored. The values stay on the page.</source>
 <context>
     <name>FolderTabWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>キーワードを入力してください</translation>
     </message>
     <message>
@@ -983,7 +983,7 @@ Please specify a file to import.</source>
 <context>
     <name>InfoBrowseWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>キーワードを入力してください</translation>
     </message>
     <message>
@@ -1419,7 +1419,7 @@ cannot be recovered!</source>
         <translation>%1 に含まれる %2 が開かれています！</translation>
     </message>
     <message>
-        <source>Ticket export successed.</source>
+        <source>Ticket exported successfully.</source>
         <translation>伝票をエクスポートしました。</translation>
     </message>
     <message>
@@ -1457,7 +1457,7 @@ Please install latest version to import it</source>
         <translation>伝票 %1 はすでに存在します。置き換えますか？</translation>
     </message>
     <message>
-        <source>Ticket import successed.</source>
+        <source>Ticket imported successfully.</source>
         <translation>伝票をインポートしました。</translation>
     </message>
     <message>
@@ -1503,7 +1503,7 @@ recovered!</source>
 元に戻せません！</translation>
     </message>
     <message>
-        <source>Source template name conflicts with destinate.</source>
+        <source>Source template name conflicts with the destination.</source>
         <translation>コピー元のテンプレート名がコピー先と重複しています。</translation>
     </message>
     <message>
@@ -1977,7 +1977,7 @@ and not be empty!</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <source>Margin Paramters</source>
+        <source>Margin Parameters</source>
         <translation>余白の値</translation>
     </message>
     <message>
@@ -2024,7 +2024,7 @@ and not be empty!</source>
         <translation>金額</translation>
     </message>
     <message>
-        <source>Seperate</source>
+        <source>Separate</source>
         <translation>分割入力</translation>
     </message>
     <message>
@@ -2105,7 +2105,7 @@ Save the modification ?</source>
         <translation>レコードに対する操作を選択してください</translation>
     </message>
     <message>
-        <source>Update:update current seleted record.
+        <source>Update:update current selected record.
 Insert:insert a new record.</source>
         <translation>更新：選択中のレコードを更新します。
 挿入：新しいレコードを挿入します。</translation>
@@ -2211,7 +2211,7 @@ Use that copy, or close it first.</source>
         <translation>印刷履歴</translation>
     </message>
     <message>
-        <source>Please Input The Key Word</source>
+        <source>Please Enter The Keyword</source>
         <translation>キーワードを入力してください</translation>
     </message>
     <message>
@@ -2465,7 +2465,7 @@ tickets, please research.</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>save</source>
+        <source>Save</source>
         <translation>保存</translation>
     </message>
     <message>
@@ -2474,46 +2474,46 @@ tickets, please research.</source>
     </message>
     <message>
         <source>Refresh
-Tabel</source>
+Table</source>
         <translation>テーブル
 更新</translation>
     </message>
     <message>
-        <source>Refresh Current Tabel</source>
+        <source>Refresh Current Table</source>
         <translation>現在のテーブルを更新</translation>
     </message>
     <message>
         <source>Clear
-Tabel</source>
+Table</source>
         <translation>テーブル
 クリア</translation>
     </message>
     <message>
-        <source>Clear Current Tabel</source>
+        <source>Clear Current Table</source>
         <translation>現在のテーブルをクリア</translation>
     </message>
     <message>
         <source>Import
-Tabel</source>
+Table</source>
         <translation>テーブル
 インポート</translation>
     </message>
     <message>
-        <source>Import Current Tabel</source>
+        <source>Import Current Table</source>
         <translation>現在のテーブルにインポート</translation>
     </message>
     <message>
         <source>Export
-Tabel</source>
+Table</source>
         <translation>テーブル
 エクスポート</translation>
     </message>
     <message>
-        <source>Export Print History Tabel</source>
+        <source>Export Print History Table</source>
         <translation>印刷履歴テーブルをエクスポート</translation>
     </message>
     <message>
-        <source>Export Current Tabel</source>
+        <source>Export Current Table</source>
         <translation>現在のテーブルをエクスポート</translation>
     </message>
     <message>
@@ -2881,7 +2881,7 @@ Tickets</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <source>Clean ticket infomation</source>
+        <source>Clean ticket information</source>
         <translation>伝票の内容をクリア</translation>
     </message>
     <message>
@@ -2889,7 +2889,7 @@ Tickets</source>
         <translation>保存</translation>
     </message>
     <message>
-        <source>Save Infomation</source>
+        <source>Save Information</source>
         <translation>伝票の内容を保存</translation>
     </message>
     <message>

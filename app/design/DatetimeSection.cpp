@@ -62,7 +62,7 @@ DatetimeSection::DatetimeSection(const QString &title, QWidget *parent)
     addPresetRow(m_presetTimeEdit = new QTimeEdit);
     addCheckBoxRow(tr("Real-time"), m_realTimeChckBx);
     addComboBoxRow(tr("Format"), m_formatCmbx);
-    addCheckBoxRow(tr("Seperator"), m_seperatorChckBx);
+    addCheckBoxRow(tr("Separator"), m_seperatorChckBx);
     addComboBoxRow(tr("Split Ref."), m_splitRefCmbx);
     addComboBoxRow(tr("Order"), m_dateOrderCmbx);
     addComboBoxRow(tr("Order"), m_timeOrderCmbx);

@@ -41,7 +41,7 @@ void EditSection::buildRows(bool allRows)
     addLineEditRow(tr("Custom Format"), m_customFormatEdit);
     if (allRows) {
         addCheckBoxRow(tr("Clear Zero"), m_clearZeroChckBx);
-        addLineEditRow(tr("Usr RegExp"), m_usrRegExpEdit);
+        addLineEditRow(tr("User RegExp"), m_usrRegExpEdit);
         addLineEditRow(tr("Placeholder"), m_placeholderEdit);
     }
     m_prefixCmbx->setEditable(true);

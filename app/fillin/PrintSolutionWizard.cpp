@@ -149,7 +149,7 @@ QWizardPage *PrintSolutionWizard::createMarginPrintPage()
 QWizardPage *PrintSolutionWizard::createMarginInputPage()
 {
     auto *page = new QWizardPage;
-    page->setTitle(tr("Margin Paramters"));
+    page->setTitle(tr("Margin Parameters"));
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(createStepRow(tr("Measure margins by ruler."), 0));
     layout->addLayout(createStepRow(tr("Fill values to the corresponding box."), 0));

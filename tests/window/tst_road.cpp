@@ -590,7 +590,7 @@ void TestRoad::importAndBatchPrint()
         return wizard->result();
     });
     answers.enqueue(workbook);
-    QVERIFY(clickRibbon(tables, QStringLiteral("Import Current Tabel")));
+    QVERIFY(clickRibbon(tables, QStringLiteral("Import Current Table")));
     QCOMPARE(answers.pendingAnswers(), 0);
     QCOMPARE(DataStoreFixture::rowsOf(QStringLiteral("Batch_") + templateId()),
              QStringList({"1|100|100|100001|1|2026-01-05|Q-0001",
@@ -674,8 +674,8 @@ void TestRoad::exportDeleteImport()
     QStringList asked;
     for (const PromptRequest &request : answers.requests())
         asked << request.headline;
-    QCOMPARE(asked, QStringList({"Export Ticket", "Ticket export successed.", "Delete Slip ?",
-                                 "Import Ticket", "Ticket import successed."}));
+    QCOMPARE(asked, QStringList({"Export Ticket", "Ticket exported successfully.", "Delete Slip ?",
+                                 "Import Ticket", "Ticket imported successfully."}));
 
     QCOMPARE(withoutIds(QStringLiteral("TicketsTemplate")), templateRow);
     QCOMPARE(withoutIds(QStringLiteral("TicketsDetail")), objectRows);
