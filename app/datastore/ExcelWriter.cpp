@@ -75,17 +75,20 @@ bool ExcelWriter::open(const QString &path)
     m_error.clear();
     m_failed = false;
     if (!path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive))
-        return fail(translated("Only .xlsx workbooks can be written."));
+        return fail(
+            translated(QT_TRANSLATE_NOOP("ExcelWriter", "Only .xlsx workbooks can be written.")));
     if (isProgramFile(path))
-        return fail(translated("The program's own files cannot be replaced."));
+        return fail(translated(
+            QT_TRANSLATE_NOOP("ExcelWriter", "The program's own files cannot be replaced.")));
     if (resolvedPath(path).isEmpty())
-        return fail(translated("The folder does not exist."));
+        return fail(translated(QT_TRANSLATE_NOOP("ExcelWriter", "The folder does not exist.")));
     if (!writerLibrary().isLoaded())
-        return fail(translated("The workbook writer is not installed."));
+        return fail(
+            translated(QT_TRANSLATE_NOOP("ExcelWriter", "The workbook writer is not installed.")));
     removeLeftoverWorkbookTemporaries(path);
     m_temporary = createTemporaryFileBeside(path);
     if (m_temporary.isEmpty())
-        return fail(translated("The folder cannot be written."));
+        return fail(translated(QT_TRANSLATE_NOOP("ExcelWriter", "The folder cannot be written.")));
     lxw_workbook_options options = {};
     options.constant_memory = LXW_TRUE; // rows go to the file as they come
     options.use_zip64 = LXW_TRUE;
@@ -93,7 +96,8 @@ bool ExcelWriter::open(const QString &path)
     if (!m_workbook) {
         removeFileIfExists(m_temporary);
         m_temporary.clear();
-        return fail(translated("The workbook cannot be created."));
+        return fail(
+            translated(QT_TRANSLATE_NOOP("ExcelWriter", "The workbook cannot be created.")));
     }
     m_target = path;
     return true;
@@ -102,13 +106,16 @@ bool ExcelWriter::open(const QString &path)
 bool ExcelWriter::addSheet(const QString &name, const QStringList &columnNames)
 {
     if (!m_workbook)
-        return fail(translated("No workbook is open."));
+        return fail(translated(QT_TRANSLATE_NOOP("ExcelWriter", "No workbook is open.")));
     if (columnNames.isEmpty())
-        return fail(translated("A sheet needs at least one column."));
+        return fail(
+            translated(QT_TRANSLATE_NOOP("ExcelWriter", "A sheet needs at least one column.")));
     const QString sheetName = uniqueSheetName(name);
     m_sheet = writerLibrary().addWorksheet(m_workbook, sheetName.toUtf8().constData());
     if (!m_sheet)
-        return fail(translated("The sheet name is not accepted: ") + sheetName);
+        return fail(
+            translated(QT_TRANSLATE_NOOP("ExcelWriter", "The sheet name is not accepted: ")) +
+            sheetName);
     m_sheetKeys.insert(sheetName.toCaseFolded());
     m_row = 0;
     return addRow(columnNames);
@@ -117,7 +124,7 @@ bool ExcelWriter::addSheet(const QString &name, const QStringList &columnNames)
 bool ExcelWriter::addRow(const QStringList &values)
 {
     if (!m_sheet)
-        return fail(translated("No sheet to write to."));
+        return fail(translated(QT_TRANSLATE_NOOP("ExcelWriter", "No sheet to write to.")));
     for (int column = 0; column < values.size(); ++column) {
         const QString &value = values.at(column);
         if (value.isEmpty())
@@ -134,7 +141,7 @@ bool ExcelWriter::addRow(const QStringList &values)
 bool ExcelWriter::close()
 {
     if (!m_workbook)
-        return fail(translated("No workbook is open."));
+        return fail(translated(QT_TRANSLATE_NOOP("ExcelWriter", "No workbook is open.")));
     const lxw_error result = writerLibrary().closeWorkbook(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
@@ -145,7 +152,8 @@ bool ExcelWriter::close()
     if (!sound) {
         removeFileIfExists(m_temporary);
         if (m_error.isEmpty())
-            m_error = translated("The workbook cannot take the target's place.");
+            m_error = translated(
+                QT_TRANSLATE_NOOP("ExcelWriter", "The workbook cannot take the target's place."));
     }
     m_temporary.clear();
     m_target.clear();

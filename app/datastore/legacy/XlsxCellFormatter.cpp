@@ -2,6 +2,7 @@
 
 #include "LegacyError.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHash>
 #include <QXmlStreamReader>
@@ -101,7 +102,8 @@ void XlsxCellFormatter::readStyles(const QByteArray &styles)
     }
     if (xml.hasError()) {
         throw LegacyError::fault(
-            QStringLiteral("Damaged workbook styles: %1").arg(xml.errorString()));
+            QCoreApplication::translate("XlsxCellFormatter", "Damaged workbook styles: %1")
+                .arg(xml.errorString()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "LegacyError.h"
 #include "XlsxSheetParser.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QThread>
@@ -92,8 +93,10 @@ QString XlsxReader::decodedEscapes(const QString &text)
 XlsxReader::XlsxReader(const QString &path) : m_zip(std::make_unique<QuaZip>(path))
 {
     if (!m_zip->open(QuaZip::mdUnzip)) {
-        throw LegacyError::fault(QStringLiteral("The workbook archive cannot be read (error %1).")
-                                     .arg(m_zip->getZipError()));
+        throw LegacyError::fault(
+            QCoreApplication::translate("XlsxReader",
+                                        "The workbook archive cannot be read (error %1).")
+                .arg(m_zip->getZipError()));
     }
     readWorkbook();
 }
@@ -280,8 +283,9 @@ QByteArray XlsxReader::readPrologue(const QString &part, QByteArray &pending,
             closeFrom = pending.size();
         }
         if (!readBlock(pending)) {
-            throw LegacyError::fault(QStringLiteral("The workbook part %1 has no %2 element.")
-                                         .arg(part, QString::fromLatin1(element)));
+            throw LegacyError::fault(
+                QCoreApplication::translate("XlsxReader", "The workbook part %1 has no %2 element.")
+                    .arg(part, QString::fromLatin1(element)));
         }
     }
 }
@@ -329,13 +333,15 @@ bool XlsxReader::readBlock(QByteArray &pending)
 {
     const int size = pending.size();
     if (size > maxPendingBytes) {
-        throw LegacyError::fault(
-            QStringLiteral("The workbook part %1 is damaged or too large.").arg(m_partName));
+        throw LegacyError::fault(QCoreApplication::translate(
+                                     "XlsxReader", "The workbook part %1 is damaged or too large.")
+                                     .arg(m_partName));
     }
     pending.resize(size + blockSize);
     const qint64 read = m_part->read(pending.data() + size, blockSize);
     if (read < 0) {
-        throw LegacyError::fault(QStringLiteral("The workbook archive is damaged."));
+        throw LegacyError::fault(
+            QCoreApplication::translate("XlsxReader", "The workbook archive is damaged."));
     }
     pending.resize(size + int(read));
     return read > 0;
@@ -373,7 +379,9 @@ bool XlsxReader::deliverRows(QVector<XlsxSheetParser::Row> &rows, int &previous,
         // Rows without a number, or out of order, follow the one before.
         const int number = row.number - 1 > previous ? row.number - 1 : previous + 1;
         if (number >= maxRows) {
-            throw LegacyError::fault(QStringLiteral("Row %1 is beyond the sheet.").arg(number + 1));
+            throw LegacyError::fault(
+                QCoreApplication::translate("XlsxReader", "Row %1 is beyond the sheet.")
+                    .arg(number + 1));
         }
         previous = number;
         if (row.cells.isEmpty()) {
@@ -422,11 +430,15 @@ void XlsxReader::openPart(const QString &part)
 {
     m_part.reset();
     if (!m_zip->setCurrentFile(part, QuaZip::csInsensitive)) {
-        throw LegacyError::fault(QStringLiteral("The workbook part %1 is missing.").arg(part));
+        throw LegacyError::fault(
+            QCoreApplication::translate("XlsxReader", "The workbook part %1 is missing.")
+                .arg(part));
     }
     auto file = std::make_unique<QuaZipFile>(m_zip.get());
     if (!file->open(QIODevice::ReadOnly)) {
-        throw LegacyError::fault(QStringLiteral("The workbook part %1 cannot be read.").arg(part));
+        throw LegacyError::fault(
+            QCoreApplication::translate("XlsxReader", "The workbook part %1 cannot be read.")
+                .arg(part));
     }
     m_part = std::move(file);
     m_partName = part;
@@ -440,7 +452,9 @@ void XlsxReader::closePart(const QString &part)
     m_part.reset();
     if (error != 0) {
         throw LegacyError::fault(
-            QStringLiteral("The workbook part %1 is damaged (error %2).").arg(part).arg(error));
+            QCoreApplication::translate("XlsxReader", "The workbook part %1 is damaged (error %2).")
+                .arg(part)
+                .arg(error));
     }
 }
 
@@ -460,6 +474,7 @@ void XlsxReader::checkXml(const QXmlStreamReader &xml, const QString &part)
 {
     if (xml.hasError()) {
         throw LegacyError::fault(
-            QStringLiteral("The workbook part %1 is damaged: %2").arg(part, xml.errorString()));
+            QCoreApplication::translate("XlsxReader", "The workbook part %1 is damaged: %2")
+                .arg(part, xml.errorString()));
     }
 }

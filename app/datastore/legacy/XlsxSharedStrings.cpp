@@ -1,5 +1,7 @@
 #include "XlsxSharedStrings.h"
 
+#include <QCoreApplication>
+
 #include "LegacyError.h"
 
 void XlsxSharedStrings::reserve(int count)
@@ -10,8 +12,8 @@ void XlsxSharedStrings::reserve(int count)
 void XlsxSharedStrings::append(const QString &text)
 {
     if (m_ends.size() >= maxCount || text.size() > maxCharacters - m_text.size()) {
-        throw LegacyError::fault(
-            QStringLiteral("The workbook's table of shared texts is damaged or too large."));
+        throw LegacyError::fault(QCoreApplication::translate(
+            "XlsxSharedStrings", "The workbook's table of shared texts is damaged or too large."));
     }
     m_text.append(text);
     m_ends.append(m_text.size());

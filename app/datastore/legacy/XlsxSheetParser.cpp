@@ -5,6 +5,7 @@
 #include "XlsxReader.h"
 #include "XlsxSharedStrings.h"
 
+#include <QCoreApplication>
 #include <QXmlStreamReader>
 
 XlsxSheetParser::XlsxSheetParser(const XlsxSharedStrings &sharedStrings,
@@ -31,7 +32,8 @@ QVector<XlsxSheetParser::Row> XlsxSheetParser::parse(const QByteArray &data, boo
     // A piece that is not the last one simply stops after its last row.
     if (xml.error() != QXmlStreamReader::PrematureEndOfDocumentError || last) {
         throw LegacyError::fault(
-            QStringLiteral("The worksheet is damaged: %1").arg(xml.errorString()));
+            QCoreApplication::translate("XlsxSheetParser", "The worksheet is damaged: %1")
+                .arg(xml.errorString()));
     }
     return rows;
 }
