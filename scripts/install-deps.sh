@@ -17,8 +17,8 @@ packages=(
   mdbtools-dev libquazip1-qt5-dev libfreexl-dev libxlsxwriter-dev
   # fonts standing in for the ones stored in templates
   fonts-noto-cjk fonts-liberation2
-  # a real X display for the start-up tests
-  xvfb
+  # a real X display for the start-up tests; asking it for a compositor
+  xvfb libxcb1-dev
   # reading printed PDF back in tests
   poppler-utils
   # reading rendered barcodes back in tests
