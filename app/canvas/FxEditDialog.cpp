@@ -64,6 +64,8 @@ FxEditDialog::FxEditDialog(FxController *fx, QWidget *parent)
 
     QLabel *listTitle = createScaledLabel(tr("Press to add obj."), 150, 24);
     setLabelStyle(listTitle, 18, QStringLiteral("#404040"));
+    growFixedWidthToText(listTitle, listTitle->text());
+    growFixedHeightToText(listTitle, listTitle->text());
     mainLayout->addWidget(listTitle);
     mainLayout->addSpacing(scaledPx(10));
 

@@ -6,6 +6,7 @@
 // the style computes, clipped by every ancestor up to the window or to the
 // viewport of a scroll area (content there can be scrolled into view).
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -294,25 +295,26 @@ private:
         for (int logical = 0; logical < header->count(); ++logical) {
             if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
                 continue;
-            const int position = header->sectionViewportPosition(logical);
+            // A section scrolled out of view is measured as it shows when
+            // scrolled into view.
             const int size = header->sectionSize(logical);
             const bool across = header->orientation() == Qt::Horizontal;
-            const int length = across ? header->viewport()->width() : header->viewport()->height();
-            if (position < 0 || position + size > length)
-                continue; // scrolled out of view
             QStyleOptionHeader opt;
             opt.initFrom(header);
-            opt.rect = across ? QRect(position, 0, size, header->viewport()->height())
-                              : QRect(0, position, header->viewport()->width(), size);
+            opt.rect = across ? QRect(0, 0, size, header->viewport()->height())
+                              : QRect(0, 0, header->viewport()->width(), size);
             opt.section = logical;
             opt.orientation = header->orientation();
             opt.text = header->model()
                            ->headerData(logical, header->orientation(), Qt::DisplayRole)
                            .toString();
             opt.textAlignment = header->defaultAlignment();
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? QStyleOptionHeader::SortDown
+                                        : QStyleOptionHeader::SortUp;
             const QRect room =
-                header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header) &
-                header->viewport()->rect();
+                header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
             const QString text = shownText(opt.text, false);
             if (text.trimmed().isEmpty())
                 continue;
@@ -367,9 +369,40 @@ private:
                 cut);
     }
 
-    // Every item the user can choose, as the closed box would show it.
+    // Every item whole in the open list, as the list's delegate lays it out
+    // in the list's own font.
+    static void checkComboList(QComboBox *combo, QList<CutText> *cut)
+    {
+        if (combo->count() == 0)
+            return;
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        const QRect viewport = view->viewport()->rect();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QModelIndex index =
+                combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
+            QStyleOptionViewItem opt;
+            opt.initFrom(view);
+            opt.font = view->font();
+            opt.fontMetrics = QFontMetrics(opt.font);
+            opt.decorationSize = combo->iconSize();
+            opt.rect = view->visualRect(index);
+            const int needed = view->itemDelegate(index)->sizeHint(opt, index).width();
+            const int room = qMin(opt.rect.right(), viewport.right()) -
+                             qMax(opt.rect.left(), viewport.left()) + 1;
+            const QString text = combo->itemText(i);
+            if (!text.trimmed().isEmpty() && needed > room)
+                cut->append({name(combo) + QStringLiteral(" (open list)"), text,
+                             QStringLiteral("needs %1 px wide, has %2").arg(needed).arg(room)});
+        }
+        combo->hidePopup();
+    }
+
+    // Every item the user can choose, as the closed box would show it and in
+    // the open list.
     static void checkComboBox(QComboBox *combo, QList<CutText> *cut)
     {
+        checkComboList(combo, cut);
         if (combo->isEditable())
             return;
         QStyleOptionComboBox opt;
