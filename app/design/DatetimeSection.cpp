@@ -9,6 +9,7 @@
 #include "DTOrderTypeCommand.h"
 #include "DTSeperatorTypeCommand.h"
 #include "PresetDataCommand.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ bool isDateFormat(int format)
 
 void fitList(QComboBox *combo)
 {
-    combo->view()->setFixedWidth(combo->sizeHint().width());
+    fixListWidthToItems(combo);
 }
 } // namespace
 

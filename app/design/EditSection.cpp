@@ -10,6 +10,7 @@
 #include "EditUsrRegExpCommand.h"
 #include "EditorFilling.h"
 #include "PresetDataCommand.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -54,7 +55,7 @@ void EditSection::buildRows(bool allRows)
         {tr("Text"), tr("Digit"), tr("Money Format CN 1"), tr("Money Format CN 2"),
          tr("Money Format CN 3"), tr("Money Format CN 4 USD"), tr("Money Format CN 5"),
          tr("Money Format EN"), tr("Serial Num"), tr("Remark"), tr("Customize")});
-    m_formatCmbx->view()->setFixedWidth(m_formatCmbx->sizeHint().width());
+    fixListWidthToItems(m_formatCmbx);
 
     connect(m_presetEdit, &QLineEdit::textChanged, this, &EditSection::onPresetEditChanged);
     connect(m_prefixCmbx->lineEdit(), &QLineEdit::textChanged, this,

@@ -3,6 +3,9 @@
 #include "QRibbonMenu.h"
 #include "QRibbonSection.h"
 #include "QRibbonToolButton.h"
+#include "WidgetFactories.h"
+
+#include <QStyle>
 
 namespace {
 
@@ -134,6 +137,10 @@ QRibbonMenu *TabPageClientsInfoEdit::attachMenu(QRibbonToolButton *button, int k
     auto *menu = new QRibbonMenu(kind, button);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(menu);
+    // The drop-down arrow sits in the bottom right corner, beside the
+    // caption's last line: the centred caption keeps clear of it.
+    const int arrow = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+    growFixedWidthToText(button, button->text(), 2 * arrow + 4);
     connect(menu, &QRibbonMenu::signalType, this, &TabPageClientsInfoEdit::signalType);
     return menu;
 }

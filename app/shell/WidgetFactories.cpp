@@ -3,6 +3,7 @@
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QRegExpValidator>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -169,6 +171,21 @@ void growFixedWidthToText(QWidget *widget, const QString &text, int extra)
     const int needed = textRoomFor(widget, text).width() + extra;
     if (needed > widget->minimumWidth())
         widget->setFixedWidth(needed);
+}
+
+void fixListWidthToItems(QComboBox *combo)
+{
+    QAbstractItemView *list = combo->view();
+    list->ensurePolished();
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row) {
+        const QModelIndex item =
+            combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
+        widest = qMax(widest, list->sizeHintForIndex(item).width());
+    }
+    const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFixedWidth(qMax(combo->sizeHint().width(), widest + frame + scrollBar));
 }
 
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra)

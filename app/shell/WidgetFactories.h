@@ -49,6 +49,10 @@ QSize textRoomFor(QWidget *widget, const QString &text);
 // Grows a fixed-size button to what its caption needs in its font.
 void fitButtonToCaption(QPushButton *button);
 void growFixedWidthToText(QWidget *widget, const QString &text, int extra = 0);
+// Fixes a drop-down's open list to the box's size hint, or wider where an
+// item needs more in the list's own font (with its margins and the room of a
+// vertical scroll bar), so that the list shows every item whole.
+void fixListWidthToItems(QComboBox *combo);
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra = 0);
 
 // Keeps a framed window's title bar on the screen, so that it can be moved:

@@ -61,6 +61,9 @@ public:
     }
 
 private:
+    // The least room a push button leaves on either side of its caption.
+    static constexpr int captionGap = 3;
+
     static void check(QWidget *w, QList<CutText> *cut)
     {
         if (auto *label = qobject_cast<QLabel *>(w))
@@ -227,6 +230,9 @@ private:
         int needed = lines(fm, text).width();
         if (!opt.icon.isNull())
             needed += opt.icon.actualSize(opt.iconSize).width() + 4;
+        // A caption that touches both edges of its button reads as cut.
+        if (!button->isFlat())
+            needed += 2 * captionGap;
         compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
     }
 
@@ -258,6 +264,13 @@ private:
             room.adjust(0, icon.height() + 3, 0, -1);
         else if (style == Qt::ToolButtonTextBesideIcon)
             needed += icon.width() + 4;
+        // A drop-down arrow sits in the bottom right corner, over the
+        // caption's last line: the centred caption keeps clear of it.
+        if (button->menu() && button->popupMode() != QToolButton::MenuButtonPopup) {
+            const int arrow =
+                button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
+            room.adjust(arrow, 0, -arrow, 0);
+        }
         compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
     }
 
