@@ -521,6 +521,64 @@
     </message>
 </context>
 <context>
+    <name>ExcelExportSteps</name>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel 文件 (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelWriter</name>
+    <message>
+        <source>Only .xlsx workbooks can be written.</source>
+        <translation>只能写入 .xlsx 工作簿。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own files cannot be replaced.</source>
+        <translation>不能替换程序自身的文件。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The workbook writer is not installed.</source>
+        <translation>未安装工作簿写入组件。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written.</source>
+        <translation>无法写入该文件夹。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be created.</source>
+        <translation>无法创建工作簿。</translation>
+    </message>
+    <message>
+        <source>No workbook is open.</source>
+        <translation>没有打开的工作簿。</translation>
+    </message>
+    <message>
+        <source>A sheet needs at least one column.</source>
+        <translation>工作表至少需要一列。</translation>
+    </message>
+    <message>
+        <source>The sheet name is not accepted: </source>
+        <translation>工作表名称无效：</translation>
+    </message>
+    <message>
+        <source>No sheet to write to.</source>
+        <translation>没有可写入的工作表。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot take the target&apos;s place.</source>
+        <translation>工作簿无法替换目标文件。</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -1054,6 +1112,14 @@ Column names should differ from each other
 各列名应互不相同
 （不区分大小写）。</translation>
     </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>选择 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>InfoTabWidget</name>
@@ -1276,6 +1342,17 @@ or at the end of the table!</source>
     <message>
         <source>The catalogue of the Access database cannot be read.</source>
         <translation>无法读取 Access 数据库的目录。</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyXlsBackend</name>
+    <message>
+        <source>The workbook cannot be read: %1 (error %2).</source>
+        <translation>无法读取工作簿：%1（错误 %2）。</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>工作簿已损坏，无法读取。</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1721,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Select Microsoft Excel file</source>
         <translation>选择 Microsoft Excel 文件</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel(*.xls *.xlsx)</source>
+        <translation>Microsoft Excel 文件(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -3114,6 +3195,10 @@ Ticket</source>
         <source>Background image should not be empty.</source>
         <translation>背景图片不能为空。</translation>
     </message>
+    <message>
+        <source>Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</source>
+        <translation>图片(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</translation>
+    </message>
 </context>
 <context>
     <name>TopTabBar</name>
@@ -3185,6 +3270,66 @@ Ticket</source>
     <message>
         <source>Handling ...</source>
         <translation>正在处理...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxCellFormatter</name>
+    <message>
+        <source>Damaged workbook styles: %1</source>
+        <translation>工作簿样式已损坏：%1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook archive cannot be read (error %1).</source>
+        <translation>无法读取工作簿压缩包（错误 %1）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 has no %2 element.</source>
+        <translation>工作簿部件 %1 缺少 %2 元素。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged or too large.</source>
+        <translation>工作簿部件 %1 已损坏或过大。</translation>
+    </message>
+    <message>
+        <source>The workbook archive is damaged.</source>
+        <translation>工作簿压缩包已损坏。</translation>
+    </message>
+    <message>
+        <source>Row %1 is beyond the sheet.</source>
+        <translation>第 %1 行超出了工作表。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is missing.</source>
+        <translation>缺少工作簿部件 %1。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 cannot be read.</source>
+        <translation>无法读取工作簿部件 %1。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged (error %2).</source>
+        <translation>工作簿部件 %1 已损坏（错误 %2）。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged: %2</source>
+        <translation>工作簿部件 %1 已损坏：%2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSharedStrings</name>
+    <message>
+        <source>The workbook&apos;s table of shared texts is damaged or too large.</source>
+        <translation>工作簿的共享文本表已损坏或过大。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetParser</name>
+    <message>
+        <source>The worksheet is damaged: %1</source>
+        <translation>工作表已损坏：%1</translation>
     </message>
 </context>
 </TS>

@@ -521,6 +521,64 @@
     </message>
 </context>
 <context>
+    <name>ExcelExportSteps</name>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel ファイル (*.xlsx)</translation>
+    </message>
+</context>
+<context>
+    <name>ExcelWriter</name>
+    <message>
+        <source>Only .xlsx workbooks can be written.</source>
+        <translation>.xlsx 形式のブックのみ書き込めます。</translation>
+    </message>
+    <message>
+        <source>The program&apos;s own files cannot be replaced.</source>
+        <translation>プログラム自身のファイルは置き換えられません。</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>フォルダーが存在しません。</translation>
+    </message>
+    <message>
+        <source>The workbook writer is not installed.</source>
+        <translation>ブックの書き込みコンポーネントがインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be written.</source>
+        <translation>フォルダーに書き込めません。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot be created.</source>
+        <translation>ブックを作成できません。</translation>
+    </message>
+    <message>
+        <source>No workbook is open.</source>
+        <translation>開いているブックがありません。</translation>
+    </message>
+    <message>
+        <source>A sheet needs at least one column.</source>
+        <translation>シートには少なくとも 1 列が必要です。</translation>
+    </message>
+    <message>
+        <source>The sheet name is not accepted: </source>
+        <translation>シート名が受け付けられません: </translation>
+    </message>
+    <message>
+        <source>No sheet to write to.</source>
+        <translation>書き込むシートがありません。</translation>
+    </message>
+    <message>
+        <source>The workbook cannot take the target&apos;s place.</source>
+        <translation>ブックを保存先のファイルと置き換えられません。</translation>
+    </message>
+</context>
+<context>
     <name>FileDataStreamHandle</name>
     <message>
         <source>Export Ticket</source>
@@ -1054,6 +1112,14 @@ Column names should differ from each other
 列名はそれぞれ異なる必要があります
 （大文字と小文字は区別されません）。</translation>
     </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel ファイル(*.xls *.xlsx)</translation>
+    </message>
 </context>
 <context>
     <name>InfoTabWidget</name>
@@ -1276,6 +1342,17 @@ or at the end of the table!</source>
     <message>
         <source>The catalogue of the Access database cannot be read.</source>
         <translation>Access データベースのカタログを読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>LegacyXlsBackend</name>
+    <message>
+        <source>The workbook cannot be read: %1 (error %2).</source>
+        <translation>ブックを読み取れません: %1 (エラー %2)。</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>ブックが破損しているため読み取れません。</translation>
     </message>
 </context>
 <context>
@@ -1644,6 +1721,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Select Microsoft Excel file</source>
         <translation>Microsoft Excel ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel(*.xls *.xlsx)</source>
+        <translation>Microsoft Excel ファイル(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -3114,6 +3195,10 @@ Ticket</source>
         <source>Background image should not be empty.</source>
         <translation>背景画像を指定してください。</translation>
     </message>
+    <message>
+        <source>Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</source>
+        <translation>画像(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</translation>
+    </message>
 </context>
 <context>
     <name>TopTabBar</name>
@@ -3185,6 +3270,66 @@ Ticket</source>
     <message>
         <source>Handling ...</source>
         <translation>処理中...</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxCellFormatter</name>
+    <message>
+        <source>Damaged workbook styles: %1</source>
+        <translation>ブックのスタイルが破損しています: %1</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxReader</name>
+    <message>
+        <source>The workbook archive cannot be read (error %1).</source>
+        <translation>ブックのアーカイブを読み取れません (エラー %1)。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 has no %2 element.</source>
+        <translation>ブックのパーツ %1 に %2 要素がありません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged or too large.</source>
+        <translation>ブックのパーツ %1 が破損しているか大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The workbook archive is damaged.</source>
+        <translation>ブックのアーカイブが破損しています。</translation>
+    </message>
+    <message>
+        <source>Row %1 is beyond the sheet.</source>
+        <translation>%1 行目はシートの範囲外です。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is missing.</source>
+        <translation>ブックのパーツ %1 がありません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 cannot be read.</source>
+        <translation>ブックのパーツ %1 を読み取れません。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged (error %2).</source>
+        <translation>ブックのパーツ %1 が破損しています (エラー %2)。</translation>
+    </message>
+    <message>
+        <source>The workbook part %1 is damaged: %2</source>
+        <translation>ブックのパーツ %1 が破損しています: %2</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSharedStrings</name>
+    <message>
+        <source>The workbook&apos;s table of shared texts is damaged or too large.</source>
+        <translation>ブックの共有テキスト表が破損しているか大きすぎます。</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxSheetParser</name>
+    <message>
+        <source>The worksheet is damaged: %1</source>
+        <translation>ワークシートが破損しています: %1</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,7 @@ QHBoxLayout *PrintSolutionWizard::createStepRow(const QString &text, int spacing
         row->addSpacing(spacing);
     QLabel *label = createLabel(text, 500, 30);
     setLabelFontSize(label, 16, 0);
+    growFixedWidthToText(label, text);
     row->addWidget(label);
     row->addStretch();
     return row;
@@ -161,11 +162,15 @@ QWizardPage *PrintSolutionWizard::createMarginInputPage()
     auto *row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);
     row->addSpacing(180);
-    row->addWidget(createLabel(tr("Top Margin"), 80, 30));
+    QLabel *top = createLabel(tr("Top Margin"), 80, 30);
+    growFixedWidthToText(top, top->text());
+    row->addWidget(top);
     row->addSpacing(5);
     row->addWidget(m_topBox);
     row->addSpacing(113);
-    row->addWidget(createLabel(tr("Left Margin"), 80, 30));
+    QLabel *left = createLabel(tr("Left Margin"), 80, 30);
+    growFixedWidthToText(left, left->text());
+    row->addWidget(left);
     row->addSpacing(5);
     row->addWidget(m_leftBox);
     layout->addLayout(row);

@@ -177,11 +177,15 @@ void fixListWidthToItems(QComboBox *combo)
 {
     QAbstractItemView *list = combo->view();
     list->ensurePolished();
+    const QFontMetrics metrics(list->font());
+    // An item view leaves this margin on either side of an item's text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     int widest = 0;
     for (int row = 0; row < combo->count(); ++row) {
-        const QModelIndex item =
-            combo->model()->index(row, combo->modelColumn(), combo->rootModelIndex());
-        widest = qMax(widest, list->sizeHintForIndex(item).width());
+        int width = metrics.horizontalAdvance(combo->itemText(row)) + 2 * margin;
+        if (!combo->itemIcon(row).isNull())
+            width += combo->iconSize().width() + 4;
+        widest = qMax(widest, width);
     }
     const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
     const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);

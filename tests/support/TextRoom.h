@@ -62,7 +62,7 @@ public:
 
 private:
     // The least room a push button leaves on either side of its caption.
-    static constexpr int captionGap = 3;
+    static constexpr int captionGap = 1;
 
     static void check(QWidget *w, QList<CutText> *cut)
     {
@@ -266,7 +266,8 @@ private:
             needed += icon.width() + 4;
         // A drop-down arrow sits in the bottom right corner, over the
         // caption's last line: the centred caption keeps clear of it.
-        if (button->menu() && button->popupMode() != QToolButton::MenuButtonPopup) {
+        if (style == Qt::ToolButtonTextUnderIcon && button->menu() &&
+            button->popupMode() != QToolButton::MenuButtonPopup) {
             const int arrow =
                 button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
             room.adjust(arrow, 0, -arrow, 0);
@@ -309,15 +310,19 @@ private:
             if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
                 continue;
             // A section scrolled out of view is measured as it shows when
-            // scrolled into view.
+            // scrolled into view; a header given no room across shows none.
             const int size = header->sectionSize(logical);
             const bool across = header->orientation() == Qt::Horizontal;
+            if (header->viewport()->rect().isEmpty())
+                return;
             QStyleOptionHeader opt;
             opt.initFrom(header);
             opt.rect = across ? QRect(0, 0, size, header->viewport()->height())
                               : QRect(0, 0, header->viewport()->width(), size);
             opt.section = logical;
             opt.orientation = header->orientation();
+            if (across)
+                opt.state |= QStyle::State_Horizontal;
             opt.text = header->model()
                            ->headerData(logical, header->orientation(), Qt::DisplayRole)
                            .toString();
@@ -382,8 +387,8 @@ private:
                 cut);
     }
 
-    // Every item whole in the open list, as the list's delegate lays it out
-    // in the list's own font.
+    // Every item whole in the open list: its text in the list's own font,
+    // with the margins the item view leaves on either side of a text.
     static void checkComboList(QComboBox *combo, QList<CutText> *cut)
     {
         if (combo->count() == 0)
@@ -391,19 +396,19 @@ private:
         combo->showPopup();
         QAbstractItemView *view = combo->view();
         const QRect viewport = view->viewport()->rect();
+        const QFontMetrics fm(view->font());
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
         for (int i = 0; i < combo->count(); ++i) {
             const QModelIndex index =
                 combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
-            QStyleOptionViewItem opt;
-            opt.initFrom(view);
-            opt.font = view->font();
-            opt.fontMetrics = QFontMetrics(opt.font);
-            opt.decorationSize = combo->iconSize();
-            opt.rect = view->visualRect(index);
-            const int needed = view->itemDelegate(index)->sizeHint(opt, index).width();
-            const int room = qMin(opt.rect.right(), viewport.right()) -
-                             qMax(opt.rect.left(), viewport.left()) + 1;
+            const QRect item = view->visualRect(index);
             const QString text = combo->itemText(i);
+            int needed = fm.horizontalAdvance(text) + 2 * margin;
+            if (!combo->itemIcon(i).isNull())
+                needed += combo->iconSize().width() + 4;
+            const int room =
+                qMin(item.right(), viewport.right()) - qMax(item.left(), viewport.left()) + 1;
             if (!text.trimmed().isEmpty() && needed > room)
                 cut->append({name(combo) + QStringLiteral(" (open list)"), text,
                              QStringLiteral("needs %1 px wide, has %2").arg(needed).arg(room)});

@@ -293,7 +293,7 @@ class TestLayoutFit : public QObject
     }
 
     // The texts of a box keep off its panel's border.
-    void checkBoxBorder(const QString &page, QDialog *box)
+    void checkBoxBorder(QDialog *box)
     {
         auto *panel = box->findChild<QWidget *>(QStringLiteral("m_centerWidget"));
         QVERIFY(panel);
@@ -313,7 +313,7 @@ class TestLayoutFit : public QObject
         onNextModal([&](QDialog *box) {
             shown = true;
             check(page, box);
-            checkBoxBorder(page, box);
+            checkBoxBorder(box);
             box->reject();
         });
         open();
