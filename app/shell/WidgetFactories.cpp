@@ -81,7 +81,7 @@ QPushButton *createSecondaryButton(int width, int height, int px, const QString 
                           blueHover + ";border: 1px solid " + blueHover +
                           ";}QPushButton:pressed{color: " + bluePressed + ";border: 1px solid " +
                           bluePressed + ";}");
-    fitButtonToCaption(button);
+    growFixedWidthToText(button, button->text(), 14);
     return button;
 }
 
@@ -95,7 +95,7 @@ QPushButton *createPrimaryButton(int width, int height, int px, const QString &t
                           blueHover + ";border: 1px solid " + blueHover +
                           ";}QPushButton:pressed{background-color: " + bluePressed +
                           ";border: 1px solid " + bluePressed + ";}");
-    fitButtonToCaption(button);
+    growFixedWidthToText(button, button->text(), 14);
     return button;
 }
 

@@ -25,7 +25,7 @@ QLabel *createScaledLabel(const QString &text, int width, int height);
 // Scaled fixed width and height, each if not 0.
 QPushButton *createPushButton(int width, int height, const QString &text);
 // The program's cancelling (white) and confirming (blue) dialog buttons,
-// grown where their caption needs more room (fitButtonToCaption).
+// wider where their caption needs more room than the design gives it.
 QPushButton *createSecondaryButton(int width, int height, int px, const QString &text);
 QPushButton *createPrimaryButton(int width, int height, int px, const QString &text);
 // Scaled sizes; pattern (Latin-1, may be null) becomes a validator.

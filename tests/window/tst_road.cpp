@@ -72,7 +72,7 @@ const QList<Drawn> &drawnObjects()
     static const QList<Drawn> objects{
         {"Edit", "大写金额", QRectF(20, 10, 110, 10), OBJ_EDIT},
         {"Money", "金额", QRectF(120, 28, 70, 16), OBJ_FINANCIAL_EDIT},
-        {"Seperator", "邮编", QRectF(10, 30, 60, 10), OBJ_SEPERATE_EDIT},
+        {"Separator", "邮编", QRectF(10, 30, 60, 10), OBJ_SEPERATE_EDIT},
         {"CheckBox", "加急", QRectF(10, 52, 8, 8), OBJ_CHECKBOX},
         {"Datetime", "日期", QRectF(30, 52, 60, 8), OBJ_DATETIME},
         {"Barcode", "二维码", QRectF(150, 55, 30, 30), OBJ_BARCODE}};
