@@ -17,8 +17,9 @@ packages=(
   mdbtools-dev libquazip1-qt5-dev libfreexl-dev libxlsxwriter-dev
   # fonts standing in for the ones stored in templates
   fonts-noto-cjk fonts-liberation2
-  # a real X display for the start-up tests, and reading its windows' hints
-  xvfb x11-utils
+  # a real X display for the start-up tests, reading its windows' hints and
+  # asking it for a compositor
+  xvfb x11-utils libxcb1-dev
   # reading printed PDF back in tests
   poppler-utils
   # submitting print jobs to the spooler

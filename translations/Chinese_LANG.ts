@@ -228,10 +228,6 @@
         <translation>格式</translation>
     </message>
     <message>
-        <source>Seperator</source>
-        <translation>分隔符</translation>
-    </message>
-    <message>
         <source>Split Ref.</source>
         <translation>分隔方式</translation>
     </message>
@@ -315,6 +311,10 @@
         <source>Preset</source>
         <translation>预设值</translation>
     </message>
+    <message>
+        <source>Separator</source>
+        <translation>分隔符</translation>
+    </message>
 </context>
 <context>
     <name>DesignToolBar</name>
@@ -339,10 +339,6 @@
         <translation>复选框</translation>
     </message>
     <message>
-        <source>Seperator</source>
-        <translation>分格框</translation>
-    </message>
-    <message>
         <source>Money</source>
         <translation>金额框</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>Barcode</source>
         <translation>条形码</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分格框</translation>
     </message>
 </context>
 <context>
@@ -426,10 +426,6 @@
     <message>
         <source>Clear Zero</source>
         <translation>清零</translation>
-    </message>
-    <message>
-        <source>Usr RegExp</source>
-        <translation>正则表达式</translation>
     </message>
     <message>
         <source>Placeholder</source>
@@ -519,6 +515,10 @@
         <source>Customize</source>
         <translation>自定义</translation>
     </message>
+    <message>
+        <source>User RegExp</source>
+        <translation>正则表达式</translation>
+    </message>
 </context>
 <context>
     <name>ExcelExportSteps</name>
@@ -549,6 +549,14 @@ The program may not be installed correctly</source>
     <message>
         <source>The file has been exported, is it open now？</source>
         <translation>文件已导出，是否现在打开？</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>保存文件</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel 文件 (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -605,15 +613,15 @@ The program may not be installed correctly</source>
         <translation>导出票据</translation>
     </message>
     <message>
-        <source>Tiket File(*.sw )</source>
-        <translation>票据文件(*.sw )</translation>
-    </message>
-    <message>
         <source>Import Ticket</source>
         <translation>导入票据</translation>
     </message>
     <message>
-        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <source>Ticket File(*.sw )</source>
+        <translation>票据文件(*.sw )</translation>
+    </message>
+    <message>
+        <source>Ticket Files(*.sw *.S16 *.S17 )</source>
         <translation>票据文件(*.sw *.S16 *.S17 )</translation>
     </message>
 </context>
@@ -714,10 +722,6 @@ could not be stored. The values stay on the page.</source>
 <context>
     <name>FolderTabWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>请输入关键字</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -728,6 +732,10 @@ could not be stored. The values stay on the page.</source>
     <message>
         <source>Delete</source>
         <translation>删除</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>请输入关键字</translation>
     </message>
 </context>
 <context>
@@ -1073,10 +1081,6 @@ Please specify a file to import.</source>
 <context>
     <name>InfoBrowseWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>请输入关键字</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -1147,6 +1151,18 @@ Column names should differ from each other
     <message>
         <source>The workbook cannot be read.</source>
         <translation>无法读取该工作簿。</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>请输入关键字</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>选择 Excel 文件</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel 文件(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1389,17 @@ or at the end of the table!</source>
     </message>
 </context>
 <context>
+    <name>LegacyXlsBackend</name>
+    <message>
+        <source>The workbook cannot be read: %1 (error %2).</source>
+        <translation>无法读取工作簿：%1（错误 %2）。</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>工作簿已损坏，无法读取。</translation>
+    </message>
+</context>
+<context>
     <name>LinePositionSection</name>
     <message>
         <source>X1</source>
@@ -1513,10 +1540,6 @@ cannot be recovered!</source>
         <translation>%1 中的 %2 正处于打开状态！</translation>
     </message>
     <message>
-        <source>Ticket export successed.</source>
-        <translation>票据导出成功。</translation>
-    </message>
-    <message>
         <source>Ticket export failed.</source>
         <translation>票据导出失败。</translation>
     </message>
@@ -1549,10 +1572,6 @@ Please install latest version to import it</source>
     <message>
         <source>Ticket %1 existed,replace it?</source>
         <translation>票据 %1 已存在，是否替换？</translation>
-    </message>
-    <message>
-        <source>Ticket import successed.</source>
-        <translation>票据导入成功。</translation>
     </message>
     <message>
         <source>%1 is opened!</source>
@@ -1595,10 +1614,6 @@ and not be empty!</source>
 recovered!</source>
         <translation>票据删除后
 将无法恢复！</translation>
-    </message>
-    <message>
-        <source>Source template name conflicts with destinate.</source>
-        <translation>源模板名称与目标冲突。</translation>
     </message>
     <message>
         <source>Failed to save the ticket properties!</source>
@@ -1688,6 +1703,18 @@ underline only, and not be a reserved word.</source>
 %1</source>
         <translation>本系统上没有能打开该文件的程序：
 %1</translation>
+    </message>
+    <message>
+        <source>Ticket exported successfully.</source>
+        <translation>票据导出成功。</translation>
+    </message>
+    <message>
+        <source>Ticket imported successfully.</source>
+        <translation>票据导入成功。</translation>
+    </message>
+    <message>
+        <source>Source template name conflicts with the destination.</source>
+        <translation>源模板名称与目标冲突。</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1844,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Select Microsoft Excel file</source>
         <translation>选择 Microsoft Excel 文件</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel(*.xls *.xlsx)</source>
+        <translation>Microsoft Excel 文件(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -2162,10 +2193,6 @@ Create their print solutions again.</source>
         <translation>打印</translation>
     </message>
     <message>
-        <source>Margin Paramters</source>
-        <translation>边距参数</translation>
-    </message>
-    <message>
         <source>Measure margins by ruler.</source>
         <translation>请用直尺测量边距。</translation>
     </message>
@@ -2188,6 +2215,10 @@ Create their print solutions again.</source>
     <message>
         <source>Modify Print Solution</source>
         <translation>修改打印方案</translation>
+    </message>
+    <message>
+        <source>Margin Parameters</source>
+        <translation>边距参数</translation>
     </message>
 </context>
 <context>
@@ -2215,10 +2246,6 @@ Create their print solutions again.</source>
     <message>
         <source>Financial</source>
         <translation>金额</translation>
-    </message>
-    <message>
-        <source>Seperate</source>
-        <translation>分格</translation>
     </message>
     <message>
         <source>Label</source>
@@ -2255,6 +2282,10 @@ Create their print solutions again.</source>
     <message>
         <source>Multi-Obj</source>
         <translation>多个对象</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>分格</translation>
     </message>
 </context>
 <context>
@@ -2296,12 +2327,6 @@ Save the modification ?</source>
     <message>
         <source>Choose an action to apply to the record ?</source>
         <translation>请选择对记录执行的操作</translation>
-    </message>
-    <message>
-        <source>Update:update current seleted record.
-Insert:insert a new record.</source>
-        <translation>更新：更新当前选中的记录。
-插入：插入一条新记录。</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2409,6 +2434,12 @@ this copy then takes the lock over.</source>
         <source>Is another copy of the program running?</source>
         <translation>程序的另一个副本正在运行吗？</translation>
     </message>
+    <message>
+        <source>Update:update current selected record.
+Insert:insert a new record.</source>
+        <translation>更新：更新当前选中的记录。
+插入：插入一条新记录。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2464,10 +2495,6 @@ this copy then takes the lock over.</source>
         <translation>打印记录</translation>
     </message>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>请输入关键字</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>搜索</translation>
     </message>
@@ -2476,6 +2503,10 @@ this copy then takes the lock over.</source>
 or at the end of the table!</source>
         <translation>找不到要搜索的内容，
 或已到达表格末尾！</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>请输入关键字</translation>
     </message>
 </context>
 <context>
@@ -2729,56 +2760,8 @@ tickets, please research.</source>
         <translation>文件</translation>
     </message>
     <message>
-        <source>save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
         <source>Save Info Form</source>
         <translation>保存客户信息表</translation>
-    </message>
-    <message>
-        <source>Refresh
-Tabel</source>
-        <translation>刷新
-表格</translation>
-    </message>
-    <message>
-        <source>Refresh Current Tabel</source>
-        <translation>刷新当前表格</translation>
-    </message>
-    <message>
-        <source>Clear
-Tabel</source>
-        <translation>清空
-表格</translation>
-    </message>
-    <message>
-        <source>Clear Current Tabel</source>
-        <translation>清空当前表格</translation>
-    </message>
-    <message>
-        <source>Import
-Tabel</source>
-        <translation>导入
-表格</translation>
-    </message>
-    <message>
-        <source>Import Current Tabel</source>
-        <translation>导入当前表格</translation>
-    </message>
-    <message>
-        <source>Export
-Tabel</source>
-        <translation>导出
-表格</translation>
-    </message>
-    <message>
-        <source>Export Print History Tabel</source>
-        <translation>导出打印记录表</translation>
-    </message>
-    <message>
-        <source>Export Current Tabel</source>
-        <translation>导出当前表格</translation>
     </message>
     <message>
         <source>Table</source>
@@ -2853,6 +2836,54 @@ Replace</source>
     <message>
         <source>Back to ticket management.</source>
         <translation>返回票据管理。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh
+Table</source>
+        <translation>刷新
+表格</translation>
+    </message>
+    <message>
+        <source>Refresh Current Table</source>
+        <translation>刷新当前表格</translation>
+    </message>
+    <message>
+        <source>Clear
+Table</source>
+        <translation>清空
+表格</translation>
+    </message>
+    <message>
+        <source>Clear Current Table</source>
+        <translation>清空当前表格</translation>
+    </message>
+    <message>
+        <source>Import
+Table</source>
+        <translation>导入
+表格</translation>
+    </message>
+    <message>
+        <source>Import Current Table</source>
+        <translation>导入当前表格</translation>
+    </message>
+    <message>
+        <source>Export
+Table</source>
+        <translation>导出
+表格</translation>
+    </message>
+    <message>
+        <source>Export Print History Table</source>
+        <translation>导出打印记录表</translation>
+    </message>
+    <message>
+        <source>Export Current Table</source>
+        <translation>导出当前表格</translation>
     </message>
 </context>
 <context>
@@ -3145,16 +3176,8 @@ Tickets</source>
         <translation>清空</translation>
     </message>
     <message>
-        <source>Clean ticket infomation</source>
-        <translation>清空票据内容</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save Infomation</source>
-        <translation>保存票据内容</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3217,6 +3240,14 @@ Ticket</source>
     <message>
         <source>Open instruction</source>
         <translation>打开使用说明</translation>
+    </message>
+    <message>
+        <source>Clean ticket information</source>
+        <translation>清空票据内容</translation>
+    </message>
+    <message>
+        <source>Save Information</source>
+        <translation>保存票据内容</translation>
     </message>
 </context>
 <context>
@@ -3377,6 +3408,10 @@ Ticket</source>
     <message>
         <source>Background image should not be empty.</source>
         <translation>背景图片不能为空。</translation>
+    </message>
+    <message>
+        <source>Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</source>
+        <translation>图片(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</translation>
     </message>
 </context>
 <context>

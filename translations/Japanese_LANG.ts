@@ -228,10 +228,6 @@
         <translation>書式</translation>
     </message>
     <message>
-        <source>Seperator</source>
-        <translation>区切り</translation>
-    </message>
-    <message>
         <source>Split Ref.</source>
         <translation>区切り方</translation>
     </message>
@@ -315,6 +311,10 @@
         <source>Preset</source>
         <translation>既定値</translation>
     </message>
+    <message>
+        <source>Separator</source>
+        <translation>区切り</translation>
+    </message>
 </context>
 <context>
     <name>DesignToolBar</name>
@@ -339,10 +339,6 @@
         <translation>チェックボックス</translation>
     </message>
     <message>
-        <source>Seperator</source>
-        <translation>分割入力欄</translation>
-    </message>
-    <message>
         <source>Money</source>
         <translation>金額欄</translation>
     </message>
@@ -365,6 +361,10 @@
     <message>
         <source>Barcode</source>
         <translation>バーコード</translation>
+    </message>
+    <message>
+        <source>Separator</source>
+        <translation>分割入力欄</translation>
     </message>
 </context>
 <context>
@@ -426,10 +426,6 @@
     <message>
         <source>Clear Zero</source>
         <translation>ゼロを消す</translation>
-    </message>
-    <message>
-        <source>Usr RegExp</source>
-        <translation>正規表現</translation>
     </message>
     <message>
         <source>Placeholder</source>
@@ -519,6 +515,10 @@
         <source>Customize</source>
         <translation>カスタム</translation>
     </message>
+    <message>
+        <source>User RegExp</source>
+        <translation>正規表現</translation>
+    </message>
 </context>
 <context>
     <name>ExcelExportSteps</name>
@@ -549,6 +549,14 @@ The program may not be installed correctly</source>
     <message>
         <source>The file has been exported, is it open now？</source>
         <translation>ファイルをエクスポートしました。今すぐ開きますか？</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>ファイルの保存</translation>
+    </message>
+    <message>
+        <source>Excel File (*.xlsx)</source>
+        <translation>Excel ファイル (*.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -605,15 +613,15 @@ The program may not be installed correctly</source>
         <translation>伝票のエクスポート</translation>
     </message>
     <message>
-        <source>Tiket File(*.sw )</source>
-        <translation>伝票ファイル(*.sw )</translation>
-    </message>
-    <message>
         <source>Import Ticket</source>
         <translation>伝票のインポート</translation>
     </message>
     <message>
-        <source>Tikets File(*.sw *.S16 *.S17 )</source>
+        <source>Ticket File(*.sw )</source>
+        <translation>伝票ファイル(*.sw )</translation>
+    </message>
+    <message>
+        <source>Ticket Files(*.sw *.S16 *.S17 )</source>
         <translation>伝票ファイル(*.sw *.S16 *.S17 )</translation>
     </message>
 </context>
@@ -714,10 +722,6 @@ could not be stored. The values stay on the page.</source>
 <context>
     <name>FolderTabWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>キーワードを入力してください</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>
@@ -728,6 +732,10 @@ could not be stored. The values stay on the page.</source>
     <message>
         <source>Delete</source>
         <translation>削除</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>キーワードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -1073,10 +1081,6 @@ Please specify a file to import.</source>
 <context>
     <name>InfoBrowseWidget</name>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>キーワードを入力してください</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>
@@ -1147,6 +1151,18 @@ Column names should differ from each other
     <message>
         <source>The workbook cannot be read.</source>
         <translation>このブックを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>キーワードを入力してください</translation>
+    </message>
+    <message>
+        <source>Select Excel File</source>
+        <translation>Excel ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Excel File(*.xls *.xlsx)</source>
+        <translation>Excel ファイル(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -1373,6 +1389,17 @@ or at the end of the table!</source>
     </message>
 </context>
 <context>
+    <name>LegacyXlsBackend</name>
+    <message>
+        <source>The workbook cannot be read: %1 (error %2).</source>
+        <translation>ブックを読み取れません: %1 (エラー %2)。</translation>
+    </message>
+    <message>
+        <source>The workbook is damaged and cannot be read.</source>
+        <translation>ブックが破損しているため読み取れません。</translation>
+    </message>
+</context>
+<context>
     <name>LinePositionSection</name>
     <message>
         <source>X1</source>
@@ -1513,10 +1540,6 @@ cannot be recovered!</source>
         <translation>%1 に含まれる %2 が開かれています！</translation>
     </message>
     <message>
-        <source>Ticket export successed.</source>
-        <translation>伝票をエクスポートしました。</translation>
-    </message>
-    <message>
         <source>Ticket export failed.</source>
         <translation>伝票のエクスポートに失敗しました。</translation>
     </message>
@@ -1549,10 +1572,6 @@ Please install latest version to import it</source>
     <message>
         <source>Ticket %1 existed,replace it?</source>
         <translation>伝票 %1 はすでに存在します。置き換えますか？</translation>
-    </message>
-    <message>
-        <source>Ticket import successed.</source>
-        <translation>伝票をインポートしました。</translation>
     </message>
     <message>
         <source>%1 is opened!</source>
@@ -1595,10 +1614,6 @@ and not be empty!</source>
 recovered!</source>
         <translation>削除した伝票は
 元に戻せません！</translation>
-    </message>
-    <message>
-        <source>Source template name conflicts with destinate.</source>
-        <translation>コピー元のテンプレート名がコピー先と重複しています。</translation>
     </message>
     <message>
         <source>Failed to save the ticket properties!</source>
@@ -1688,6 +1703,18 @@ underline only, and not be a reserved word.</source>
 %1</source>
         <translation>このシステムには次のファイルを開くプログラムがありません：
 %1</translation>
+    </message>
+    <message>
+        <source>Ticket exported successfully.</source>
+        <translation>伝票をエクスポートしました。</translation>
+    </message>
+    <message>
+        <source>Ticket imported successfully.</source>
+        <translation>伝票をインポートしました。</translation>
+    </message>
+    <message>
+        <source>Source template name conflicts with the destination.</source>
+        <translation>コピー元のテンプレート名がコピー先と重複しています。</translation>
     </message>
 </context>
 <context>
@@ -1817,6 +1844,10 @@ or change the database file property to not read-only.</source>
     <message>
         <source>Select Microsoft Excel file</source>
         <translation>Microsoft Excel ファイルの選択</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel(*.xls *.xlsx)</source>
+        <translation>Microsoft Excel ファイル(*.xls *.xlsx)</translation>
     </message>
 </context>
 <context>
@@ -2162,10 +2193,6 @@ Create their print solutions again.</source>
         <translation>印刷</translation>
     </message>
     <message>
-        <source>Margin Paramters</source>
-        <translation>余白の値</translation>
-    </message>
-    <message>
         <source>Measure margins by ruler.</source>
         <translation>定規で余白を測ってください。</translation>
     </message>
@@ -2188,6 +2215,10 @@ Create their print solutions again.</source>
     <message>
         <source>Modify Print Solution</source>
         <translation>印刷プロファイルの変更</translation>
+    </message>
+    <message>
+        <source>Margin Parameters</source>
+        <translation>余白の値</translation>
     </message>
 </context>
 <context>
@@ -2215,10 +2246,6 @@ Create their print solutions again.</source>
     <message>
         <source>Financial</source>
         <translation>金額</translation>
-    </message>
-    <message>
-        <source>Seperate</source>
-        <translation>分割入力</translation>
     </message>
     <message>
         <source>Label</source>
@@ -2255,6 +2282,10 @@ Create their print solutions again.</source>
     <message>
         <source>Multi-Obj</source>
         <translation>複数オブジェクト</translation>
+    </message>
+    <message>
+        <source>Separate</source>
+        <translation>分割入力</translation>
     </message>
 </context>
 <context>
@@ -2296,12 +2327,6 @@ Save the modification ?</source>
     <message>
         <source>Choose an action to apply to the record ?</source>
         <translation>レコードに対する操作を選択してください</translation>
-    </message>
-    <message>
-        <source>Update:update current seleted record.
-Insert:insert a new record.</source>
-        <translation>更新：選択中のレコードを更新します。
-挿入：新しいレコードを挿入します。</translation>
     </message>
     <message>
         <source>Update</source>
@@ -2409,6 +2434,12 @@ this copy then takes the lock over.</source>
         <source>Is another copy of the program running?</source>
         <translation>プログラムの別のコピーが実行中ですか？</translation>
     </message>
+    <message>
+        <source>Update:update current selected record.
+Insert:insert a new record.</source>
+        <translation>更新：選択中のレコードを更新します。
+挿入：新しいレコードを挿入します。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>
@@ -2464,10 +2495,6 @@ this copy then takes the lock over.</source>
         <translation>印刷履歴</translation>
     </message>
     <message>
-        <source>Please Input The Key Word</source>
-        <translation>キーワードを入力してください</translation>
-    </message>
-    <message>
         <source>Search</source>
         <translation>検索</translation>
     </message>
@@ -2476,6 +2503,10 @@ this copy then takes the lock over.</source>
 or at the end of the table!</source>
         <translation>検索する内容が見つからないか、
 テーブルの末尾に達しました！</translation>
+    </message>
+    <message>
+        <source>Please Enter The Keyword</source>
+        <translation>キーワードを入力してください</translation>
     </message>
 </context>
 <context>
@@ -2729,56 +2760,8 @@ tickets, please research.</source>
         <translation>ファイル</translation>
     </message>
     <message>
-        <source>save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
         <source>Save Info Form</source>
         <translation>顧客情報テーブルを保存</translation>
-    </message>
-    <message>
-        <source>Refresh
-Tabel</source>
-        <translation>テーブル
-更新</translation>
-    </message>
-    <message>
-        <source>Refresh Current Tabel</source>
-        <translation>現在のテーブルを更新</translation>
-    </message>
-    <message>
-        <source>Clear
-Tabel</source>
-        <translation>テーブル
-クリア</translation>
-    </message>
-    <message>
-        <source>Clear Current Tabel</source>
-        <translation>現在のテーブルをクリア</translation>
-    </message>
-    <message>
-        <source>Import
-Tabel</source>
-        <translation>テーブル
-インポート</translation>
-    </message>
-    <message>
-        <source>Import Current Tabel</source>
-        <translation>現在のテーブルにインポート</translation>
-    </message>
-    <message>
-        <source>Export
-Tabel</source>
-        <translation>テーブル
-エクスポート</translation>
-    </message>
-    <message>
-        <source>Export Print History Tabel</source>
-        <translation>印刷履歴テーブルをエクスポート</translation>
-    </message>
-    <message>
-        <source>Export Current Tabel</source>
-        <translation>現在のテーブルをエクスポート</translation>
     </message>
     <message>
         <source>Table</source>
@@ -2853,6 +2836,54 @@ Replace</source>
     <message>
         <source>Back to ticket management.</source>
         <translation>伝票管理に戻ります。</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Refresh
+Table</source>
+        <translation>テーブル
+更新</translation>
+    </message>
+    <message>
+        <source>Refresh Current Table</source>
+        <translation>現在のテーブルを更新</translation>
+    </message>
+    <message>
+        <source>Clear
+Table</source>
+        <translation>テーブル
+クリア</translation>
+    </message>
+    <message>
+        <source>Clear Current Table</source>
+        <translation>現在のテーブルをクリア</translation>
+    </message>
+    <message>
+        <source>Import
+Table</source>
+        <translation>テーブル
+インポート</translation>
+    </message>
+    <message>
+        <source>Import Current Table</source>
+        <translation>現在のテーブルにインポート</translation>
+    </message>
+    <message>
+        <source>Export
+Table</source>
+        <translation>テーブル
+エクスポート</translation>
+    </message>
+    <message>
+        <source>Export Print History Table</source>
+        <translation>印刷履歴テーブルをエクスポート</translation>
+    </message>
+    <message>
+        <source>Export Current Table</source>
+        <translation>現在のテーブルをエクスポート</translation>
     </message>
 </context>
 <context>
@@ -3145,16 +3176,8 @@ Tickets</source>
         <translation>クリア</translation>
     </message>
     <message>
-        <source>Clean ticket infomation</source>
-        <translation>伝票の内容をクリア</translation>
-    </message>
-    <message>
         <source>Save</source>
         <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save Infomation</source>
-        <translation>伝票の内容を保存</translation>
     </message>
     <message>
         <source>Print</source>
@@ -3217,6 +3240,14 @@ Ticket</source>
     <message>
         <source>Open instruction</source>
         <translation>取扱説明書を開く</translation>
+    </message>
+    <message>
+        <source>Clean ticket information</source>
+        <translation>伝票の内容をクリア</translation>
+    </message>
+    <message>
+        <source>Save Information</source>
+        <translation>伝票の内容を保存</translation>
     </message>
 </context>
 <context>
@@ -3377,6 +3408,10 @@ Ticket</source>
     <message>
         <source>Background image should not be empty.</source>
         <translation>背景画像を指定してください。</translation>
+    </message>
+    <message>
+        <source>Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</source>
+        <translation>画像(*.jpg *.jpeg *.png *.svg *.gif *.bmp)</translation>
     </message>
 </context>
 <context>

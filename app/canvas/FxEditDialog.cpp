@@ -37,6 +37,7 @@ FxEditDialog::FxEditDialog(FxController *fx, QWidget *parent)
     auto *header = new QHBoxLayout;
     QLabel *title = createScaledLabel(tr("Formula Edit"), 200, 24);
     setLabelStyle(title, 18, QStringLiteral("#404040"));
+    growFixedHeightToText(title, title->text());
     m_checkLabel = createScaledLabel(QString(), 650, 24);
     // Errors name ids as the user wrote them: never markup.
     m_checkLabel->setTextFormat(Qt::PlainText);
@@ -64,6 +65,8 @@ FxEditDialog::FxEditDialog(FxController *fx, QWidget *parent)
 
     QLabel *listTitle = createScaledLabel(tr("Press to add obj."), 150, 24);
     setLabelStyle(listTitle, 18, QStringLiteral("#404040"));
+    growFixedWidthToText(listTitle, listTitle->text());
+    growFixedHeightToText(listTitle, listTitle->text());
     mainLayout->addWidget(listTitle);
     mainLayout->addSpacing(scaledPx(10));
 

@@ -9,6 +9,7 @@
 #include "DTOrderTypeCommand.h"
 #include "DTSeperatorTypeCommand.h"
 #include "PresetDataCommand.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -50,7 +51,7 @@ bool isDateFormat(int format)
 
 void fitList(QComboBox *combo)
 {
-    combo->view()->setFixedWidth(combo->sizeHint().width());
+    fixListWidthToItems(combo);
 }
 } // namespace
 
@@ -62,7 +63,7 @@ DatetimeSection::DatetimeSection(const QString &title, QWidget *parent)
     addPresetRow(m_presetTimeEdit = new QTimeEdit);
     addCheckBoxRow(tr("Real-time"), m_realTimeChckBx);
     addComboBoxRow(tr("Format"), m_formatCmbx);
-    addCheckBoxRow(tr("Seperator"), m_seperatorChckBx);
+    addCheckBoxRow(tr("Separator"), m_seperatorChckBx);
     addComboBoxRow(tr("Split Ref."), m_splitRefCmbx);
     addComboBoxRow(tr("Order"), m_dateOrderCmbx);
     addComboBoxRow(tr("Order"), m_timeOrderCmbx);

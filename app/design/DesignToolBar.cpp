@@ -26,7 +26,7 @@ DesignToolBar::DesignToolBar(QWidget *parent) : QToolBar(parent)
     addToolAction(m_lineAction, tr("Line"), QStringLiteral(":/Tools/Images/tool_line.svg"));
     addToolAction(m_checkBoxAction, tr("CheckBox"),
                   QStringLiteral(":/Tools/Images/tool_checkbx.svg"));
-    addToolAction(m_seperatorAction, tr("Seperator"),
+    addToolAction(m_seperatorAction, tr("Separator"),
                   QStringLiteral(":Tools/Images/tool_seperator.svg"));
     addToolAction(m_moneyAction, tr("Money"), QStringLiteral(":/Tools/Images/tool_money.svg"));
     addToolAction(m_datetimeAction, tr("Datetime"),

@@ -10,6 +10,7 @@
 #include "EditUsrRegExpCommand.h"
 #include "EditorFilling.h"
 #include "PresetDataCommand.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -41,7 +42,7 @@ void EditSection::buildRows(bool allRows)
     addLineEditRow(tr("Custom Format"), m_customFormatEdit);
     if (allRows) {
         addCheckBoxRow(tr("Clear Zero"), m_clearZeroChckBx);
-        addLineEditRow(tr("Usr RegExp"), m_usrRegExpEdit);
+        addLineEditRow(tr("User RegExp"), m_usrRegExpEdit);
         addLineEditRow(tr("Placeholder"), m_placeholderEdit);
     }
     m_prefixCmbx->setEditable(true);
@@ -54,7 +55,7 @@ void EditSection::buildRows(bool allRows)
         {tr("Text"), tr("Digit"), tr("Money Format CN 1"), tr("Money Format CN 2"),
          tr("Money Format CN 3"), tr("Money Format CN 4 USD"), tr("Money Format CN 5"),
          tr("Money Format EN"), tr("Serial Num"), tr("Remark"), tr("Customize")});
-    m_formatCmbx->view()->setFixedWidth(m_formatCmbx->sizeHint().width());
+    fixListWidthToItems(m_formatCmbx);
 
     connect(m_presetEdit, &QLineEdit::textChanged, this, &EditSection::onPresetEditChanged);
     connect(m_prefixCmbx->lineEdit(), &QLineEdit::textChanged, this,

@@ -2,6 +2,7 @@
 
 #include "DAOFactory.h"
 #include "InfoTableService.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -65,7 +66,7 @@ void fillNames(QComboBox *combo, const QStringList &names)
 {
     combo->clear();
     combo->addItems(names);
-    combo->view()->setFixedWidth(combo->sizeHint().width());
+    fixListWidthToItems(combo);
 }
 
 } // namespace EditorFilling

@@ -10,6 +10,7 @@
 #include "PromptLayer.h"
 #include "TextFillingCommand.h"
 #include "VerAlignCommand.h"
+#include "WidgetFactories.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -55,7 +56,7 @@ FontSection::FontSection(const QString &title, QWidget *parent) : SectionPrototy
     addComboBoxRow(tr("Horizontal"), m_horAlignCmbx);
     m_fillRuleCmbx->addItems(
         {tr("Word wrap"), tr("Shrink"), tr("Word wrap and shrink"), tr("None")});
-    m_fillRuleCmbx->view()->setFixedWidth(m_fillRuleCmbx->sizeHint().width());
+    fixListWidthToItems(m_fillRuleCmbx);
     m_verAlignCmbx->addItems({m_top, m_vCenter, m_bottom});
     m_horAlignCmbx->addItems({m_left, m_hCenter, m_right});
     connect(m_fontBtn, &QPushButton::clicked, this, &FontSection::onClickedFontSetup);

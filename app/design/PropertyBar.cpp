@@ -80,7 +80,7 @@ SectionPrototype *PropertyBar::newSection(Slot slot) const
     case FinancialEditSlot:
         return new FinancialEditSection(tr("Financial"));
     case SeperateEditSlot:
-        return new SeperateEditSection(tr("Seperate"));
+        return new SeperateEditSection(tr("Separate"));
     case LabelSlot:
         return new LabelSection(tr("Label"));
     case DatetimeSlot:

@@ -97,6 +97,7 @@ QHBoxLayout *PrintSolutionWizard::createStepRow(const QString &text, int spacing
         row->addSpacing(spacing);
     QLabel *label = createLabel(text, 500, 30);
     setLabelFontSize(label, 16, 0);
+    growFixedWidthToText(label, text);
     row->addWidget(label);
     row->addStretch();
     return row;
@@ -158,23 +159,33 @@ QWizardPage *PrintSolutionWizard::createMarginPrintPage()
 QWizardPage *PrintSolutionWizard::createMarginInputPage()
 {
     auto *page = new QWizardPage;
-    page->setTitle(tr("Margin Paramters"));
+    page->setTitle(tr("Margin Parameters"));
     auto *layout = new QVBoxLayout(page);
     layout->addLayout(createStepRow(tr("Measure margins by ruler."), 0));
     layout->addLayout(createStepRow(tr("Fill values to the corresponding box."), 0));
     addPicture(layout, QStringLiteral(":/Settings/Images/step_3_fillMargin.png"), 521, 165);
-    m_topBox = createDoubleSpinBox(100, 30, -maxPrintOffsetMm, maxPrintOffsetMm);
-    m_topBox->setSuffix(QStringLiteral(" mm"));
-    m_leftBox = createDoubleSpinBox(100, 30, -maxPrintOffsetMm, maxPrintOffsetMm);
-    m_leftBox->setSuffix(QStringLiteral(" mm"));
+    // Each box is as wide as its widest value ("-297.00 mm") needs.
+    const auto marginBox = [] {
+        QDoubleSpinBox *box = createDoubleSpinBox(100, 30, -maxPrintOffsetMm, maxPrintOffsetMm);
+        box->setSuffix(QStringLiteral(" mm"));
+        box->ensurePolished();
+        box->setFixedWidth(qMax(box->width(), box->sizeHint().width()));
+        return box;
+    };
+    m_topBox = marginBox();
+    m_leftBox = marginBox();
     auto *row = new QHBoxLayout;
     row->setAlignment(Qt::AlignLeft);
     row->addSpacing(180);
-    row->addWidget(createLabel(tr("Top Margin"), 80, 30));
+    QLabel *top = createLabel(tr("Top Margin"), 80, 30);
+    growFixedWidthToText(top, top->text());
+    row->addWidget(top);
     row->addSpacing(5);
     row->addWidget(m_topBox);
     row->addSpacing(113);
-    row->addWidget(createLabel(tr("Left Margin"), 80, 30));
+    QLabel *left = createLabel(tr("Left Margin"), 80, 30);
+    growFixedWidthToText(left, left->text());
+    row->addWidget(left);
     row->addSpacing(5);
     row->addWidget(m_leftBox);
     layout->addLayout(row);

@@ -47,7 +47,7 @@ bool FileDataStreamHandle::exportTicket(const QString &folderName, const QString
     const QString path = PromptLayer::getSaveFileName(nullptr, tr("Export Ticket"),
                                                       desktopLocation() + QStringLiteral("/") +
                                                           proposedFileName(ticketName),
-                                                      tr("Tiket File(*.sw )"));
+                                                      tr("Ticket File(*.sw )"));
     if (path.isEmpty())
         return false;
     return runTask(
@@ -57,7 +57,7 @@ bool FileDataStreamHandle::exportTicket(const QString &folderName, const QString
 bool FileDataStreamHandle::selectImportFile()
 {
     const QString path = PromptLayer::getOpenFileName(
-        nullptr, tr("Import Ticket"), desktopLocation(), tr("Tikets File(*.sw *.S16 *.S17 )"));
+        nullptr, tr("Import Ticket"), desktopLocation(), tr("Ticket Files(*.sw *.S16 *.S17 )"));
     if (path.isEmpty())
         return false;
     // Old ticket files carry no data version.

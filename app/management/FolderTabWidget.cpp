@@ -26,7 +26,7 @@ FolderTabWidget::FolderTabWidget(QWidget *parent) : QTabWidget(parent)
                   QStringLiteral("FolderTabWidget{background-color: #FFFFFF;border: none;}"));
     setFontHinting(this);
 
-    m_searchField = new InputSearchWidget(0, tr("Please Input The Key Word"), tr("Search"));
+    m_searchField = new InputSearchWidget(0, tr("Please Enter The Keyword"), tr("Search"));
     connect(this, &QTabWidget::currentChanged, this, &FolderTabWidget::onCurrentChanged);
     connect(m_searchField, &InputSearchWidget::dosSearch, this,
             &FolderTabWidget::onFuzzySearchConfirmed);

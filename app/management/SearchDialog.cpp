@@ -63,8 +63,10 @@ void SearchDialog::buildWidgets()
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSortingEnabled(true);
     m_table->setHorizontalHeaderLabels({tr("Folder"), tr("Template")});
-    m_table->setColumnWidth(0, 100);
-    m_table->setColumnWidth(1, 200);
+    // Each column at least as wide as its header's text with the sort arrow.
+    QHeaderView *header = m_table->horizontalHeader();
+    m_table->setColumnWidth(0, qMax(100, header->sectionSizeHint(0)));
+    m_table->setColumnWidth(1, qMax(200, header->sectionSizeHint(1)));
     layout->addWidget(m_table);
 
     auto *buttonRow = new QHBoxLayout;

@@ -220,9 +220,8 @@ void TicketPropertyDlg::onSelectedBgType()
 
 QString TicketPropertyDlg::browsePictureFile()
 {
-    return PromptLayer::getOpenFileName(
-        nullptr, tr("Browse Picture"), desktopLocation(),
-        QStringLiteral("Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)"));
+    return PromptLayer::getOpenFileName(nullptr, tr("Browse Picture"), desktopLocation(),
+                                        tr("Image(*.jpg *.jpeg *.png *.svg *.gif *.bmp)"));
 }
 
 void TicketPropertyDlg::onBrowseBgPixmap()

@@ -3,6 +3,9 @@
 #include "QRibbonMenu.h"
 #include "QRibbonSection.h"
 #include "QRibbonToolButton.h"
+#include "WidgetFactories.h"
+
+#include <QStyle>
 
 namespace {
 
@@ -77,20 +80,20 @@ void TabPageClientsInfoEdit::buildPage()
 
     QRibbonSection *files = registerSection("sectionFiles", this, tr("Files"), false);
     addSection(files);
-    add(files, "saveRTB", ":/common/Images/Commen_save.svg", tr("save"), tr("Save Info Form"),
+    add(files, "saveRTB", ":/common/Images/Commen_save.svg", tr("Save"), tr("Save Info Form"),
         large);
-    add(files, "RefreshRTB", ":/Info/Files/Images/Info_Refresh.svg", tr("Refresh\nTabel"),
-        tr("Refresh Current Tabel"), large);
-    add(files, "clearRTB", ":/Info/Files/Images/Info_Clear.svg", tr("Clear\nTabel"),
-        tr("Clear Current Tabel"), large);
-    add(files, "importBatchRecordRTB", ":/Info/Files/Images/Info_Import.svg", tr("Import\nTabel"),
-        tr("Import Current Tabel"), large);
-    add(files, "exportPrintRecordRTB", ":/Info/Files/Images/Info_Export.svg", tr("Export\nTabel"),
-        tr("Export Print History Tabel"), large);
-    add(files, "importInfoRecordRTB", ":/Info/Files/Images/Info_Import.svg", tr("Import\nTabel"),
-        tr("Import Current Tabel"), QSize(62, 86));
-    add(files, "exportInfoRecordRTB", ":/Info/Files/Images/Info_Export.svg", tr("Export\nTabel"),
-        tr("Export Current Tabel"), large);
+    add(files, "RefreshRTB", ":/Info/Files/Images/Info_Refresh.svg", tr("Refresh\nTable"),
+        tr("Refresh Current Table"), large);
+    add(files, "clearRTB", ":/Info/Files/Images/Info_Clear.svg", tr("Clear\nTable"),
+        tr("Clear Current Table"), large);
+    add(files, "importBatchRecordRTB", ":/Info/Files/Images/Info_Import.svg", tr("Import\nTable"),
+        tr("Import Current Table"), large);
+    add(files, "exportPrintRecordRTB", ":/Info/Files/Images/Info_Export.svg", tr("Export\nTable"),
+        tr("Export Print History Table"), large);
+    add(files, "importInfoRecordRTB", ":/Info/Files/Images/Info_Import.svg", tr("Import\nTable"),
+        tr("Import Current Table"), QSize(62, 86));
+    add(files, "exportInfoRecordRTB", ":/Info/Files/Images/Info_Export.svg", tr("Export\nTable"),
+        tr("Export Current Table"), large);
 
     QRibbonSection *table = registerSection("sectionTableProcess", this, tr("Table"), false);
     addSection(table);
@@ -134,6 +137,10 @@ QRibbonMenu *TabPageClientsInfoEdit::attachMenu(QRibbonToolButton *button, int k
     auto *menu = new QRibbonMenu(kind, button);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setMenu(menu);
+    // The drop-down arrow sits in the bottom right corner, beside the
+    // caption's last line: the centred caption keeps clear of it.
+    const int arrow = button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, nullptr, button);
+    growFixedWidthToText(button, button->text(), 2 * arrow + 4);
     connect(menu, &QRibbonMenu::signalType, this, &TabPageClientsInfoEdit::signalType);
     return menu;
 }

@@ -35,8 +35,8 @@ void TabPageTicketPrint::buildSections()
     auto *files = new QRibbonSection(this, tr("Files"), false);
     addSection(files);
     auto *clean = tool(":/TicketPrint/Edit/Images/TicketPrint_Clean.svg", tr("Clean"),
-                       tr("Clean ticket infomation"));
-    auto *save = tool(":/common/Images/Commen_save.svg", tr("Save"), tr("Save Infomation"));
+                       tr("Clean ticket information"));
+    auto *save = tool(":/common/Images/Commen_save.svg", tr("Save"), tr("Save Information"));
     files->addLargeWidget(clean, 1);
     files->addLargeWidget(save, 1);
 

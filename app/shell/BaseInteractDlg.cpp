@@ -1,6 +1,7 @@
 #include "BaseInteractDlg.h"
 
 #include "BaseTitleWidget.h"
+#include "DesktopCompositing.h"
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
 #include "WidgetFactories.h"
@@ -25,10 +26,12 @@ QWidget *BaseInteractDlg::contentWidget() const
 void BaseInteractDlg::setCenterSize(const QSize &size)
 {
     m_centerSize = size;
+    // The margin around the panel holds its shadow; an opaque window has none.
+    const bool margin = testAttribute(Qt::WA_TranslucentBackground);
     if (size.width() != 0)
-        setFixedWidth(scaledPx(static_cast<int>(size.width() + 76.0)));
+        setFixedWidth(scaledPx(static_cast<int>(size.width() + (margin ? 76.0 : 0.0))));
     if (size.height() != 0)
-        setFixedHeight(scaledPx(static_cast<int>(size.height() + 98.8)));
+        setFixedHeight(scaledPx(static_cast<int>(size.height() + (margin ? 98.8 : 0.0))));
     m_centerWidget->setFixedWidth(scaledPx(size.width()));
     m_centerWidget->setFixedHeight(scaledPx(size.height()));
 }
@@ -55,7 +58,9 @@ void BaseInteractDlg::growCenter(int extraWidth)
 void BaseInteractDlg::buildFrame()
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
+    // Without a compositing manager the see-through margin would show black.
+    const bool translucent = DesktopCompositing::translucentWindows();
+    setAttribute(Qt::WA_TranslucentBackground, translucent);
 
     auto *dialogLayout = new QVBoxLayout(this);
     dialogLayout->setSpacing(0);
@@ -68,11 +73,13 @@ void BaseInteractDlg::buildFrame()
     m_centerWidget->setStyleSheet(
         QStringLiteral("QWidget#m_centerWidget{background-color: #FFFFFF;border: 1px solid "
                        "#9E9E9F;border-radius: 6px;}"));
-    auto *shadow = new QGraphicsDropShadowEffect(m_centerWidget);
-    shadow->setBlurRadius(scaledPx(56));
-    shadow->setOffset(0, 10);
-    shadow->setColor(QColor(0, 0, 0, 190));
-    m_centerWidget->setGraphicsEffect(shadow);
+    if (translucent) {
+        auto *shadow = new QGraphicsDropShadowEffect(m_centerWidget);
+        shadow->setBlurRadius(scaledPx(56));
+        shadow->setOffset(0, 10);
+        shadow->setColor(QColor(0, 0, 0, 190));
+        m_centerWidget->setGraphicsEffect(shadow);
+    }
     dialogLayout->addWidget(m_centerWidget);
 
     auto *centerLayout = new QVBoxLayout(m_centerWidget);

@@ -9,7 +9,9 @@
 // moves the window and a close button (reject()). Subclasses and the message
 // boxes set their layout on contentWidget(). Sizes are the panel's, in
 // unscaled pixels, title strip included; the dialog is larger by a
-// transparent margin for the shadow, and everything is scaled.
+// transparent margin for the shadow, and everything is scaled. Where the
+// desktop cannot blend see-through windows (DesktopCompositing) the dialog
+// is opaque, without shadow or margin: the panel fills it.
 class BaseInteractDlg : public QDialog
 {
     Q_OBJECT

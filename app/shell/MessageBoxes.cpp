@@ -99,7 +99,8 @@ void layOutBox(BaseInteractDlg &dialog, QLabel *icon, QLabel *headline, QLabel *
     auto *grid = new QGridLayout;
     grid->setAlignment(Qt::AlignLeft);
     grid->setSpacing(scaledPx(5));
-    grid->setContentsMargins(scaledPx(20), scaledPx(10), 0, 0);
+    // The texts keep off the panel's right border as the icon keeps off its left.
+    grid->setContentsMargins(scaledPx(20), scaledPx(10), scaledPx(20), 0);
     grid->addWidget(icon, 0, 0);
     grid->addWidget(headline, 0, 1);
     grid->addWidget(detail, 1, 1);
@@ -291,7 +292,7 @@ int askRecordAction()
     request.kind = PromptRequest::RecordAction;
     request.headline = QObject::tr("Choose an action to apply to the record ?");
     request.detail =
-        QObject::tr("Update:update current seleted record.\nInsert:insert a new record.");
+        QObject::tr("Update:update current selected record.\nInsert:insert a new record.");
     request.icon = Tips;
     QVariant answer;
     if (answered(request, &answer))

@@ -3,6 +3,7 @@
 #include "ShellGlobals.h"
 #include "StyleHelpers.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,6 +15,7 @@
 #include <QRegExpValidator>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStyle>
 #include <QToolButton>
 
 namespace {
@@ -79,6 +81,7 @@ QPushButton *createSecondaryButton(int width, int height, int px, const QString 
                           blueHover + ";border: 1px solid " + blueHover +
                           ";}QPushButton:pressed{color: " + bluePressed + ";border: 1px solid " +
                           bluePressed + ";}");
+    growFixedWidthToText(button, button->text(), 14);
     return button;
 }
 
@@ -92,6 +95,7 @@ QPushButton *createPrimaryButton(int width, int height, int px, const QString &t
                           blueHover + ";border: 1px solid " + blueHover +
                           ";}QPushButton:pressed{background-color: " + bluePressed +
                           ";border: 1px solid " + bluePressed + ";}");
+    growFixedWidthToText(button, button->text(), 14);
     return button;
 }
 
@@ -167,6 +171,25 @@ void growFixedWidthToText(QWidget *widget, const QString &text, int extra)
     const int needed = textRoomFor(widget, text).width() + extra;
     if (needed > widget->minimumWidth())
         widget->setFixedWidth(needed);
+}
+
+void fixListWidthToItems(QComboBox *combo)
+{
+    QAbstractItemView *list = combo->view();
+    list->ensurePolished();
+    const QFontMetrics metrics(list->font());
+    // An item view leaves this margin on either side of an item's text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    int widest = 0;
+    for (int row = 0; row < combo->count(); ++row) {
+        int width = metrics.horizontalAdvance(combo->itemText(row)) + 2 * margin;
+        if (!combo->itemIcon(row).isNull())
+            width += combo->iconSize().width() + 4;
+        widest = qMax(widest, width);
+    }
+    const int frame = 2 * list->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, list);
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFixedWidth(qMax(combo->sizeHint().width(), widest + frame + scrollBar));
 }
 
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra)

@@ -24,7 +24,8 @@ QLabel *createLabel(const QString &text, int width, int height);
 QLabel *createScaledLabel(const QString &text, int width, int height);
 // Scaled fixed width and height, each if not 0.
 QPushButton *createPushButton(int width, int height, const QString &text);
-// The program's cancelling (white) and confirming (blue) dialog buttons.
+// The program's cancelling (white) and confirming (blue) dialog buttons,
+// wider where their caption needs more room than the design gives it.
 QPushButton *createSecondaryButton(int width, int height, int px, const QString &text);
 QPushButton *createPrimaryButton(int width, int height, int px, const QString &text);
 // Scaled sizes; pattern (Latin-1, may be null) becomes a validator.
@@ -48,6 +49,10 @@ QSize textRoomFor(QWidget *widget, const QString &text);
 // Grows a fixed-size button to what its caption needs in its font.
 void fitButtonToCaption(QPushButton *button);
 void growFixedWidthToText(QWidget *widget, const QString &text, int extra = 0);
+// Fixes a drop-down's open list to the box's size hint, or wider where an
+// item needs more in the list's own font (with its margins and the room of a
+// vertical scroll bar), so that the list shows every item whole.
+void fixListWidthToItems(QComboBox *combo);
 void growFixedHeightToText(QWidget *widget, const QString &text, int extra = 0);
 
 // Keeps a framed window's title bar on the screen, so that it can be moved:

@@ -30,9 +30,10 @@ namespace ExcelExportSteps {
 
 QString askExportPath(QWidget *parent, const QString &fileName)
 {
-    QString path = PromptLayer::getSaveFileName(parent, QStringLiteral("Save File"),
-                                                desktopLocation() + QLatin1Char('/') + fileName,
-                                                QStringLiteral("Excel File (*.xlsx)"));
+    QString path = PromptLayer::getSaveFileName(
+        parent, QCoreApplication::translate("ExcelExportSteps", "Save File"),
+        desktopLocation() + QLatin1Char('/') + fileName,
+        QCoreApplication::translate("ExcelExportSteps", "Excel File (*.xlsx)"));
     if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".xlsx");
     return path;

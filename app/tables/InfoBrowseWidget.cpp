@@ -26,7 +26,7 @@ InfoBrowseWidget::InfoBrowseWidget(QWidget *parent) : QWidget(parent)
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(28, 0, 28, 0);
     m_tabs = new InfoTabWidget;
-    m_searchBox = new InputSearchWidget(1, tr("Please Input The Key Word"), tr("Search"));
+    m_searchBox = new InputSearchWidget(1, tr("Please Enter The Keyword"), tr("Search"));
     m_layout->addWidget(m_searchBox);
     m_layout->addSpacing(30);
     m_layout->addWidget(m_tabs);
@@ -76,9 +76,8 @@ void InfoBrowseWidget::exportToExcel()
 
 void InfoBrowseWidget::importFromExcel()
 {
-    const QString path =
-        PromptLayer::getOpenFileName(this, QStringLiteral("Select Excel File"), desktopLocation(),
-                                     QStringLiteral("Exel file(*.xls *.xlsx)"));
+    const QString path = PromptLayer::getOpenFileName(
+        this, tr("Select Excel File"), desktopLocation(), tr("Excel File(*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     auto *task = new InfoRecordRunnable(0, path, m_tabs);

@@ -45,7 +45,7 @@ void OpenFileWidget::chooseFile()
 {
     const QString path =
         PromptLayer::getOpenFileName(this, tr("Select Microsoft Excel file"), desktopLocation(),
-                                     QStringLiteral("Microsoft Excel(*.xls *.xlsx)"));
+                                     tr("Microsoft Excel(*.xls *.xlsx)"));
     if (path.isEmpty())
         return;
     m_filePath = path;

@@ -20,7 +20,7 @@ QueryWidget::QueryWidget(QWidget *parent) : QWidget(parent)
     setFontHinting(m_title);
     m_title->setStyleSheet(m_title->styleSheet() +
                            QStringLiteral("QLabel{font-size: 20px; color: #404040;}"));
-    m_searchBox = new InputSearchWidget(2, tr("Please Input The Key Word"), tr("Search"));
+    m_searchBox = new InputSearchWidget(2, tr("Please Enter The Keyword"), tr("Search"));
     auto *titleBar = new QWidget(this);
     titleBar->setFixedHeight(51);
     m_titleLayout = new QHBoxLayout(titleBar);

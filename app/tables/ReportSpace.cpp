@@ -67,6 +67,12 @@ void ReportSpace::refresh()
     m_tableModel->select();
     m_tableView->setModel(m_tableModel);
     m_tableView->hideColumn(0);
+    // A column starts at least as wide as its header's text, so that the
+    // object ids that name the columns show whole.
+    QHeaderView *header = m_tableView->horizontalHeader();
+    for (int column = 1; column < header->count(); ++column)
+        header->resizeSection(column,
+                              qMax(header->sectionSize(column), header->sectionSizeHint(column)));
 }
 
 QTableView *ReportSpace::tableView() const

@@ -118,7 +118,7 @@ void MainWidgetController::onExportTicketRequested()
     m_picker->scrollToTicket(ticket);
     FileDataStreamHandle handle;
     if (handle.exportTicket(ticket->folderName(), ticket->ticketName()))
-        showBox(tr("Ticket export successed."), QString(), Correct);
+        showBox(tr("Ticket exported successfully."), QString(), Correct);
     else
         showBox(tr("Ticket export failed."),
                 tr("Please select the target ticket and then \nclick export."), Warning);
@@ -165,7 +165,7 @@ void MainWidgetController::onImportTicketRequested()
         showBox(failed, selectFile, Warning);
         return;
     }
-    showBox(tr("Ticket import successed."), QString(), Correct);
+    showBox(tr("Ticket imported successfully."), QString(), Correct);
     const QPixmap thumbnail = pixmapFromBytes(
         record.isBlankBackground() ? record.iconPicture() : record.backgroundPicture());
     TicketFolder *page = m_folderTabs->currentFolder();

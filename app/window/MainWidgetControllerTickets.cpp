@@ -187,7 +187,7 @@ void MainWidgetController::onPasteTicketRequested()
         return;
     }
     if (m_folderTabs->currentFolderName() == clipboard.folderName) {
-        showBox(tr("Source template name conflicts with destinate."), QString(), Tips);
+        showBox(tr("Source template name conflicts with the destination."), QString(), Tips);
         return;
     }
     m_picker->pasteCutTicket();

@@ -108,7 +108,7 @@ void TestDesignWorkSpace::toolsReportTheirValues_data()
     QTest::addColumn<QString>("tool");
     QTest::addColumn<int>("value");
     const QList<QPair<QString, int>> tools{{"ComboBox", 6}, {"Rectangle", 2}, {"Line", 1},
-                                           {"CheckBox", 9}, {"Seperator", 8}, {"Money", 7},
+                                           {"CheckBox", 9}, {"Separator", 8}, {"Money", 7},
                                            {"Datetime", 5}, {"Edit", 4},      {"Label", 3},
                                            {"Picture", 11}, {"Barcode", 10},  {"Selector", 0}};
     for (const auto &tool : tools)

@@ -403,7 +403,7 @@ void TestKindSections::labelShowsFourRowsEditSeven()
     QVERIFY(fixture.openKinds());
     fixture.select("Edit_0");
     const QStringList editRows{"Preset",     "Prefix",     "Format",
-                               "Clear Zero", "Usr RegExp", "Placeholder"};
+                               "Clear Zero", "User RegExp", "Placeholder"};
     QCOMPARE(KindsFixture::shownRows(fixture.bar()->editSection(), 7), editRows);
     fixture.bar()->editSection()->formatCmbx()->setCurrentIndex(10);
     QCOMPARE(KindsFixture::shownRows(fixture.bar()->editSection(), 7).size(), 7);

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(asked.kind, PromptRequest::SaveFileName);
         QCOMPARE(asked.headline, QString("Export Ticket"));
         QCOMPARE(asked.path, desktopLocation() + "/a_.._b");
-        QCOMPARE(asked.filter, QString("Tiket File(*.sw )"));
+        QCOMPARE(asked.filter, QString("Ticket File(*.sw )"));
         QCOMPARE(snapshot(mainConnection.database()), before);
     }
 
@@ -98,7 +98,7 @@ private slots:
         FileDataStreamHandle handle;
         QVERIFY(handle.selectImportFile());
         QCOMPARE(answers.requests().first().kind, PromptRequest::OpenFileName);
-        QCOMPARE(answers.requests().first().filter, QString("Tikets File(*.sw *.S16 *.S17 )"));
+        QCOMPARE(answers.requests().first().filter, QString("Ticket Files(*.sw *.S16 *.S17 )"));
         QCOMPARE(handle.filePath(), path);
         const TicketsTemplate read = handle.readFileTemplate();
         QCOMPARE(read.ticketName(), QString("Slip"));

@@ -78,13 +78,13 @@ void TestRibbonButtons::clickEmitsItsCodeOnce_data()
     row(6, "Help", "Open instruction", corner, 75);
     row(6, "About", "About", corner, 76);
     // client-information page, batch table view and information-table view
-    row(3, "save", "Save Info Form", large, 15);
-    row(3, "Refresh\nTabel", "Refresh Current Tabel", large, 16);
-    row(3, "Clear\nTabel", "Clear Current Tabel", large, 17);
-    row(3, "Import\nTabel", "Import Current Tabel", large, 18);
-    row(3, "Export\nTabel", "Export Print History Tabel", large, 19);
-    row(5, "Import\nTabel", "Import Current Tabel", narrow, 20);
-    row(5, "Export\nTabel", "Export Current Tabel", large, 21);
+    row(3, "Save", "Save Info Form", large, 15);
+    row(3, "Refresh\nTable", "Refresh Current Table", large, 16);
+    row(3, "Clear\nTable", "Clear Current Table", large, 17);
+    row(3, "Import\nTable", "Import Current Table", large, 18);
+    row(3, "Export\nTable", "Export Print History Table", large, 19);
+    row(5, "Import\nTable", "Import Current Table", narrow, 20);
+    row(5, "Export\nTable", "Export Current Table", large, 21);
     row(3, "Print", "Print Info Form", narrow, 22);
     row(5, "Lock\nTable", "Lock Table", large, 32);
     row(3, "Find\nReplace", "Find and replace", large, 44);
@@ -105,8 +105,8 @@ void TestRibbonButtons::clickEmitsItsCodeOnce_data()
     row(2, "Out", "Zoom Out", narrow, 58);
     row(2, "Back", "Back to ticket management.", narrow, 59);
     // print page
-    row(1, "Clean", "Clean ticket infomation", large, 60);
-    row(1, "Save", "Save Infomation", large, 61);
+    row(1, "Clean", "Clean ticket information", large, 60);
+    row(1, "Save", "Save Information", large, 61);
     row(1, "Print\nTicket", "Print current ticket", large, 62);
     row(1, "Batch\nPrint", "Batch Print tickets", large, 63);
     row(1, "Preview\nTicket", "Preview current ticket", large, 64);

@@ -78,20 +78,20 @@ void TestRibbonClientsInfo::viewsShowTheirItems_data()
 
     const QString section;
     QTest::newRow("Files") << "Files" << section << 0 << "bpi";
-    QTest::newRow("save") << "save"
+    QTest::newRow("save") << "Save"
                           << "Save Info Form" << 86 << "bpi";
-    QTest::newRow("Refresh") << "Refresh\nTabel"
-                             << "Refresh Current Tabel" << 86 << "bpi";
-    QTest::newRow("Clear") << "Clear\nTabel"
-                           << "Clear Current Tabel" << 86 << "bp";
-    QTest::newRow("Import batch") << "Import\nTabel"
-                                  << "Import Current Tabel" << 86 << "b";
-    QTest::newRow("Export report") << "Export\nTabel"
-                                   << "Export Print History Tabel" << 86 << "bp";
-    QTest::newRow("Import info") << "Import\nTabel"
-                                 << "Import Current Tabel" << 62 << "i";
-    QTest::newRow("Export info") << "Export\nTabel"
-                                 << "Export Current Tabel" << 86 << "i";
+    QTest::newRow("Refresh") << "Refresh\nTable"
+                             << "Refresh Current Table" << 86 << "bpi";
+    QTest::newRow("Clear") << "Clear\nTable"
+                           << "Clear Current Table" << 86 << "bp";
+    QTest::newRow("Import batch") << "Import\nTable"
+                                  << "Import Current Table" << 86 << "b";
+    QTest::newRow("Export report") << "Export\nTable"
+                                   << "Export Print History Table" << 86 << "bp";
+    QTest::newRow("Import info") << "Import\nTable"
+                                 << "Import Current Table" << 62 << "i";
+    QTest::newRow("Export info") << "Export\nTable"
+                                 << "Export Current Table" << 86 << "i";
     QTest::newRow("Table") << "Table" << section << 0 << "i";
     QTest::newRow("Info Table") << "Info\nTable"
                                 << "More info table options" << 86 << "i";

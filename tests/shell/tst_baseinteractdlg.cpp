@@ -1,4 +1,5 @@
 #include "BaseInteractDlg.h"
+#include "DesktopCompositing.h"
 #include "ModalDriver.h"
 #include "ShellGlobals.h"
 
@@ -10,7 +11,11 @@ class TestBaseInteractDlg : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { uiScaleFactor = 1.0; }
+    void cleanup()
+    {
+        uiScaleFactor = 1.0;
+        DesktopCompositing::setTranslucentWindows(true);
+    }
 
     void sizes_data();
     void sizes();
@@ -23,22 +28,36 @@ private slots:
 void TestBaseInteractDlg::sizes_data()
 {
     QTest::addColumn<double>("factor");
+    QTest::addColumn<bool>("translucent");
     QTest::addColumn<QSize>("dialog");
     QTest::addColumn<QSize>("panel");
-    QTest::newRow("scale 1") << 1.0 << QSize(492, 286) << QSize(416, 188);
-    QTest::newRow("scale 0.75") << 0.75 << QSize(369, 214) << QSize(312, 141);
+    QTest::newRow("scale 1") << 1.0 << true << QSize(492, 286) << QSize(416, 188);
+    QTest::newRow("scale 0.75") << 0.75 << true << QSize(369, 214) << QSize(312, 141);
+    // Without a compositing manager the see-through shadow margin would be
+    // black: the panel is the whole window.
+    QTest::newRow("no compositor") << 1.0 << false << QSize(416, 188) << QSize(416, 188);
+    QTest::newRow("no compositor, scale 0.75")
+        << 0.75 << false << QSize(312, 141) << QSize(312, 141);
 }
 
 void TestBaseInteractDlg::sizes()
 {
     QFETCH(double, factor);
+    QFETCH(bool, translucent);
     uiScaleFactor = factor;
+    DesktopCompositing::setTranslucentWindows(translucent);
     BaseInteractDlg dialog(QSize(416, 188));
     QTEST(dialog.minimumSize(), "dialog");
     QTEST(dialog.maximumSize(), "dialog");
-    QTEST(dialog.findChild<QWidget *>("m_centerWidget")->maximumSize(), "panel");
+    auto *panel = dialog.findChild<QWidget *>("m_centerWidget");
+    QTEST(panel->maximumSize(), "panel");
     QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(dialog.testAttribute(Qt::WA_TranslucentBackground));
+    QCOMPARE(dialog.testAttribute(Qt::WA_TranslucentBackground), translucent);
+    QCOMPARE(panel->graphicsEffect() != nullptr, translucent);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (!translucent)
+        QCOMPARE(panel->geometry(), dialog.rect());
 }
 
 void TestBaseInteractDlg::zeroWidthKeepsDialogWidth()

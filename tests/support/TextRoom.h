@@ -6,6 +6,7 @@
 // the style computes, clipped by every ancestor up to the window or to the
 // viewport of a scroll area (content there can be scrolled into view).
 #include <QAbstractItemModel>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +61,9 @@ public:
     }
 
 private:
+    // The least room a push button leaves on either side of its caption.
+    static constexpr int captionGap = 1;
+
     static void check(QWidget *w, QList<CutText> *cut)
     {
         if (auto *label = qobject_cast<QLabel *>(w))
@@ -226,6 +230,9 @@ private:
         int needed = lines(fm, text).width();
         if (!opt.icon.isNull())
             needed += opt.icon.actualSize(opt.iconSize).width() + 4;
+        // A caption that touches both edges of its button reads as cut.
+        if (!button->isFlat())
+            needed += 2 * captionGap;
         compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
     }
 
@@ -257,6 +264,14 @@ private:
             room.adjust(0, icon.height() + 3, 0, -1);
         else if (style == Qt::ToolButtonTextBesideIcon)
             needed += icon.width() + 4;
+        // A drop-down arrow sits in the bottom right corner, over the
+        // caption's last line: the centred caption keeps clear of it.
+        if (style == Qt::ToolButtonTextUnderIcon && button->menu() &&
+            button->popupMode() != QToolButton::MenuButtonPopup) {
+            const int arrow =
+                button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
+            room.adjust(arrow, 0, -arrow, 0);
+        }
         compare(button, text, needed, room, fm, Qt::AlignVCenter, cut);
     }
 
@@ -294,25 +309,30 @@ private:
         for (int logical = 0; logical < header->count(); ++logical) {
             if (header->isSectionHidden(logical) || header->sectionSize(logical) == 0)
                 continue;
-            const int position = header->sectionViewportPosition(logical);
+            // A section scrolled out of view is measured as it shows when
+            // scrolled into view; a header given no room across shows none.
             const int size = header->sectionSize(logical);
             const bool across = header->orientation() == Qt::Horizontal;
-            const int length = across ? header->viewport()->width() : header->viewport()->height();
-            if (position < 0 || position + size > length)
-                continue; // scrolled out of view
+            if (header->viewport()->rect().isEmpty())
+                return;
             QStyleOptionHeader opt;
             opt.initFrom(header);
-            opt.rect = across ? QRect(position, 0, size, header->viewport()->height())
-                              : QRect(0, position, header->viewport()->width(), size);
+            opt.rect = across ? QRect(0, 0, size, header->viewport()->height())
+                              : QRect(0, 0, header->viewport()->width(), size);
             opt.section = logical;
             opt.orientation = header->orientation();
+            if (across)
+                opt.state |= QStyle::State_Horizontal;
             opt.text = header->model()
                            ->headerData(logical, header->orientation(), Qt::DisplayRole)
                            .toString();
             opt.textAlignment = header->defaultAlignment();
+            if (header->isSortIndicatorShown() && header->sortIndicatorSection() == logical)
+                opt.sortIndicator = header->sortIndicatorOrder() == Qt::AscendingOrder
+                                        ? QStyleOptionHeader::SortDown
+                                        : QStyleOptionHeader::SortUp;
             const QRect room =
-                header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header) &
-                header->viewport()->rect();
+                header->style()->subElementRect(QStyle::SE_HeaderLabel, &opt, header);
             const QString text = shownText(opt.text, false);
             if (text.trimmed().isEmpty())
                 continue;
@@ -367,9 +387,40 @@ private:
                 cut);
     }
 
-    // Every item the user can choose, as the closed box would show it.
+    // Every item whole in the open list: its text in the list's own font,
+    // with the margins the item view leaves on either side of a text.
+    static void checkComboList(QComboBox *combo, QList<CutText> *cut)
+    {
+        if (combo->count() == 0)
+            return;
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        const QRect viewport = view->viewport()->rect();
+        const QFontMetrics fm(view->font());
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        for (int i = 0; i < combo->count(); ++i) {
+            const QModelIndex index =
+                combo->model()->index(i, combo->modelColumn(), combo->rootModelIndex());
+            const QRect item = view->visualRect(index);
+            const QString text = combo->itemText(i);
+            int needed = fm.horizontalAdvance(text) + 2 * margin;
+            if (!combo->itemIcon(i).isNull())
+                needed += combo->iconSize().width() + 4;
+            const int room =
+                qMin(item.right(), viewport.right()) - qMax(item.left(), viewport.left()) + 1;
+            if (!text.trimmed().isEmpty() && needed > room)
+                cut->append({name(combo) + QStringLiteral(" (open list)"), text,
+                             QStringLiteral("needs %1 px wide, has %2").arg(needed).arg(room)});
+        }
+        combo->hidePopup();
+    }
+
+    // Every item the user can choose, as the closed box would show it and in
+    // the open list.
     static void checkComboBox(QComboBox *combo, QList<CutText> *cut)
     {
+        checkComboList(combo, cut);
         if (combo->isEditable())
             return;
         QStyleOptionComboBox opt;

@@ -90,7 +90,7 @@ void TestExcelImport::importsSheets()
     answerer.enqueue(path(file));
     m_browse->importFromExcel();
     QCOMPARE(answerer.requests().size(), 1);
-    QCOMPARE(answerer.requests()[0].filter, QString("Exel file(*.xls *.xlsx)"));
+    QCOMPARE(answerer.requests()[0].filter, QString("Excel File(*.xls *.xlsx)"));
 
     InfoTabWidget *tabs = m_browse->infoTabWidget();
     QCOMPARE(tabTexts(tabs), (QStringList{"Sheet1", "Other", "Sheet1_", "Sheet2"}));

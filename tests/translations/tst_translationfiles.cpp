@@ -71,9 +71,6 @@ const QList<QPair<QString, QString>> keptInEnglish{
     {QString(), QStringLiteral("KEY2")},
     {QString(), QStringLiteral("KEY3")},
     {QString(), QStringLiteral("Customize...")},
-    {QString(), QStringLiteral("Microsoft Excel(*.xls *.xlsx)")}, // batch import file filter
-    {QString(), QStringLiteral("Save File")},                     // Excel export file dialog
-    {QString(), QStringLiteral("Excel File (*.xls);;Excel File (*.xlsx )")},
     {QString(), QStringLiteral("Ver %1")}, // QR versions
 };
 

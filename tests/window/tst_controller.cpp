@@ -339,7 +339,7 @@ void TestController::commands_data()
         << QVariantList{true} << home << QStringList{"T1 is opened!"} << tickets << allTickets;
     QTest::newRow("cut ticket pasted into its own folder")
         << QStringList{"select:Folder/T1", "code:1", "code:0"} << QVariantList{true} << home
-        << QStringList{"Source template name conflicts with destinate."} << tickets << allTickets;
+        << QStringList{"Source template name conflicts with the destination."} << tickets << allTickets;
     QTest::newRow("cut ticket pasted elsewhere, pasted once")
         << QStringList{"select:Folder/T1", "code:1", "folder:Other", "code:0", "code:0"}
         << QVariantList() << home << QStringList() << tickets
@@ -352,7 +352,7 @@ void TestController::commands_data()
     // Ticket files.
     QTest::newRow("export") << QStringList{"select:Folder/T1", "code:12"}
                             << QVariantList{"@file", true} << home
-                            << QStringList{"Export Ticket", "Ticket export successed."} << tickets
+                            << QStringList{"Export Ticket", "Ticket exported successfully."} << tickets
                             << allTickets;
     QTest::newRow("export cancelled")
         << QStringList{"select:Folder/T1", "code:12"} << QVariantList{"", true} << home
@@ -363,12 +363,12 @@ void TestController::commands_data()
     QTest::newRow("import of a deleted ticket")
         << QStringList{"export", "select:Folder/T1", "code:7", "folder:Other", "code:13"}
         << QVariantList{true, "@file", true} << home
-        << QStringList{"Delete T1 ?", "Import Ticket", "Ticket import successed."} << tickets
+        << QStringList{"Delete T1 ?", "Import Ticket", "Ticket imported successfully."} << tickets
         << QStringList{"T2/Folder", "T3/Other", "T1/Other"};
     QTest::newRow("import replacing, Ok")
         << QStringList{"export", "folder:Other", "code:13"} << QVariantList{"@file", true, true}
         << home
-        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket import successed."}
+        << QStringList{"Import Ticket", "Ticket T1 existed,replace it?", "Ticket imported successfully."}
         << QStringLiteral("SELECT ticketName || '/' || folderName FROM TicketsTemplate "
                           "ORDER BY ticketName")
         << QStringList{"T1/Other", "T2/Folder", "T3/Other"};

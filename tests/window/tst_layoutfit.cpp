@@ -10,6 +10,7 @@
 #include "ControlManage.h"
 #include "ControlObjPrototype.h"
 #include "DesignWorkSpace.h"
+#include "FxEditDialog.h"
 #include "ImportBatchDialog.h"
 #include "ImportFromOldDbDialog.h"
 #include "LenConverter.h"
@@ -31,6 +32,7 @@
 #include "SearchDialog.h"
 #include "SectionPrototype.h"
 #include "ShellGlobals.h"
+#include "SplashScreen.h"
 #include "StartUp.h"
 #include "TabPageClientsInfoEdit.h"
 #include "TabPageTicketDesignEdit.h"
@@ -41,9 +43,13 @@
 #include "Ticket.h"
 #include "TicketPropertyDlg.h"
 #include "UpdateDialog.h"
+#include "WorkSpace.h"
 #include "canvas/WorkSpaceFixture.h"
 #include "design/KindsFixture.h"
+#include "support/Workbooks.h"
+#include "translations/BuiltTranslations.h"
 
+#include <QLabel>
 #include <QPrinter>
 #include <QSettings>
 #include <QtTest>
@@ -73,26 +79,13 @@ bool onPurpose(const CutText &cut)
     return false;
 }
 
-bool copyTranslations(const QString &appDir)
-{
-    const QDir built(QStringLiteral(SW_QM_DIR));
-    if (!QDir(appDir).mkpath(QStringLiteral("translations")))
-        return false;
-    const QStringList files = built.entryList({QStringLiteral("*.qm")}, QDir::Files);
-    for (const QString &file : files) {
-        if (!QFile::copy(built.filePath(file), appDir + QStringLiteral("/translations/") + file))
-            return false;
-    }
-    return files.size() == 6;
-}
-
 // The slip with one object of every kind, in a folder the picker shows.
 class LayoutFixture : public WorkSpaceFixture
 {
 public:
     bool prepare(int languageOption)
     {
-        if (!opened || !copyTranslations(dir.path()) ||
+        if (!opened || !copyBuiltTranslations(dir.path()) ||
             !exec("INSERT INTO FolderOrder (OrderOfFolder, FolderName) VALUES (0, 'Bank')") ||
             !addSlip(KindsFixture::kindRows()) ||
             !KindsFixture::addInfoTable("Clients", 0, {"Name", "Phone"}))
@@ -116,6 +109,9 @@ class TestLayoutFit : public QObject
     // Cut texts by page, in the order the pages were checked.
     QList<QPair<QString, QList<CutText>>> m_pages;
     QSize m_screen;
+    // A workbook for the batch import wizard's sheet and matching pages.
+    QTemporaryDir m_files;
+    QString m_workbook;
 
     void check(const QString &page, QWidget *root)
     {
@@ -215,6 +211,8 @@ class TestLayoutFit : public QObject
         QVERIFY(design && design->controlManage());
         check(QStringLiteral("design"), window);
         checkSections(design, window);
+        FxEditDialog formula(design->workSpace()->fx());
+        checkDialog(QStringLiteral("formula editor"), &formula);
     }
 
     // The property bar with each kind of object selected.
@@ -236,10 +234,27 @@ class TestLayoutFit : public QObject
     {
         ImportBatchDialog wizard(batch);
         checkDialog(QStringLiteral("import wizard, file"), &wizard);
+        wizard.onClickedFirstNext(m_workbook);
+        checkDialog(QStringLiteral("import wizard, sheet"), &wizard);
         wizard.onClickedSecondNext();
         checkDialog(QStringLiteral("import wizard, settings"), &wizard);
         wizard.onClickedSecondPrevious();
-        checkDialog(QStringLiteral("import wizard, sheet"), &wizard);
+        checkDialog(QStringLiteral("import wizard, sheet again"), &wizard);
+    }
+
+    // The splash on a screen of the size, wholly on it.
+    void checkSplash()
+    {
+        const QRect area(QPoint(0, 0), m_screen - QSize(0, 40));
+        SplashScreen splash(nullptr);
+        splash.fitInto(area);
+        splash.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&splash));
+        check(QStringLiteral("splash"), &splash);
+        if (!area.contains(splash.geometry()))
+            m_pages.last().second.append({QStringLiteral("SplashScreen"),
+                                          QStringLiteral("(the picture)"),
+                                          QStringLiteral("runs off the screen")});
     }
 
     void checkDialogs()
@@ -254,13 +269,16 @@ class TestLayoutFit : public QObject
             {QStringLiteral("ticket search"), [] { return new SearchDialog; }},
             {QStringLiteral("report search"), [] { return new ReportSearchDialog; }},
             {QStringLiteral("print solutions"), [] { return new PrintSolution; }},
-            {QStringLiteral("print solution wizard"),
-             [] { return new PrintSolutionWizard(true, PrintSolutionParam{}); }},
             {QStringLiteral("calendar"), [] { return new CalendarWidget; }},
         };
         for (const auto &dialog : dialogs) {
             std::unique_ptr<QWidget> widget(dialog.second());
             checkDialog(dialog.first, widget.get());
+        }
+        for (int page = 0; page < 5; ++page) {
+            PrintSolutionWizard wizard(true, PrintSolutionParam{});
+            wizard.setStartId(page);
+            checkDialog(QStringLiteral("print solution wizard, page %1").arg(page), &wizard);
         }
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -274,6 +292,20 @@ class TestLayoutFit : public QObject
         }
     }
 
+    // The texts of a box keep off its panel's border.
+    void checkBoxBorder(QDialog *box)
+    {
+        auto *panel = box->findChild<QWidget *>(QStringLiteral("m_centerWidget"));
+        QVERIFY(panel);
+        const QRect inside = panel->rect().adjusted(4, 4, -4, -4);
+        for (QLabel *label : panel->findChildren<QLabel *>()) {
+            const QRect shown(label->mapTo(panel, QPoint(0, 0)), label->size());
+            if (label->isVisible() && !label->text().isEmpty() && !inside.contains(shown))
+                m_pages.last().second.append({QStringLiteral("QLabel"), label->text(),
+                                              QStringLiteral("within 4 px of the box's border")});
+        }
+    }
+
     // A box the way the program runs it, checked once it is shown.
     void checkBox(const QString &page, const std::function<void()> &open)
     {
@@ -281,6 +313,7 @@ class TestLayoutFit : public QObject
         onNextModal([&](QDialog *box) {
             shown = true;
             check(page, box);
+            checkBoxBorder(box);
             box->reject();
         });
         open();
@@ -319,6 +352,18 @@ class TestLayoutFit : public QObject
             showOkBox(QCoreApplication::translate("QObject", "The default login cannot be stored."),
                       saveFailureDetail());
         });
+        checkBox(QStringLiteral("second copy box"), [] {
+            // The folder as a user's folder may read: long, without a blank.
+            const QString folder =
+                QStringLiteral("/home/someone/Documents/Office/Slipwright/Installation/Program");
+            showMessageBox(
+                QCoreApplication::translate("QObject", "The program is already running!"),
+                QCoreApplication::translate("QObject",
+                                            "Another copy of the program is already\nrunning on "
+                                            "the folder %1.\nUse that copy, or close it first.")
+                    .arg(folder),
+                Warning, false, StandardBoxSize);
+        });
         checkBox(QStringLiteral("save question"), [] { askSaveModification(); });
         checkBox(QStringLiteral("record question"), [] { askRecordAction(); });
     }
@@ -329,6 +374,15 @@ private slots:
         LenConverter::initRem();
         ApplicationInfo::init();
         setupAppearance();
+        QVERIFY(m_files.isValid());
+        m_workbook = m_files.filePath(QStringLiteral("rows.xlsx"));
+        QString why;
+        QVERIFY2(Workbooks::write(m_workbook,
+                                  {{QStringLiteral("Sheet1"),
+                                    {{QStringLiteral("Name"), QStringLiteral("Amount")},
+                                     {QStringLiteral("Li"), QStringLiteral("12")}}}},
+                                  &why),
+                 qPrintable(why));
     }
 
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
@@ -374,6 +428,7 @@ private slots:
             checkRibbon(&window, screen.width());
             checkMainWindow(&window);
             checkDialogs();
+            checkSplash();
             window.hide();
         }
         checkBoxes();

@@ -72,7 +72,7 @@ const QList<Drawn> &drawnObjects()
     static const QList<Drawn> objects{
         {"Edit", "大写金额", QRectF(20, 10, 110, 10), OBJ_EDIT},
         {"Money", "金额", QRectF(120, 28, 70, 16), OBJ_FINANCIAL_EDIT},
-        {"Seperator", "邮编", QRectF(10, 30, 60, 10), OBJ_SEPERATE_EDIT},
+        {"Separator", "邮编", QRectF(10, 30, 60, 10), OBJ_SEPERATE_EDIT},
         {"CheckBox", "加急", QRectF(10, 52, 8, 8), OBJ_CHECKBOX},
         {"Datetime", "日期", QRectF(30, 52, 60, 8), OBJ_DATETIME},
         {"Barcode", "二维码", QRectF(150, 55, 30, 30), OBJ_BARCODE}};
@@ -590,7 +590,7 @@ void TestRoad::importAndBatchPrint()
         return wizard->result();
     });
     answers.enqueue(workbook);
-    QVERIFY(clickRibbon(tables, QStringLiteral("Import Current Tabel")));
+    QVERIFY(clickRibbon(tables, QStringLiteral("Import Current Table")));
     QCOMPARE(answers.pendingAnswers(), 0);
     QCOMPARE(DataStoreFixture::rowsOf(QStringLiteral("Batch_") + templateId()),
              QStringList({"1|100|100|100001|1|2026-01-05|Q-0001",
@@ -674,8 +674,8 @@ void TestRoad::exportDeleteImport()
     QStringList asked;
     for (const PromptRequest &request : answers.requests())
         asked << request.headline;
-    QCOMPARE(asked, QStringList({"Export Ticket", "Ticket export successed.", "Delete Slip ?",
-                                 "Import Ticket", "Ticket import successed."}));
+    QCOMPARE(asked, QStringList({"Export Ticket", "Ticket exported successfully.", "Delete Slip ?",
+                                 "Import Ticket", "Ticket imported successfully."}));
 
     QCOMPARE(withoutIds(QStringLiteral("TicketsTemplate")), templateRow);
     QCOMPARE(withoutIds(QStringLiteral("TicketsDetail")), objectRows);

@@ -4,6 +4,7 @@
 #include "LegacyError.h"
 #include "XlsxCellFormatter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <freexl.h>
 
@@ -13,7 +14,10 @@ void check(int result, const char *what)
 {
     if (result != FREEXL_OK) {
         throw LegacyError::fault(
-            QStringLiteral("The workbook cannot be read: %1 (error %2).").arg(what).arg(result));
+            QCoreApplication::translate("LegacyXlsBackend",
+                                        "The workbook cannot be read: %1 (error %2).")
+                .arg(what)
+                .arg(result));
     }
 }
 
@@ -38,7 +42,8 @@ bool opensWithoutCrash(const QByteArray &path)
 LegacyXlsBackend::LegacyXlsBackend(const QString &path)
 {
     if (!opensWithoutCrash(QFile::encodeName(path))) {
-        throw LegacyError::fault(QStringLiteral("The workbook is damaged and cannot be read."));
+        throw LegacyError::fault(QCoreApplication::translate(
+            "LegacyXlsBackend", "The workbook is damaged and cannot be read."));
     }
     const int opened = freexl_open(QFile::encodeName(path).constData(), &m_handle);
     if (opened != FREEXL_OK) {
