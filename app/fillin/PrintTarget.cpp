@@ -6,23 +6,6 @@
 #include <QFileInfo>
 #include <QPrinter>
 
-namespace {
-
-// A disk that fills up cuts the file short without a write error showing
-// before the file is closed, so the size on disk is what counts.
-bool writeWhole(const QString &fileName, const QByteArray &data)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(data) == data.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError &&
-           QFileInfo(fileName).size() == data.size();
-}
-
-} // namespace
-
 PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
     : m_title(printer.docName()), m_copies(printer.copyCount())
 {
@@ -64,7 +47,7 @@ bool PrintTarget::handOver(const QString &file, const QByteArray &document)
     if (document.isEmpty() || !isAvailable())
         return false;
     if (writesFile())
-        return writeWhole(file, document);
+        return PrinterSeam::writeWhole(file, document);
     return m_queue->submitJob({m_queueName, m_title, m_copies, m_media, document}) > 0;
 }
 

@@ -1,5 +1,7 @@
 #include "PrinterSeam.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -139,4 +141,15 @@ std::unique_ptr<PrinterSeam::Queue> PrinterSeam::openQueue(const QString &printe
 void PrinterSeam::setOverride(Override *override)
 {
     installed = override;
+}
+
+bool PrinterSeam::writeWhole(const QString &fileName, const QByteArray &data)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = file.write(data) == data.size();
+    file.close();
+    return written && file.error() == QFileDevice::NoError &&
+           QFileInfo(fileName).size() == data.size();
 }

@@ -14,6 +14,10 @@ class QPrinter;
 // override these are the system's queues on the spooler; a test installs one
 // (the test support's PdfPrinterOverride) so that every job writes a PDF file.
 namespace PrinterSeam {
+// Writes data as the whole of the file; false unless every byte is on disk
+// at close. A disk that fills up cuts a file short without a write error
+// showing before the file is closed, so the size on disk is what counts.
+bool writeWhole(const QString &fileName, const QByteArray &data);
 
 // One job as the spooler takes it: a finished PDF document of one page.
 struct SpoolJob

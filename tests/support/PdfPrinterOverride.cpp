@@ -44,17 +44,6 @@ private:
     std::shared_ptr<PdfPrinterOverride::Jobs> m_jobs;
 };
 
-bool writeWhole(const QString &fileName, const QByteArray &data)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(data) == data.size();
-    file.close();
-    return written && file.error() == QFileDevice::NoError &&
-           QFileInfo(fileName).size() == data.size();
-}
-
 } // namespace
 
 PdfPrinterOverride::PdfPrinterOverride(const QStringList &printerNames, const QString &outputFile,
@@ -86,7 +75,7 @@ int PdfPrinterOverride::submitJob(const PrinterSeam::SpoolJob &job)
     const QString file = m_jobs->nextFile();
     if (m_jobs->files.isEmpty() || m_jobs->files.constLast() != file)
         m_jobs->files << file;
-    if (!writeWhole(file, job.pdf))
+    if (!PrinterSeam::writeWhole(file, job.pdf))
         return 0;
     m_submissions.append({m_submitted, job.printerName, job.title, job.copies, file});
     return m_submitted;
