@@ -493,7 +493,7 @@
     </message>
     <message>
         <source>Money Format CN 4 USD</source>
-        <translation>中国語金額書式 4 米ドル</translation>
+        <translation>中国語金額書式 4 USD</translation>
     </message>
     <message>
         <source>Money Format CN 5</source>
