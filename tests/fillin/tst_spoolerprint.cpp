@@ -141,6 +141,19 @@ std::unique_ptr<SpoolerQueue> realQueue(QString *reason)
     return queue;
 }
 
+// Where a test's jobs go: a real queue of the spooler (none, and the reason,
+// where no spooler runs), or the printer seam's PDF queue keeping every job.
+std::unique_ptr<SpoolerQueue> jobTarget(FillInFixture &f, bool spooler, QString *reason)
+{
+    if (!spooler) {
+        f.printers->setKeepEveryJob(true);
+        return nullptr;
+    }
+    std::unique_ptr<SpoolerQueue> queue = realQueue(reason);
+    f.printers.reset();
+    return queue;
+}
+
 // A small file system of its own, filled up by the jobs written to it.
 class SmallDisk
 {
@@ -186,15 +199,9 @@ void TestSpoolerPrint::batchReachesTheQueueInRowOrder()
     FillInFixture f;
     QVERIFY(f.ready);
     QString reason;
-    std::unique_ptr<SpoolerQueue> queue;
-    if (spooler) {
-        queue = realQueue(&reason);
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
-        f.printers.reset();
-    } else {
-        f.printers->setKeepEveryJob(true);
-    }
+    const std::unique_ptr<SpoolerQueue> queue = jobTarget(f, spooler, &reason);
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
     QVERIFY(reopenOn(f, queue ? queue->name() : QString("PDF")));
     const QStringList names = rowNames(24);
     QVERIFY(insertRows(f, names));
@@ -245,15 +252,9 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
     FillInFixture f;
     QVERIFY(f.ready);
     QString reason;
-    std::unique_ptr<SpoolerQueue> queue;
-    if (spooler) {
-        queue = realQueue(&reason);
-        if (!reason.isEmpty())
-            QSKIP(qPrintable(reason));
-        f.printers.reset();
-    } else {
-        f.printers->setKeepEveryJob(true);
-    }
+    const std::unique_ptr<SpoolerQueue> queue = jobTarget(f, spooler, &reason);
+    if (!reason.isEmpty())
+        QSKIP(qPrintable(reason));
     QVERIFY(reopenOn(f, queue ? queue->name() : QString("PDF")));
     const QStringList names = rowNames(20);
     QVERIFY(insertRows(f, names));
