@@ -23,7 +23,9 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <chrono>
 #include <deque>
+#include <future>
 
 FillInWorkSpace::FillInWorkSpace(QWidget *parent) : QWidget(parent)
 {
@@ -252,11 +254,11 @@ void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool bat
 // Each row's page is drawn here, on the GUI thread, into a recorded page
 // (from a copy of the ticket, so the page on screen stays as it is); the pool
 // makes it a PDF document of its own, so that every row stays one job, and
-// the documents are handed to the target from here, one after another in row
-// order. One job at a time is at the target: a row's record is stored once
-// the target took its job, before the next job goes; the first job it does
-// not take stops the print, and the jobs after it are discarded without
-// records.
+// the documents are handed to the target from here in row order. The target
+// takes them one after another on its own thread while the next rows are
+// drawn; a row's record is stored, in row order, once the target took its
+// job. The first job it does not take stops the print: the jobs after it
+// are never handed over and get no records.
 void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &setup,
                                 PrintTarget &target, bool batch, const QList<int> &rows)
 {
@@ -271,30 +273,42 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
         if (records && !records->finish())
             warnRecordNotStored();
     });
-    std::deque<WIDGET_DATA> drawn;
-    std::unique_ptr<WIDGET_DATA> atTarget;
-    std::future<bool> taken;
-    const auto settle = [&] {
-        if (!atTarget)
-            return true;
-        const std::unique_ptr<WIDGET_DATA> values = std::move(atTarget);
-        if (taken.get()) {
-            acceptPrintedJob(batch, *values);
-            return true;
-        }
-        pool.discardAll();
-        reportFailedJob(target.printerName());
-        return false;
+    struct HandedOver
+    {
+        WIDGET_DATA values;
+        std::future<bool> taken;
     };
+    std::deque<WIDGET_DATA> drawn;
+    std::deque<HandedOver> atTarget;
+    // Records the jobs the target has answered, in order, waiting for the
+    // oldest while more than `unanswered` are left; false once one was
+    // refused.
+    const auto settle = [&](std::size_t unanswered) {
+        while (!atTarget.empty()) {
+            HandedOver &job = atTarget.front();
+            if (atTarget.size() <= unanswered &&
+                job.taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return true;
+            const bool taken = job.taken.get();
+            const WIDGET_DATA values = std::move(job.values);
+            atTarget.pop_front();
+            if (!taken) {
+                pool.discardAll();
+                reportFailedJob(target.printerName());
+                return false;
+            }
+            acceptPrintedJob(batch, values);
+        }
+        return true;
+    };
+    // A few jobs wait at the target, so that it never waits for the next
+    // one; more would only hold records back.
+    const std::size_t queued = std::size_t(2 * PrintJobPool::defaultThreadCount());
     const auto handOverFirst = [&] {
         const QByteArray document = pool.takeFirst();
-        auto job = std::make_unique<WIDGET_DATA>(drawn.front());
+        atTarget.push_back({std::move(drawn.front()), target.submit(document)});
         drawn.pop_front();
-        if (!settle())
-            return false;
-        atTarget = std::move(job);
-        taken = target.submit(document);
-        return true;
+        return settle(queued);
     };
     for (int row : rows) {
         auto page = std::make_shared<RecordedPage>(settings);
@@ -317,7 +331,7 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
         if (!handOverFirst())
             return;
     }
-    settle();
+    settle(0);
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside

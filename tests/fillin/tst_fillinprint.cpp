@@ -30,8 +30,8 @@ private slots:
     void calibratedSolutionPrintsAtTheDesignPlaces();
     void batchJobsInRowOrder_data();
     void batchJobsInRowOrder();
-    void poolPagesMatchOneByOne_data();
-    void poolPagesMatchOneByOne();
+    void secondBatchPrintsTheSamePages_data();
+    void secondBatchPrintsTheSamePages();
     void failedPoolJobStopsTheBatch();
     void batchLeavesThePageAsItWas();
     void failedJobStoresNothing_data();
@@ -177,26 +177,24 @@ void TestFillInPrint::batchJobsInRowOrder()
             QStringLiteral("INSERT INTO \"%1\" (Name, Amount) VALUES (?, ?)").arg(f.batchTable()),
             {name, "7"}));
     f.area->setBatchSource(f.batchTable(), 3);
+    f.printers->setKeepEveryJob(true);
     Batch_Query_Report *records = f.page->queryWidget()->report();
-    QStringList jobs;
-    QList<int> copies;
     connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
             [&](const QString &ticket, const WIDGET_DATA &data) {
-                const QString job = f.dir.filePath(QStringLiteral("job%1.pdf").arg(jobs.size()));
-                QVERIFY(QFile::rename(f.output(), job));
-                jobs << job;
-                copies << f.area->printer()->copyCount();
                 records->insertRecord(ticket, data);
             });
 
     f.area->printWithValues(true, true, from, to, 2, 0, 0);
+    const QStringList jobs = f.printers->outputFiles();
+    const QList<PdfPrinterOverride::Submission> submissions = f.printers->submissions();
     QCOMPARE(jobs.size(), printed.size());
+    QCOMPARE(submissions.size(), printed.size());
     for (int i = 0; i < jobs.size(); ++i) {
         int pages = 0;
         PdfProbe::pageSizeMm(jobs.at(i), &pages);
         QCOMPARE(pages, 1);
         QCOMPARE(PdfProbe::word(jobs.at(i), printed.at(i)).text, printed.at(i));
-        QCOMPARE(copies.at(i), 2);
+        QCOMPARE(submissions.at(i).copies, 2);
     }
     const QStringList stored = DataStoreFixture::rows(
         QStringLiteral("SELECT Name FROM \"%1\" ORDER BY id").arg(f.queryTable()));
@@ -228,17 +226,16 @@ QStringList storedNames(FillInFixture &f)
 
 } // namespace
 
-void TestFillInPrint::poolPagesMatchOneByOne_data()
+void TestFillInPrint::secondBatchPrintsTheSamePages_data()
 {
     QTest::addColumn<bool>("landscape");
     QTest::newRow("landscape") << true;
     QTest::newRow("portrait, turned") << false;
 }
 
-// A batch whose jobs each write over the one file, taken away after every
-// job, and a batch that keeps every job's file give the same pages and the
-// same records in row order.
-void TestFillInPrint::poolPagesMatchOneByOne()
+// A second batch of the same rows gives the same pages as the first (the
+// first left the page as it was) and the same records in row order.
+void TestFillInPrint::secondBatchPrintsTheSamePages()
 {
     QFETCH(bool, landscape);
     FillInFixture f;
@@ -246,28 +243,20 @@ void TestFillInPrint::poolPagesMatchOneByOne()
     const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
     QVERIFY(insertRows(f, names));
     Batch_Query_Report *records = f.page->queryWidget()->report();
-    QStringList oneByOne;
-    bool pooled = false;
     connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
             [&](const QString &ticket, const WIDGET_DATA &data) {
                 records->insertRecord(ticket, data);
-                if (pooled)
-                    return;
-                const QString kept =
-                    f.dir.filePath(QStringLiteral("single%1.pdf").arg(oneByOne.size()));
-                QVERIFY(QFile::rename(f.output(), kept));
-                oneByOne << kept;
             });
-    f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
-    QCOMPARE(oneByOne.size(), names.size());
-
-    pooled = true;
     f.printers->setKeepEveryJob(true);
     f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
-    const QStringList files = f.printers->outputFiles();
+    const QStringList first = f.printers->outputFiles();
+    QCOMPARE(first.size(), names.size());
+
+    f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
+    const QStringList files = f.printers->outputFiles().mid(names.size());
     QCOMPARE(files.size(), names.size());
     for (int i = 0; i < names.size(); ++i) {
-        const QList<PdfProbe::Word> expected = PdfProbe::words(oneByOne.at(i));
+        const QList<PdfProbe::Word> expected = PdfProbe::words(first.at(i));
         const QList<PdfProbe::Word> actual = PdfProbe::words(files.at(i));
         QCOMPARE(PdfProbe::word(files.at(i), names.at(i)).text, names.at(i));
         QCOMPARE(actual.size(), expected.size());

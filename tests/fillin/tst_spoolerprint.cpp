@@ -192,7 +192,7 @@ void TestSpoolerPrint::batchReachesTheQueueInRowOrder_data()
 
 // Many more rows than the pool has threads, so that jobs finish out of
 // order: the queue still gets them in row order, one job per row with its
-// copies, each page carrying its own row's values, and the records follow.
+// copies and paper, each page carrying its own row's values, and the records follow.
 void TestSpoolerPrint::batchReachesTheQueueInRowOrder()
 {
     QFETCH(bool, spooler);
@@ -213,6 +213,10 @@ void TestSpoolerPrint::batchReachesTheQueueInRowOrder()
         const QList<SpoolerQueue::Job> jobs = queue->printedJobs();
         for (const SpoolerQueue::Job &job : jobs)
             files << job.file;
+        // The job carried its paper: the page is not put on the queue's own.
+        const QSizeF paper = PdfProbe::pageSizeMm(files.value(0));
+        QVERIFY2(qAbs(paper.width() - 200) < 1 && qAbs(paper.height() - 100) < 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(paper.width()).arg(paper.height())));
     } else {
         const QList<PdfPrinterOverride::Submission> jobs = f.printers->submissions();
         for (int i = 0; i < jobs.size(); ++i) {
@@ -233,7 +237,7 @@ void TestSpoolerPrint::refusedJobStopsThePrint_data()
 {
     QTest::addColumn<bool>("spooler");
     QTest::addColumn<bool>("batch");
-    QTest::addColumn<int>("accepted"); // jobs the queue takes before it refuses
+    QTest::addColumn<int>("accepted"); // records stored before the queue starts refusing
     for (const bool spooler : {false, true}) {
         const QString on = spooler ? " on the spooler" : " at the seam";
         QTest::newRow(qPrintable("single print refused" + on)) << spooler << false << 0;
@@ -271,12 +275,16 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
     PromptAnswerer answers;
     answers.enqueue(true);
     f.area->printWithValues(batch, true, 1, int(names.size()), 1, 0, 0);
-    QCOMPARE(storedNames(f), names.mid(0, accepted));
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QCOMPARE(answers.requests().first().headline, QString("Print failed!"));
+    // The queue may take the few jobs already on their way when it starts
+    // refusing; every job it took has its record, and no other row has one.
     const int printed = queue ? queue->printedJobs().size() : f.printers->outputFiles().size();
-    QCOMPARE(printed, accepted);
+    if (accepted == 0)
+        QCOMPARE(printed, 0);
+    QVERIFY2(printed >= accepted && printed < names.size(), qPrintable(QString::number(printed)));
+    QCOMPARE(storedNames(f), names.mid(0, printed));
     // Rows drawn after the last record stored may have changed the page since.
     if (accepted == 0)
         QVERIFY(f.page->isModified());

@@ -68,17 +68,17 @@ QPrinter *PdfPrinterOverride::createPrinter(const QString &)
 
 int PdfPrinterOverride::submitJob(const PrinterSeam::SpoolJob &job)
 {
-    ++m_submitted;
-    if (!m_printerNames.contains(job.printerName) ||
-        (m_refuseFrom > 0 && m_submitted >= m_refuseFrom))
+    const int number = ++m_submitted;
+    const int refuseFrom = m_refuseFrom;
+    if (!m_printerNames.contains(job.printerName) || (refuseFrom > 0 && number >= refuseFrom))
         return 0;
     const QString file = m_jobs->nextFile();
     if (m_jobs->files.isEmpty() || m_jobs->files.constLast() != file)
         m_jobs->files << file;
     if (!PrinterSeam::writeWhole(file, job.pdf))
         return 0;
-    m_submissions.append({m_submitted, job.printerName, job.title, job.copies, file});
-    return m_submitted;
+    m_submissions.append({number, job.printerName, job.title, job.copies, file});
+    return number;
 }
 
 QString PdfPrinterOverride::Jobs::nextFile()

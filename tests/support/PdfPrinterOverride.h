@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <memory>
 
 // While alive the printer list is the given names, every printer made
@@ -31,7 +32,9 @@ public:
     int resolution() const { return m_resolution; }
     void setKeepEveryJob(bool keep) { m_jobs->keepEveryJob = keep; }
     // The queue refuses the jobs from the given one on (counted from 1, as
-    // every job handed over); 0 accepts every job.
+    // every job handed over); 0 accepts every job. Jobs are handed over on a
+    // thread of the print's own, so this and submitted() may be called while
+    // a print runs.
     void refuseJobsFrom(int job) { m_refuseFrom = job; }
     // The files written by printers and jobs of this override, in job order.
     QStringList outputFiles() const;
@@ -47,7 +50,7 @@ public:
     };
     QList<Submission> submissions() const { return m_submissions; }
     // Every job handed over, the refused ones included.
-    int submitted() const { return m_submitted; }
+    int submitted() const { return m_submitted.load(); }
 
     struct Jobs
     {
@@ -64,8 +67,8 @@ private:
     QStringList m_printerNames;
     QString m_outputFile;
     int m_resolution;
-    int m_refuseFrom = 0;
-    int m_submitted = 0;
+    std::atomic<int> m_refuseFrom{0};
+    std::atomic<int> m_submitted{0};
     QList<Submission> m_submissions;
     std::shared_ptr<Jobs> m_jobs;
 };

@@ -1,0 +1,155 @@
+#include "SystemQueue.h"
+
+#include <cups/cups.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace {
+
+bool succeeded(ipp_status_t status)
+{
+    return status < IPP_STATUS_REDIRECTION_OTHER_SITE;
+}
+
+// The job's options as the spooler takes them.
+int jobOptions(const PrinterSeam::SpoolJob &job, cups_option_t **options)
+{
+    const QByteArray copies = QByteArray::number(qMax(1, job.copies));
+    int count = cupsAddOption("copies", copies.constData(), 0, options);
+    if (!job.media.isEmpty())
+        count = cupsAddOption("media", job.media.toUtf8().constData(), count, options);
+    return count;
+}
+
+// The document in a file of its own in memory, at its start: the library
+// sends a request's document from a file, and reads it again when the
+// spooler asks for a login first. -1 when it cannot be made.
+int documentFile(const QByteArray &pdf)
+{
+    const int fd = memfd_create("slipwright-job", MFD_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    qsizetype written = 0;
+    while (written < pdf.size()) {
+        const ssize_t n = ::write(fd, pdf.constData() + written, size_t(pdf.size() - written));
+        if (n <= 0) {
+            ::close(fd);
+            return -1;
+        }
+        written += n;
+    }
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+std::unique_ptr<SystemQueue> SystemQueue::open(const QString &printerName)
+{
+    // An empty name would give the default queue.
+    if (printerName.isEmpty())
+        return nullptr;
+    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
+    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toUtf8();
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
+                                         instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest)
+        return nullptr;
+    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
+    if (!info) {
+        cupsFreeDests(1, dest);
+        return nullptr;
+    }
+    return std::unique_ptr<SystemQueue>(new SystemQueue(dest, info));
+}
+
+SystemQueue::SystemQueue(cups_dest_t *dest, cups_dinfo_t *info) : m_dest(dest), m_info(info)
+{
+    const char *temporary = cupsGetOption("printer-is-temporary", dest->num_options, dest->options);
+    const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
+    if (!uri || (temporary && qstrcmp(temporary, "true") == 0))
+        return;
+    char scheme[32], user[256], host[256], resource[1024];
+    int port = 0;
+    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
+                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
+        return;
+    m_uri = uri;
+    m_resource = resource;
+}
+
+SystemQueue::~SystemQueue()
+{
+    cupsFreeDestInfo(m_info);
+    cupsFreeDests(1, m_dest);
+}
+
+int SystemQueue::submitJob(const PrinterSeam::SpoolJob &job)
+{
+    return m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
+}
+
+// One request per job: its settings and its document together, so the
+// spooler takes each job in one exchange (a batch's pages reach it about
+// twice as fast as in two requests), and a job it refuses is never made.
+int SystemQueue::printJob(const PrinterSeam::SpoolJob &job) const
+{
+    const int document = documentFile(job.pdf);
+    if (document < 0)
+        return 0;
+    ipp_t *request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                 m_uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                 cupsUser());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr,
+                 job.title.toUtf8().constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr,
+                 CUPS_FORMAT_PDF);
+    cups_option_t *options = nullptr;
+    const int optionCount = jobOptions(job, &options);
+    // Copies and paper are job attributes; the operation group is complete
+    // (encoding options into it would add a second document format).
+    cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
+    cupsFreeOptions(optionCount, options);
+    // Takes the request and frees it.
+    ipp_t *response =
+        cupsDoIORequest(CUPS_HTTP_DEFAULT, request, m_resource.constData(), document, -1);
+    ::close(document);
+    int id = 0;
+    if (response && succeeded(cupsLastError())) {
+        if (ipp_attribute_t *jobId = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
+            id = ippGetInteger(jobId, 0);
+    }
+    ippDelete(response);
+    return qMax(0, id);
+}
+
+// A job made first, its document sent after it: the way to a queue that is
+// only known of, which the spooler sets up when asked for its details.
+int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job) const
+{
+    const QByteArray title = job.title.toUtf8();
+    cups_option_t *options = nullptr;
+    const int optionCount = jobOptions(job, &options);
+    int id = 0;
+    const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, m_dest, m_info, &id,
+                                                   title.constData(), optionCount, options);
+    cupsFreeOptions(optionCount, options);
+    if (!succeeded(created) || id <= 0)
+        return 0;
+    bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info, id, title.constData(),
+                                      CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
+                cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.pdf.constData(),
+                                     size_t(job.pdf.size())) == HTTP_STATUS_CONTINUE;
+    // The document is finished also when its data did not all go through,
+    // so that the connection is ready for the next request.
+    sent = succeeded(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info)) && sent;
+    if (sent)
+        return id;
+    cupsCancelDestJob(CUPS_HTTP_DEFAULT, m_dest, id);
+    return 0;
+}
