@@ -294,7 +294,7 @@ void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &
             atTarget.pop_front();
             if (!taken) {
                 pool.discardAll();
-                reportFailedJob(target.printerName());
+                reportFailedJob(target.printerName(), target.refusalReason());
                 return false;
             }
             acceptPrintedJob(batch, values);
@@ -359,11 +359,14 @@ void FillInWorkSpace::acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValue
     storePrintRecord(batch ? drawnValues : workSpace->widgetData());
 }
 
-void FillInWorkSpace::reportFailedJob(const QString &printerName)
+// The spooler's reason, when it gave one, tells the user what to do next (a
+// queue that takes no jobs, one with too many waiting).
+void FillInWorkSpace::reportFailedJob(const QString &printerName, const QString &reason)
 {
-    showMessageBox(tr("Print failed!"),
-                   tr("The printer %1 could not print the ticket.").arg(printerName), Warning,
-                   false, StandardBoxSize);
+    QString detail = tr("The printer %1 could not print the ticket.").arg(printerName);
+    if (!reason.isEmpty())
+        detail += QLatin1Char('\n') + reason;
+    showMessageBox(tr("Print failed!"), detail, Warning, false, StandardBoxSize);
 }
 
 void FillInWorkSpace::reportMissingPrinter(const QString &printerName)

@@ -89,7 +89,7 @@ private:
                    bool batch, const QList<int> &rows);
     void acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValues);
     bool storePrintRecord(const WIDGET_DATA &values);
-    void reportFailedJob(const QString &printerName);
+    void reportFailedJob(const QString &printerName, const QString &reason);
     void reportMissingPrinter(const QString &printerName);
     void warnRecordNotStored();
 

@@ -48,7 +48,10 @@ bool PrintTarget::handOver(const QString &file, const QByteArray &document)
         return false;
     if (writesFile())
         return PrinterSeam::writeWhole(file, document);
-    return m_queue->submitJob({m_queueName, m_title, m_copies, m_media, document}) > 0;
+    if (m_queue->submitJob({m_queueName, m_title, m_copies, m_media, document}) > 0)
+        return true;
+    m_refusalReason = m_queue->refusalReason();
+    return false;
 }
 
 QString PrintTarget::jobFileName() const

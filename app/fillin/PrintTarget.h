@@ -35,6 +35,9 @@ public:
     // The answer: whether it counts as printed. Once one does not, the jobs
     // after it are not handed over and do not count.
     std::future<bool> submit(const QByteArray &document);
+    // Why the first job that did not count was refused, in the spooler's
+    // words; empty when it gave none. Read once that job's answer came.
+    QString refusalReason() const { return m_refusalReason; }
 
 private:
     QString jobFileName() const;
@@ -48,6 +51,7 @@ private:
     QString m_media;
     int m_jobs = 0;
     bool m_refused = false;
+    QString m_refusalReason;
     // Last, so that it is gone, its jobs done, before what they use.
     QThreadPool m_thread;
 };

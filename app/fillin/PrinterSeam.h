@@ -43,6 +43,9 @@ public:
     // Hands the job over: the job id the spooler accepted it under, or 0
     // when it refused it.
     virtual int submitJob(const SpoolJob &job) = 0;
+    // The spooler's own words for the last job it refused ("Too many active
+    // jobs."); empty when it gave none.
+    virtual QString refusalReason() const { return QString(); }
 };
 // Null when the spooler does not list a queue of that name.
 std::unique_ptr<Queue> openQueue(const QString &printerName);

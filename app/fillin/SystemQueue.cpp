@@ -89,13 +89,20 @@ SystemQueue::~SystemQueue()
 
 int SystemQueue::submitJob(const PrinterSeam::SpoolJob &job)
 {
+    m_refusalReason.clear();
     return m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
+}
+
+void SystemQueue::keepRefusalReason()
+{
+    if (!succeeded(cupsLastError()))
+        m_refusalReason = QString::fromUtf8(cupsLastErrorString());
 }
 
 // One request per job: its settings and its document together, so the
 // spooler takes each job in one exchange (a batch's pages reach it about
 // twice as fast as in two requests), and a job it refuses is never made.
-int SystemQueue::printJob(const PrinterSeam::SpoolJob &job) const
+int SystemQueue::printJob(const PrinterSeam::SpoolJob &job)
 {
     const int document = documentFile(job.pdf);
     if (document < 0)
@@ -123,6 +130,8 @@ int SystemQueue::printJob(const PrinterSeam::SpoolJob &job) const
     if (response && succeeded(cupsLastError())) {
         if (ipp_attribute_t *jobId = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             id = ippGetInteger(jobId, 0);
+    } else {
+        keepRefusalReason();
     }
     ippDelete(response);
     return qMax(0, id);
@@ -130,7 +139,7 @@ int SystemQueue::printJob(const PrinterSeam::SpoolJob &job) const
 
 // A job made first, its document sent after it: the way to a queue that is
 // only known of, which the spooler sets up when asked for its details.
-int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job) const
+int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job)
 {
     const QByteArray title = job.title.toUtf8();
     cups_option_t *options = nullptr;
@@ -139,8 +148,10 @@ int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job) const
     const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, m_dest, m_info, &id,
                                                    title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (!succeeded(created) || id <= 0)
+    if (!succeeded(created) || id <= 0) {
+        keepRefusalReason();
         return 0;
+    }
     bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info, id, title.constData(),
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
                 cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.pdf.constData(),
@@ -150,6 +161,7 @@ int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job) const
     sent = succeeded(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info)) && sent;
     if (sent)
         return id;
+    keepRefusalReason();
     cupsCancelDestJob(CUPS_HTTP_DEFAULT, m_dest, id);
     return 0;
 }

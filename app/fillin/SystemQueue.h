@@ -4,6 +4,7 @@
 #include "PrinterSeam.h"
 
 #include <QByteArray>
+#include <QString>
 #include <memory>
 
 struct cups_dest_s;
@@ -25,11 +26,14 @@ public:
     SystemQueue &operator=(const SystemQueue &) = delete;
 
     int submitJob(const PrinterSeam::SpoolJob &job) override;
+    QString refusalReason() const override { return m_refusalReason; }
 
 private:
     SystemQueue(cups_dest_s *dest, _cups_dinfo_s *info);
-    int printJob(const PrinterSeam::SpoolJob &job) const;
-    int createAndSendJob(const PrinterSeam::SpoolJob &job) const;
+    int printJob(const PrinterSeam::SpoolJob &job);
+    int createAndSendJob(const PrinterSeam::SpoolJob &job);
+    // The spooler's words for the request that just failed.
+    void keepRefusalReason();
 
     cups_dest_s *m_dest;
     _cups_dinfo_s *m_info;
@@ -38,6 +42,7 @@ private:
     // not yet set up), which takes its jobs in two requests.
     QByteArray m_uri;
     QByteArray m_resource;
+    QString m_refusalReason;
 };
 
 #endif // SYSTEMQUEUE_H

@@ -278,6 +278,15 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QCOMPARE(answers.requests().first().headline, QString("Print failed!"));
+    // The spooler's own reason follows; the seam's queue gives none.
+    const QStringList detail = answers.requests().first().detail.split('\n');
+    QCOMPARE(detail.first(), QString("The printer %1 could not print the ticket.")
+                                 .arg(queue ? queue->name() : QString("PDF")));
+    if (queue)
+        QVERIFY2(detail.size() == 2 && detail.last().contains(queue->name()),
+                 qPrintable(detail.join('|')));
+    else
+        QCOMPARE(detail.size(), 1);
     // The queue may take the few jobs already on their way when it starts
     // refusing; every job it took has its record, and no other row has one.
     const int printed = queue ? queue->printedJobs().size() : f.printers->outputFiles().size();
