@@ -1,11 +1,19 @@
 // The batch import wizard covering a batch table of 1,000 rows with a sheet
 // of 20,000 rows x 4 matched columns: the time from Ok to the saved table
 // (checked to hold every new row and none of the old).
+//
+// bench_import_wizard shared-strings: a workbook of 0.6 MB whose shared-text
+// table holds 15 million texts (a sheet of 2,000 rows x 4 columns of them),
+// read first by the client import and then by the wizard: for each the time
+// from the chosen file to the stored table (checked) and its peak memory,
+// and the wizard's time over the client import's.
 
 #include "Batch_Query_Report.h"
 #include "BenchSupport.h"
 #include "ExcelWriter.h"
 #include "ImportBatchDialog.h"
+#include "InfoBrowseWidget.h"
+#include "InfoSummaryFacade.h"
 #include "OpenFileButton.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
@@ -13,6 +21,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QToolButton>
@@ -21,6 +31,8 @@
 namespace {
 
 const int sheetRows = 20000;
+const int sharedTexts = 15000000;
+const int textRows = 2000;
 const int storedRows = 1000;
 const QStringList columns{"name", "amount", "date", "note"};
 
@@ -38,9 +50,146 @@ bool writeWorkbook(const QString &path)
     return writer.close();
 }
 
+// The shared texts are written as they stand, repeats included (as some
+// writers do): the header's four names, then "x" over and over, which packs
+// 15 million texts into 0.6 MB. Each cell of the sheet names a text far from
+// its neighbours'.
+bool writeSharedStringsWorkbook(const QString &path, int texts)
+{
+    const QString script = QStringLiteral(R"py(
+import sys, zipfile
+path, count, rows = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+main = "http://schemas.openxmlformats.org/spreadsheetml/2006/main"
+rels = "http://schemas.openxmlformats.org/package/2006/relationships"
+office = "http://schemas.openxmlformats.org/officeDocument/2006/relationships"
+names = ["name", "amount", "date", "note"]
+with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as book:
+    book.writestr("_rels/.rels", '<Relationships xmlns="%s"><Relationship Id="rId1" '
+                  'Type="%s/officeDocument" Target="xl/workbook.xml"/></Relationships>'
+                  % (rels, office))
+    book.writestr("xl/workbook.xml", '<workbook xmlns="%s" xmlns:r="%s"><sheets><sheet '
+                  'name="Strings" sheetId="1" r:id="rId1"/></sheets></workbook>' % (main, office))
+    book.writestr("xl/_rels/workbook.xml.rels", '<Relationships xmlns="%s"><Relationship '
+                  'Id="rId1" Type="%s/worksheet" Target="worksheets/sheet1.xml"/><Relationship '
+                  'Id="rId2" Type="%s/sharedStrings" Target="sharedStrings.xml"/>'
+                  '</Relationships>' % (rels, office, office))
+    with book.open("xl/sharedStrings.xml", "w", force_zip64=True) as part:
+        part.write(('<sst xmlns="%s" count="%d" uniqueCount="%d">' % (main, count, count)).encode())
+        part.write("".join("<si><t>%s</t></si>" % n for n in names).encode())
+        left = count - len(names)
+        block = b"<si><t>x</t></si>" * 1000
+        for _ in range(left // 1000):
+            part.write(block)
+        part.write(b"<si><t>x</t></si>" * (left % 1000))
+        part.write(b"</sst>")
+    with book.open("xl/worksheets/sheet1.xml", "w") as part:
+        part.write(('<worksheet xmlns="%s"><sheetData><row r="1">' % main).encode())
+        part.write("".join('<c r="%s1" t="s"><v>%d</v></c>' % (c, i)
+                           for i, c in enumerate("ABCD")).encode())
+        part.write(b"</row>")
+        for r in range(2, rows + 2):
+            part.write(('<row r="%d">' % r).encode())
+            part.write("".join('<c r="%s%d" t="s"><v>%d</v></c>'
+                               % (c, r, 4 + (r * 4 + i) * 7919 % (count - 4))
+                               for i, c in enumerate("ABCD")).encode())
+            part.write(b"</row>")
+        part.write(b"</sheetData></worksheet>")
+)py");
+    QProcess python;
+    python.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script, path,
+                                             QString::number(texts), QString::number(textRows)});
+    return python.waitForFinished(300000) && python.exitStatus() == QProcess::NormalExit &&
+           python.exitCode() == 0;
+}
+
+// The peak memory of what follows alone: the kernel's high-water mark of
+// the process starts again from its present size.
+void restartPeakMemory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
 QPushButton *button(QDialog &dialog, const char *name)
 {
     return dialog.findChild<QPushButton *>(QLatin1String(name));
+}
+
+// The client import of the workbook into a new client table; its time in
+// ms, or -1 when the table did not come out whole.
+double clientImport(const QString &workbook)
+{
+    InfoBrowseWidget browse;
+    PromptAnswerer answers;
+    answers.enqueue(workbook);
+    QElapsedTimer timer;
+    timer.start();
+    browse.importFromExcel();
+    const double import = timer.nsecsElapsed() / 1e6;
+    const QString table = InfoSummaryFacade().dataTableName(QStringLiteral("Strings"));
+    if (answers.requests().size() != 1 || table.isEmpty() ||
+        TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) !=
+            QStringList{QString::number(textRows)})
+        return -1;
+    return import;
+}
+
+// The wizard from the chosen file to the sheet's rows stored over the batch
+// table (Cover); its time in ms, or -1 when the rows are not the sheet's.
+double wizardImport(const QString &workbook, const QString &table)
+{
+    Batch_Query_Report page;
+    page.setReportKind(1);
+    page.setTicketName(QStringLiteral("Slip"));
+    ImportBatchDialog dialog(&page);
+    dialog.show();
+    PromptAnswerer answers;
+    answers.enqueue(workbook);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(dialog.findChild<OpenFileButton *>(), Qt::LeftButton);
+    QTest::mouseClick(button(dialog, "nextButton"), Qt::LeftButton);
+    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")),
+                      Qt::LeftButton);
+    QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
+    const double import = timer.nsecsElapsed() / 1e6;
+    const QStringList counts = TablesFixture::rows(
+        QStringLiteral("SELECT COUNT(*), SUM(name = 'x') FROM \"%1\"").arg(table));
+    const QString all = QString::number(textRows);
+    if (dialog.result() != QDialog::Accepted || answers.requests().size() != 1 ||
+        counts != QStringList{all + QLatin1Char('|') + all})
+        return -1;
+    return import;
+}
+
+int sharedStrings(TablesFixture &store, const QString &table)
+{
+    const QString workbook = store.dir.filePath(QStringLiteral("strings.xlsx"));
+    if (!writeSharedStringsWorkbook(workbook, sharedTexts)) {
+        BenchSupport::fail("the shared-strings workbook could not be written");
+        return 1;
+    }
+    BenchSupport::report("shared-strings workbook, size", QFileInfo(workbook).size() / 1e6, "MB");
+    restartPeakMemory();
+    const double client = clientImport(workbook);
+    if (client < 0) {
+        BenchSupport::fail("the client import did not store the sheet's rows");
+        return 1;
+    }
+    BenchSupport::report("client import, 15M shared texts", client, "ms");
+    BenchSupport::report("client import, peak memory", BenchSupport::peakMemoryMb(), "MB");
+    restartPeakMemory();
+    const double wizard = wizardImport(workbook, table);
+    if (wizard < 0) {
+        BenchSupport::fail("the wizard did not store the sheet's rows");
+        return 1;
+    }
+    BenchSupport::report("import wizard, 15M shared texts", wizard, "ms");
+    BenchSupport::report("import wizard, peak memory", BenchSupport::peakMemoryMb(), "MB");
+    BenchSupport::report("import wizard over client import", wizard / client, "x");
+    return 0;
 }
 
 } // namespace
@@ -49,6 +198,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const bool strings = argc > 1 && qstrcmp(argv[1], "shared-strings") == 0;
     TablesFixture store;
     QList<QPair<QString, int>> controls;
     for (const QString &column : columns)
@@ -56,6 +206,8 @@ int main(int argc, char **argv)
     const QString id =
         store.opened ? TablesFixture::addTicket(QStringLiteral("Slip"), controls) : QString();
     const QString table = QStringLiteral("Batch_") + id;
+    if (strings)
+        return id.isEmpty() ? 1 : sharedStrings(store, table);
     QList<QVariantList> stored;
     for (int row = 0; row < storedRows; ++row)
         stored << QVariantList{QStringLiteral("old")};
