@@ -4,9 +4,11 @@
 //
 // bench_import_wizard shared-strings: a workbook of 0.6 MB whose shared-text
 // table holds 15 million texts (a sheet of 2,000 rows x 4 columns of them),
-// read first by the client import and then by the wizard: for each the time
-// from the chosen file to the stored table (checked) and its peak memory,
-// and the wizard's time over the client import's.
+// read by the client import and by the wizard (Cover), each in a process of
+// its own: for each the time from the chosen file to the stored table
+// (checked) and its peak memory, and the wizard's time over the client
+// import's. (bench_import_wizard shared-strings client|wizard WORKBOOK runs
+// one of them.)
 
 #include "Batch_Query_Report.h"
 #include "BenchSupport.h"
@@ -25,6 +27,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlTableModel>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -103,15 +106,6 @@ with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as book:
            python.exitCode() == 0;
 }
 
-// The peak memory of what follows alone: the kernel's high-water mark of
-// the process starts again from its present size.
-void restartPeakMemory()
-{
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (clear.open(QIODevice::WriteOnly))
-        clear.write("5");
-}
-
 QPushButton *button(QDialog &dialog, const char *name)
 {
     return dialog.findChild<QPushButton *>(QLatin1String(name));
@@ -164,31 +158,50 @@ double wizardImport(const QString &workbook, const QString &table)
     return import;
 }
 
-int sharedStrings(TablesFixture &store, const QString &table)
+// One import of the workbook in this process, its time and peak memory.
+int importOnce(const QString &kind, const QString &workbook, const QString &table)
 {
-    const QString workbook = store.dir.filePath(QStringLiteral("strings.xlsx"));
-    if (!writeSharedStringsWorkbook(workbook, sharedTexts)) {
+    const bool wizard = kind == QLatin1String("wizard");
+    const double import = wizard ? wizardImport(workbook, table) : clientImport(workbook);
+    if (import < 0) {
+        BenchSupport::fail("the sheet's rows were not stored");
+        return 1;
+    }
+    const QByteArray what = wizard ? "import wizard" : "client import";
+    BenchSupport::report((what + ", 15M shared texts").constData(), import, "ms");
+    BenchSupport::report((what + ", peak memory").constData(), BenchSupport::peakMemoryMb(), "MB");
+    return 0;
+}
+
+// Each import runs in a process of its own, so that each peak memory is its
+// own; the first figure each prints is its time.
+int compareImports()
+{
+    QTemporaryDir folder;
+    const QString workbook = folder.filePath(QStringLiteral("strings.xlsx"));
+    if (!folder.isValid() || !writeSharedStringsWorkbook(workbook, sharedTexts)) {
         BenchSupport::fail("the shared-strings workbook could not be written");
         return 1;
     }
     BenchSupport::report("shared-strings workbook, size", QFileInfo(workbook).size() / 1e6, "MB");
-    restartPeakMemory();
-    const double client = clientImport(workbook);
-    if (client < 0) {
-        BenchSupport::fail("the client import did not store the sheet's rows");
-        return 1;
+    QList<double> times;
+    for (const QString &kind : {QStringLiteral("client"), QStringLiteral("wizard")}) {
+        QProcess run;
+        run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        run.start(QCoreApplication::applicationFilePath(),
+                  {QStringLiteral("shared-strings"), kind, workbook});
+        const bool ran = run.waitForFinished(600000) && run.exitStatus() == QProcess::NormalExit &&
+                         run.exitCode() == 0;
+        const QByteArray output = run.readAllStandardOutput();
+        std::fputs(output.constData(), stdout);
+        const QList<QByteArray> first = output.split('\n').value(0).simplified().split(' ');
+        if (!ran || first.size() < 2) {
+            BenchSupport::fail("an import did not run through");
+            return 1;
+        }
+        times << first.at(first.size() - 2).toDouble();
     }
-    BenchSupport::report("client import, 15M shared texts", client, "ms");
-    BenchSupport::report("client import, peak memory", BenchSupport::peakMemoryMb(), "MB");
-    restartPeakMemory();
-    const double wizard = wizardImport(workbook, table);
-    if (wizard < 0) {
-        BenchSupport::fail("the wizard did not store the sheet's rows");
-        return 1;
-    }
-    BenchSupport::report("import wizard, 15M shared texts", wizard, "ms");
-    BenchSupport::report("import wizard, peak memory", BenchSupport::peakMemoryMb(), "MB");
-    BenchSupport::report("import wizard over client import", wizard / client, "x");
+    BenchSupport::report("import wizard over client import", times.at(1) / times.at(0), "x");
     return 0;
 }
 
@@ -198,7 +211,9 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const bool strings = argc > 1 && qstrcmp(argv[1], "shared-strings") == 0;
+    const QStringList arguments = app.arguments();
+    if (arguments.value(1) == QLatin1String("shared-strings") && arguments.size() == 2)
+        return compareImports();
     TablesFixture store;
     QList<QPair<QString, int>> controls;
     for (const QString &column : columns)
@@ -206,8 +221,8 @@ int main(int argc, char **argv)
     const QString id =
         store.opened ? TablesFixture::addTicket(QStringLiteral("Slip"), controls) : QString();
     const QString table = QStringLiteral("Batch_") + id;
-    if (strings)
-        return id.isEmpty() ? 1 : sharedStrings(store, table);
+    if (arguments.value(1) == QLatin1String("shared-strings"))
+        return id.isEmpty() ? 1 : importOnce(arguments.value(2), arguments.value(3), table);
     QList<QVariantList> stored;
     for (int row = 0; row < storedRows; ++row)
         stored << QVariantList{QStringLiteral("old")};
