@@ -4,18 +4,16 @@
 //
 // bench_import_wizard shared-strings: a workbook of 0.6 MB whose shared-text
 // table holds 15 million texts (a sheet of 2,000 rows x 4 columns of them),
-// read by the client import and by the wizard (Cover), each in a process of
-// its own: for each the time from the chosen file to the stored table
-// (checked) and its peak memory, and the wizard's time over the client
-// import's. (bench_import_wizard shared-strings client|wizard WORKBOOK runs
-// one of them.)
+// read by the client import (bench_info_import) and by the wizard (Cover),
+// each in a process of its own: for each the time from the chosen file to
+// the stored table (checked) and its peak memory, and the wizard's time over
+// the client import's. (bench_import_wizard shared-strings WORKBOOK runs the
+// wizard on that workbook alone.)
 
 #include "Batch_Query_Report.h"
 #include "BenchSupport.h"
 #include "ExcelWriter.h"
 #include "ImportBatchDialog.h"
-#include "InfoBrowseWidget.h"
-#include "InfoSummaryFacade.h"
 #include "OpenFileButton.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
@@ -30,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <memory>
 
 namespace {
 
@@ -111,70 +110,69 @@ QPushButton *button(QDialog &dialog, const char *name)
     return dialog.findChild<QPushButton *>(QLatin1String(name));
 }
 
-// The client import of the workbook into a new client table; its time in
-// ms, or -1 when the table did not come out whole.
-double clientImport(const QString &workbook)
+// The wizard over the batch page of the ticket "Slip", the workbook the
+// file dialog's answer.
+struct SlipWizard
 {
-    InfoBrowseWidget browse;
+    explicit SlipWizard(const QString &workbook)
+    {
+        page.setReportKind(1);
+        page.setTicketName(QStringLiteral("Slip"));
+        dialog.reset(new ImportBatchDialog(&page));
+        dialog->show();
+        answers.enqueue(workbook);
+    }
+
+    // From the file step to the last step, with Cover chosen.
+    void toCover()
+    {
+        QTest::mouseClick(dialog->findChild<OpenFileButton *>(), Qt::LeftButton);
+        QTest::mouseClick(button(*dialog, "nextButton"), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QToolButton *>(QStringLiteral("coverButton")),
+                          Qt::LeftButton);
+    }
+
+    Batch_Query_Report page;
+    std::unique_ptr<ImportBatchDialog> dialog;
     PromptAnswerer answers;
-    answers.enqueue(workbook);
-    QElapsedTimer timer;
-    timer.start();
-    browse.importFromExcel();
-    const double import = timer.nsecsElapsed() / 1e6;
-    const QString table = InfoSummaryFacade().dataTableName(QStringLiteral("Strings"));
-    if (answers.requests().size() != 1 || table.isEmpty() ||
-        TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) !=
-            QStringList{QString::number(textRows)})
-        return -1;
-    return import;
-}
+};
 
 // The wizard from the chosen file to the sheet's rows stored over the batch
 // table (Cover); its time in ms, or -1 when the rows are not the sheet's.
 double wizardImport(const QString &workbook, const QString &table)
 {
-    Batch_Query_Report page;
-    page.setReportKind(1);
-    page.setTicketName(QStringLiteral("Slip"));
-    ImportBatchDialog dialog(&page);
-    dialog.show();
-    PromptAnswerer answers;
-    answers.enqueue(workbook);
+    SlipWizard wizard(workbook);
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(dialog.findChild<OpenFileButton *>(), Qt::LeftButton);
-    QTest::mouseClick(button(dialog, "nextButton"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")),
-                      Qt::LeftButton);
-    QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
+    wizard.toCover();
+    QTest::mouseClick(button(*wizard.dialog, "okButton"), Qt::LeftButton);
     const double import = timer.nsecsElapsed() / 1e6;
     const QStringList counts = TablesFixture::rows(
         QStringLiteral("SELECT COUNT(*), SUM(name = 'x') FROM \"%1\"").arg(table));
     const QString all = QString::number(textRows);
-    if (dialog.result() != QDialog::Accepted || answers.requests().size() != 1 ||
+    if (wizard.dialog->result() != QDialog::Accepted || wizard.answers.requests().size() != 1 ||
         counts != QStringList{all + QLatin1Char('|') + all})
         return -1;
     return import;
 }
 
-// One import of the workbook in this process, its time and peak memory.
-int importOnce(const QString &kind, const QString &workbook, const QString &table)
+// The wizard's import of the workbook in this process, its time and peak
+// memory.
+int wizardOnce(const QString &workbook, const QString &table)
 {
-    const bool wizard = kind == QLatin1String("wizard");
-    const double import = wizard ? wizardImport(workbook, table) : clientImport(workbook);
+    const double import = wizardImport(workbook, table);
     if (import < 0) {
         BenchSupport::fail("the sheet's rows were not stored");
         return 1;
     }
-    const QByteArray what = wizard ? "import wizard" : "client import";
-    BenchSupport::report((what + ", 15M shared texts").constData(), import, "ms");
-    BenchSupport::report((what + ", peak memory").constData(), BenchSupport::peakMemoryMb(), "MB");
+    BenchSupport::report("import wizard, 15M shared texts", import, "ms");
+    BenchSupport::report("import wizard, peak memory", BenchSupport::peakMemoryMb(), "MB");
     return 0;
 }
 
 // Each import runs in a process of its own, so that each peak memory is its
-// own; the first figure each prints is its time.
+// own: the client import in bench_info_import, the wizard in this program.
+// The first figure each prints is its time.
 int compareImports()
 {
     QTemporaryDir folder;
@@ -185,11 +183,15 @@ int compareImports()
     }
     BenchSupport::report("shared-strings workbook, size", QFileInfo(workbook).size() / 1e6, "MB");
     QList<double> times;
-    for (const QString &kind : {QStringLiteral("client"), QStringLiteral("wizard")}) {
+    const QList<QPair<QString, QStringList>> runs{
+        qMakePair(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_info_import"),
+                  QStringList{workbook, QStringLiteral("Strings"), QString::number(textRows)}),
+        qMakePair(QCoreApplication::applicationFilePath(),
+                  QStringList{QStringLiteral("shared-strings"), workbook})};
+    for (const auto &program : runs) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        run.start(QCoreApplication::applicationFilePath(),
-                  {QStringLiteral("shared-strings"), kind, workbook});
+        run.start(program.first, program.second);
         const bool ran = run.waitForFinished(600000) && run.exitStatus() == QProcess::NormalExit &&
                          run.exitCode() == 0;
         const QByteArray output = run.readAllStandardOutput();
@@ -222,7 +224,7 @@ int main(int argc, char **argv)
         store.opened ? TablesFixture::addTicket(QStringLiteral("Slip"), controls) : QString();
     const QString table = QStringLiteral("Batch_") + id;
     if (arguments.value(1) == QLatin1String("shared-strings"))
-        return id.isEmpty() ? 1 : importOnce(arguments.value(2), arguments.value(3), table);
+        return id.isEmpty() ? 1 : wizardOnce(arguments.value(2), table);
     QList<QVariantList> stored;
     for (int row = 0; row < storedRows; ++row)
         stored << QVariantList{QStringLiteral("old")};
@@ -233,27 +235,18 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    Batch_Query_Report page;
-    page.setReportKind(1);
-    page.setTicketName(QStringLiteral("Slip"));
-    ImportBatchDialog dialog(&page);
-    dialog.show();
-    PromptAnswerer answers;
-    answers.enqueue(workbook);
-    QTest::mouseClick(dialog.findChild<OpenFileButton *>(), Qt::LeftButton);
-    QTest::mouseClick(button(dialog, "nextButton"), Qt::LeftButton);
-    QTest::mouseClick(dialog.findChild<QToolButton *>(QStringLiteral("coverButton")),
-                      Qt::LeftButton);
+    SlipWizard wizard(workbook);
+    wizard.toCover();
 
     QElapsedTimer timer;
     timer.start();
-    QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
+    QTest::mouseClick(button(*wizard.dialog, "okButton"), Qt::LeftButton);
     const double import = timer.nsecsElapsed() / 1e6;
     const QStringList counts = TablesFixture::rows(
         QStringLiteral("SELECT COUNT(*), SUM(name = 'old') FROM \"%1\"").arg(table));
-    if (dialog.result() != QDialog::Accepted ||
+    if (wizard.dialog->result() != QDialog::Accepted ||
         counts != QStringList{QString::number(sheetRows) + QStringLiteral("|0")} ||
-        page.tableModel()->rowCount() != sheetRows) {
+        wizard.page.tableModel()->rowCount() != sheetRows) {
         BenchSupport::fail("the sheet's rows did not replace the stored ones");
         return 1;
     }
