@@ -32,7 +32,6 @@
 
 namespace {
 
-const QString workbookType = QStringLiteral("Microsoft Excel");
 const QString noColumn = QStringLiteral("<No>");
 const QSize smallCenter(437, 321);
 const QSize largeCenter(700, 639);
