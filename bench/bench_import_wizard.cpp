@@ -2,7 +2,7 @@
 // of 20,000 rows x 4 matched columns: the time from Ok to the saved table
 // (checked to hold every new row and none of the old).
 //
-// bench_import_wizard shared-strings: a workbook of 0.6 MB whose shared-text
+// bench_import_wizard shared-strings: a workbook of 0.7 MB whose shared-text
 // table holds 15 million texts (a sheet of 2,000 rows x 4 columns of them),
 // read by the client import (bench_info_import) and by the wizard (Cover),
 // each in a process of its own: for each the time from the chosen file to
