@@ -1,14 +1,32 @@
 #include "LaunchRecorder.h"
 
+#include "DoubleStack.h"
+
+namespace {
+void install(LaunchRecorder *recorder)
+{
+    if (!recorder) {
+        Launcher::setInterceptor({});
+        return;
+    }
+    Launcher::setInterceptor(
+        [recorder](const LaunchRecorder::Launch &launch) { return recorder->record(launch); });
+}
+} // namespace
+
 LaunchRecorder::LaunchRecorder()
 {
-    Launcher::setInterceptor([this](const Launch &launch) {
-        m_launches.append(launch);
-        return m_result;
-    });
+    DoubleStack<LaunchRecorder>::push(this);
+    install(this);
 }
 
 LaunchRecorder::~LaunchRecorder()
 {
-    Launcher::setInterceptor({});
+    install(DoubleStack<LaunchRecorder>::remove(this));
+}
+
+bool LaunchRecorder::record(const Launch &launch)
+{
+    m_launches.append(launch);
+    return m_result;
 }

@@ -1,12 +1,18 @@
 #include "PromptAnswerer.h"
 
+#include "DoubleStack.h"
+
 #include <QtTest/qtestcase.h>
 
 namespace {
-PromptAnswerer *&current()
+void install(PromptAnswerer *answerer)
 {
-    static PromptAnswerer *answerer = nullptr;
-    return answerer;
+    if (!answerer) {
+        PromptLayer::setAnswerer({});
+        return;
+    }
+    PromptLayer::setAnswerer(
+        [answerer](const PromptRequest &request) { return answerer->take(request); });
 }
 
 const char *kindName(PromptRequest::Kind kind)
@@ -21,16 +27,13 @@ const char *kindName(PromptRequest::Kind kind)
 
 PromptAnswerer::PromptAnswerer()
 {
-    current() = this;
-    PromptLayer::setAnswerer([this](const PromptRequest &request) { return take(request); });
+    DoubleStack<PromptAnswerer>::push(this);
+    install(this);
 }
 
 PromptAnswerer::~PromptAnswerer()
 {
-    if (current() != this)
-        return;
-    current() = nullptr;
-    PromptLayer::setAnswerer({});
+    install(DoubleStack<PromptAnswerer>::remove(this));
 }
 
 void PromptAnswerer::enqueue(const QVariant &answer)
