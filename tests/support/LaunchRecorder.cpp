@@ -3,14 +3,15 @@
 #include "DoubleStack.h"
 
 namespace {
+// Gives the launcher to the recorder; none starts programs again.
 void install(LaunchRecorder *recorder)
 {
-    if (!recorder) {
-        Launcher::setInterceptor({});
-        return;
-    }
-    Launcher::setInterceptor(
-        [recorder](const LaunchRecorder::Launch &launch) { return recorder->record(launch); });
+    Launcher::Interceptor record;
+    if (recorder)
+        record = [recorder](const LaunchRecorder::Launch &launch) {
+            return recorder->record(launch);
+        };
+    Launcher::setInterceptor(record);
 }
 } // namespace
 

@@ -5,14 +5,13 @@
 #include <QtTest/qtestcase.h>
 
 namespace {
+// Gives the prompt layer to the answerer; none shows the real dialogs again.
 void install(PromptAnswerer *answerer)
 {
-    if (!answerer) {
-        PromptLayer::setAnswerer({});
-        return;
-    }
-    PromptLayer::setAnswerer(
-        [answerer](const PromptRequest &request) { return answerer->take(request); });
+    PromptLayer::Answerer answer;
+    if (answerer)
+        answer = [answerer](const PromptRequest &request) { return answerer->take(request); };
+    PromptLayer::setAnswerer(answer);
 }
 
 const char *kindName(PromptRequest::Kind kind)
