@@ -158,14 +158,16 @@ int main(int argc, char **argv)
         child.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         child.start(app.applicationFilePath(), {QStringLiteral("--child"), queue});
         QString folder, table;
-        while (child.waitForReadyRead(120000)) {
-            const QByteArray line = child.readLine().trimmed();
-            if (line.startsWith("folder ")) {
-                folder = QString::fromLocal8Bit(line.mid(7)).section(' ', 0, 0);
-                table = QString::fromLocal8Bit(line.mid(7)).section(' ', 1);
+        bool printing = false;
+        while (!printing && child.waitForReadyRead(120000)) {
+            while (child.canReadLine()) {
+                const QByteArray line = child.readLine().trimmed();
+                if (line.startsWith("folder ")) {
+                    folder = QString::fromLocal8Bit(line.mid(7)).section(' ', 0, 0);
+                    table = QString::fromLocal8Bit(line.mid(7)).section(' ', 1);
+                }
+                printing = printing || line == "printing";
             }
-            if (line == "printing")
-                break;
         }
         // From just after the start to past the end of a batch.
         const int moment = 50 + trial * 3000 / trials;
