@@ -2106,10 +2106,8 @@ and not be empty!</source>
         <translation>打印记录未保存！</translation>
     </message>
     <message>
-        <source>Row %1 was printed, but its print record
-could not be stored.</source>
-        <translation>第 %1 行已打印，但其打印记录
-无法保存。</translation>
+        <source>Row %1 was printed, but its print record could not be stored.</source>
+        <translation>第 %1 行已打印，但其打印记录无法保存。</translation>
     </message>
     <message>
         <source>The ticket was printed, but its print record
@@ -2795,12 +2793,16 @@ tickets, please research.</source>
 <context>
     <name>SystemQueue</name>
     <message>
-        <source>The print spooler did not answer within %1 seconds; the ticket may still be printed when it does.</source>
-        <translation>打印后台程序在 %1 秒内未响应；它恢复响应后仍可能打印该票据。</translation>
-    </message>
-    <message>
         <source>The connection to the print spooler was lost.</source>
         <translation>与打印后台程序的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not answer within %1 seconds.</source>
+        <translation>打印后台程序在 %1 秒内未响应。</translation>
+    </message>
+    <message>
+        <source>The ticket may still be printed once it answers.</source>
+        <translation>它恢复响应后仍可能打印该票据。</translation>
     </message>
 </context>
 <context>

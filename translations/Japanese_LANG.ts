@@ -2106,10 +2106,8 @@ and not be empty!</source>
         <translation>印刷記録が保存されませんでした！</translation>
     </message>
     <message>
-        <source>Row %1 was printed, but its print record
-could not be stored.</source>
-        <translation>%1 行目は印刷されましたが、印刷記録を
-保存できませんでした。</translation>
+        <source>Row %1 was printed, but its print record could not be stored.</source>
+        <translation>%1 行目は印刷されましたが、印刷記録を保存できませんでした。</translation>
     </message>
     <message>
         <source>The ticket was printed, but its print record
@@ -2795,12 +2793,16 @@ tickets, please research.</source>
 <context>
     <name>SystemQueue</name>
     <message>
-        <source>The print spooler did not answer within %1 seconds; the ticket may still be printed when it does.</source>
-        <translation>印刷スプーラーが %1 秒以内に応答しませんでした。応答が戻ると伝票が印刷される場合があります。</translation>
-    </message>
-    <message>
         <source>The connection to the print spooler was lost.</source>
         <translation>印刷スプーラーとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not answer within %1 seconds.</source>
+        <translation>印刷スプーラーが %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The ticket may still be printed once it answers.</source>
+        <translation>応答が戻ると伝票が印刷される場合があります。</translation>
     </message>
 </context>
 <context>

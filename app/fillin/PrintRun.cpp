@@ -198,7 +198,7 @@ void PrintRun::report() const
         break;
     case Stop::NotRecorded:
         headline = tr("The print record was not stored!");
-        detail = m_batch ? tr("Row %1 was printed, but its print record\ncould not be stored.")
+        detail = m_batch ? tr("Row %1 was printed, but its print record could not be stored.")
                                .arg(m_rows.at(m_stopIndex) + 1)
                          : tr("The ticket was printed, but its print record\ncould not be "
                               "stored. The values stay on the page.");

@@ -61,9 +61,14 @@ std::unique_ptr<SystemQueue> SystemQueue::open(const QString &printerName)
     if (!http)
         return nullptr;
     std::unique_ptr<SystemQueue> queue(new SystemQueue(http));
-    if (!queue->resolve(printerName.section(QLatin1Char('/'), 0, 0).toUtf8(),
-                        printerName.section(QLatin1Char('/'), 1).toUtf8()))
+    // A spooler that does not answer may well have the queue: its jobs are
+    // refused for that reason, not taken for a queue that is not there.
+    if (queue->resolve(printerName.section(QLatin1Char('/'), 0, 0).toUtf8(),
+                       printerName.section(QLatin1Char('/'), 1).toUtf8()))
+        return queue;
+    if (!queue->m_timedOut)
         return nullptr;
+    queue->m_unanswered = true;
     return queue;
 }
 
@@ -90,28 +95,51 @@ int SystemQueue::giveUp(http_t *, void *queue)
     return 0;
 }
 
+// The queue is asked for in one request of our own, under the time limit.
+// Only a queue the scheduler has not set up for good (one it merely knows
+// of, found on the network) is looked up through the library's list of
+// destinations, which keeps no time limit of ours.
 bool SystemQueue::resolve(const QByteArray &name, const QByteArray &instance)
 {
+    if (askScheduler(name) || m_timedOut)
+        return !m_uri.isEmpty();
     m_dest = cupsGetNamedDest(m_http, name.constData(),
                               instance.isEmpty() ? nullptr : instance.constData());
     if (!m_dest)
         return false;
     m_info = cupsCopyDestInfo(m_http, m_dest);
-    if (!m_info)
+    return m_info != nullptr;
+}
+
+// True when the scheduler has the queue set up; then its address is kept.
+bool SystemQueue::askScheduler(const QByteArray &name)
+{
+    char uri[HTTP_MAX_URI];
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", name.constData()) < HTTP_URI_STATUS_OK)
         return false;
-    const char *temporary =
-        cupsGetOption("printer-is-temporary", m_dest->num_options, m_dest->options);
-    const char *uri = cupsGetOption("printer-uri-supported", m_dest->num_options, m_dest->options);
-    if (!uri || (temporary && qstrcmp(temporary, "true") == 0))
-        return true;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char *const wanted[] = {"printer-uri-supported", "printer-is-temporary"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  wanted);
+    ipp_t *response = cupsDoRequest(m_http, request, "/");
+    const char *supported = nullptr;
+    if (response && succeeded(cupsLastError()) &&
+        !ippGetBoolean(ippFindAttribute(response, "printer-is-temporary", IPP_TAG_BOOLEAN), 0)) {
+        ipp_attribute_t *address = ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI);
+        supported = address ? ippGetString(address, 0, nullptr) : nullptr;
+    }
     char scheme[32], user[256], host[256], resource[1024];
     int port = 0;
-    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
-                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
-        return true;
-    m_uri = uri;
-    m_resource = resource;
-    return true;
+    if (supported && httpSeparateURI(HTTP_URI_CODING_ALL, supported, scheme, sizeof scheme, user,
+                                     sizeof user, host, sizeof host, &port, resource,
+                                     sizeof resource) >= HTTP_URI_STATUS_OK) {
+        m_uri = supported;
+        m_resource = resource;
+    }
+    ippDelete(response);
+    return !m_uri.isEmpty();
 }
 
 SystemQueue::~SystemQueue()
@@ -126,17 +154,28 @@ SystemQueue::~SystemQueue()
 int SystemQueue::submitJob(const PrinterSeam::SpoolJob &job)
 {
     m_refusalReason.clear();
+    if (m_unanswered) {
+        m_refusalReason = unansweredText();
+        return 0;
+    }
     m_timedOut = false;
     return m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
+}
+
+QString SystemQueue::unansweredText()
+{
+    return QCoreApplication::translate("SystemQueue",
+                                       "The print spooler did not answer within %1 seconds.")
+        .arg(answerTimeout());
 }
 
 void SystemQueue::keepRefusalReason(bool answered)
 {
     if (m_timedOut) {
-        m_refusalReason = QCoreApplication::translate(
-                              "SystemQueue", "The print spooler did not answer within %1 seconds; "
-                                             "the ticket may still be printed when it does.")
-                              .arg(answerTimeout());
+        // The request may have reached the spooler whole before it stopped.
+        m_refusalReason = unansweredText() + QLatin1Char(' ') +
+                          QCoreApplication::translate(
+                              "SystemQueue", "The ticket may still be printed once it answers.");
     } else if (!answered) {
         // The library reports a dropped connection with the text of the
         // system's last error, which may be none at all ("Success").

@@ -21,8 +21,9 @@ struct _cups_dinfo_s;
 class SystemQueue : public PrinterSeam::Queue
 {
 public:
-    // Null when the spooler does not list a queue of that name, or does not
-    // answer ("name/instance" names an instance of the queue "name").
+    // Null when no spooler runs or it does not list a queue of that name
+    // ("name/instance" names an instance of the queue "name"). A spooler
+    // that does not answer gives a queue that refuses every job, saying so.
     static std::unique_ptr<SystemQueue> open(const QString &printerName);
     ~SystemQueue() override;
     SystemQueue(const SystemQueue &) = delete;
@@ -39,22 +40,27 @@ public:
 private:
     explicit SystemQueue(_http_s *http);
     bool resolve(const QByteArray &name, const QByteArray &instance);
+    bool askScheduler(const QByteArray &name);
     int printJob(const PrinterSeam::SpoolJob &job);
     int createAndSendJob(const PrinterSeam::SpoolJob &job);
     // Why the request that just failed did: the spooler's words, or that it
     // did not answer in time, or that the connection to it was lost.
     void keepRefusalReason(bool answered);
     static int giveUp(_http_s *http, void *queue);
+    static QString unansweredText();
 
     _http_s *m_http;
     cups_dest_s *m_dest = nullptr;
     _cups_dinfo_s *m_info = nullptr;
     // The queue's address on the spooler and the path its requests go to;
     // empty for a queue the spooler only knows of (found on the network and
-    // not yet set up), which takes its jobs in two requests.
+    // not yet set up), which takes its jobs in two requests (m_dest and
+    // m_info are for those only).
     QByteArray m_uri;
     QByteArray m_resource;
     bool m_timedOut = false;
+    // The scheduler did not answer while the queue was looked up.
+    bool m_unanswered = false;
     QString m_refusalReason;
 };
 

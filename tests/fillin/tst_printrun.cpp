@@ -28,6 +28,7 @@ private slots:
     void initTestCase();
     void failureStopsAtItsRow_data();
     void failureStopsAtItsRow();
+    void unansweredSpoolerEndsThePrint_data();
     void unansweredSpoolerEndsThePrint();
 
 private:
@@ -94,19 +95,27 @@ QString progress(int printed, int rows)
     return said;
 }
 
-// A print of the fixture's ticket with its own printer, to a queue named so.
+// A print of the fixture's ticket with its own printer, to a queue named so;
+// the run is made (and the queue looked up) by make().
 struct Run
 {
     Run(FillInFixture &f, const QString &queue)
-        : printer(PrinterSeam::createPrinter(queue)),
-          setup(printPageSetup(f.page->workSpace()->phySize(), true, currentPrintSolution, 0, 0,
+        : page(f.page->workSpace()), queue(queue), printer(PrinterSeam::createPrinter(queue)),
+          setup(printPageSetup(page->phySize(), true, currentPrintSolution, 0, 0,
                                printer->resolution()))
     {
         printer->setDocName(QStringLiteral("Slip"));
         applyPageSetup(printer.get(), setup);
-        run.reset(new PrintRun(*f.page->workSpace(), *printer, queue, setup));
     }
 
+    PrintRun &make()
+    {
+        run.reset(new PrintRun(*page, *printer, queue, setup));
+        return *run;
+    }
+
+    WorkSpace *page;
+    QString queue;
     std::unique_ptr<QPrinter> printer;
     PrintPageSetup setup;
     std::unique_ptr<PrintRun> run;
@@ -175,6 +184,7 @@ void TestPrintRun::failureStopsAtItsRow()
     };
 
     Run print(f, queue);
+    print.make();
     QList<int> rows;
     for (int row = 0; row < names.size(); ++row)
         rows << row;
@@ -224,7 +234,8 @@ void TestPrintRun::failureStopsAtItsRow()
     case RecordNotStored:
         QCOMPARE(jobs, 6);
         QCOMPARE(box.headline, QString("The print record was not stored!"));
-        QCOMPARE(detail.first(), QString("Row 6 was printed, but its print record"));
+        QCOMPARE(detail.first(),
+                 QString("Row 6 was printed, but its print record could not be stored."));
         QVERIFY2(box.detail.contains("database or disk is full"), qPrintable(box.detail));
         break;
     case JobRefused:
@@ -234,11 +245,23 @@ void TestPrintRun::failureStopsAtItsRow()
     }
 }
 
-// A spooler that stops answering mid-batch: the print ends once the spooler
-// kept a job waiting for the time limit, with the box, and the records of
-// the jobs it took are on disk while the print waits.
+void TestPrintRun::unansweredSpoolerEndsThePrint_data()
+{
+    QTest::addColumn<bool>("batch");
+    QTest::addColumn<bool>("restarted");
+    QTest::newRow("stopped mid-batch") << true << false;
+    QTest::newRow("stopped before a single print") << false << false;
+    QTest::newRow("restarted mid-batch") << true << true;
+}
+
+// A spooler that stops answering: the print ends once the spooler kept it
+// waiting for the time limit, with the box, and the records of the jobs it
+// took are on disk while the print waits. One that restarts drops the
+// connection: the print ends there and says so.
 void TestPrintRun::unansweredSpoolerEndsThePrint()
 {
+    QFETCH(bool, batch);
+    QFETCH(bool, restarted);
     if (!m_scheduler)
         QSKIP(qPrintable(m_schedulerMissing));
     SystemQueue::setAnswerTimeout(2);
@@ -247,23 +270,33 @@ void TestPrintRun::unansweredSpoolerEndsThePrint()
     const QStringList names = rowNames(20);
     QVERIFY(insertRows(f, names));
     f.printers.reset();
-    const QString queue = QStringLiteral("Stalled");
+    static int queues = 0;
+    const QString queue = QStringLiteral("Stalled%1").arg(++queues);
     QVERIFY(m_scheduler->addQueue(queue));
 
     Run print(f, queue);
-    QList<int> rows;
-    for (int row = 0; row < names.size(); ++row)
-        rows << row;
-    print.run->setBatch(f.batchTable(), rows);
     std::atomic<int> recordsWhileWaiting{-1};
     std::thread reader;
-    afterPrinted(*print.run, 3, [&] {
+    const auto stop = [&] {
         QVERIFY(m_scheduler->pause());
         reader = std::thread([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(1000));
             recordsWhileWaiting = int(recordsOnDisk(f.queryTable()).size());
         });
-    });
+    };
+    if (batch) {
+        QList<int> rows;
+        for (int row = 0; row < names.size(); ++row)
+            rows << row;
+        print.make().setBatch(f.batchTable(), rows);
+        if (restarted)
+            afterPrinted(*print.run, 3, [&] { QVERIFY(m_scheduler->restart()); });
+        else
+            afterPrinted(*print.run, 3, stop);
+    } else {
+        stop();
+        print.make();
+    }
 
     PromptAnswerer answers;
     answers.enqueue(true);
@@ -272,18 +305,31 @@ void TestPrintRun::unansweredSpoolerEndsThePrint()
         reader.join();
     QVERIFY(m_scheduler->resume());
     const int printed = print.run->printedCount();
-    QVERIFY(printed >= 3 && printed < names.size());
+    QVERIFY(batch ? printed >= 3 && printed < names.size() : printed == 0);
     QCOMPARE(recordsOnDisk(f.queryTable()), names.mid(0, printed));
-    QCOMPARE(recordsWhileWaiting.load(), printed);
-    // The job it did not answer for may still come through once it runs on.
+    if (!restarted)
+        QCOMPARE(recordsWhileWaiting.load(), printed);
+    // A job the spooler did not answer for may still come through once it
+    // runs on.
     QTRY_VERIFY(m_scheduler->jobCount(queue) >= printed);
-    QVERIFY(m_scheduler->jobCount(queue) <= printed + 1);
+    QVERIFY(m_scheduler->jobCount(queue) <= printed + (batch ? 1 : 0));
     QCOMPARE(answers.requests().size(), 1);
     const QStringList detail = answers.requests().first().detail.split('\n');
-    QCOMPARE(detail.size(), 3);
-    QCOMPARE(detail.at(1), QString("The print spooler did not answer within 2 seconds; the "
-                                   "ticket may still be printed when it does."));
-    QCOMPARE(detail.at(2), progress(printed, int(names.size())));
+    QCOMPARE(detail.first(), QString("The printer %1 could not print the ticket.").arg(queue));
+    if (restarted) {
+        // Not the text of a system error that is none ("Success").
+        QCOMPARE(detail.size(), 3);
+        QCOMPARE(detail.at(1), QString("The connection to the print spooler was lost."));
+        QCOMPARE(detail.at(2), progress(printed, int(names.size())));
+    } else if (batch) {
+        QCOMPARE(detail.size(), 3);
+        QCOMPARE(detail.at(1), QString("The print spooler did not answer within 2 seconds. The "
+                                       "ticket may still be printed once it answers."));
+        QCOMPARE(detail.at(2), progress(printed, int(names.size())));
+    } else {
+        QCOMPARE(detail.size(), 2);
+        QCOMPARE(detail.at(1), QString("The print spooler did not answer within 2 seconds."));
+    }
 }
 
 QTEST_MAIN(TestPrintRun)

@@ -39,6 +39,11 @@ TestScheduler::TestScheduler()
         m_error = QStringLiteral("the scheduler's folder could not be made");
         return;
     }
+    start();
+}
+
+void TestScheduler::start()
+{
     m_scheduler.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_scheduler.start(schedulerProgram,
                       {QStringLiteral("-f"), QStringLiteral("-c"), m_dir.filePath("cupsd.conf"),
@@ -60,14 +65,27 @@ TestScheduler::TestScheduler()
         QStringLiteral("the scheduler did not start: ") + QString::fromLocal8Bit(log.readAll());
 }
 
-TestScheduler::~TestScheduler()
+void TestScheduler::stop()
 {
     resume();
+    m_running = false;
     m_scheduler.terminate();
     if (!m_scheduler.waitForFinished(10000)) {
         m_scheduler.kill();
         m_scheduler.waitForFinished(10000);
     }
+}
+
+bool TestScheduler::restart()
+{
+    stop();
+    start();
+    return m_running;
+}
+
+TestScheduler::~TestScheduler()
+{
+    stop();
 }
 
 // Every folder the scheduler writes lies in the test's own, and it listens on

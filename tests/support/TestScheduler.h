@@ -40,8 +40,13 @@ public:
     // go on again.
     bool pause();
     bool resume();
+    // Ends the scheduler and starts it again, its queues and jobs kept, as an
+    // update of the system's spooler does.
+    bool restart();
 
 private:
+    void start();
+    void stop();
     bool writeConfiguration();
     bool run(const QString &program, const QStringList &arguments, QString *output = nullptr);
 
