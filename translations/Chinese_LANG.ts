@@ -662,14 +662,6 @@ Please create a print solution.</source>
         <translation>请填写所有必填项。</translation>
     </message>
     <message>
-        <source>Print failed!</source>
-        <translation>打印失败！</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not print the ticket.</source>
-        <translation>打印机 %1 无法打印该票据。</translation>
-    </message>
-    <message>
         <source>The print record was not stored!</source>
         <translation>打印记录未保存！</translation>
     </message>
@@ -678,10 +670,6 @@ Please create a print solution.</source>
 could not be stored. The values stay on the page.</source>
         <translation>票据已打印，但其打印记录
 无法保存。填写的内容仍保留在页面上。</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not installed on this computer.</source>
-        <translation>此计算机上未安装打印机 %1。</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2088,55 @@ and not be empty!</source>
     </message>
 </context>
 <context>
+    <name>PrintRun</name>
+    <message>
+        <source>Print failed!</source>
+        <translation>打印失败！</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not installed on this computer.</source>
+        <translation>此计算机上未安装打印机 %1。</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the ticket.</source>
+        <translation>打印机 %1 无法打印该票据。</translation>
+    </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>打印记录未保存！</translation>
+    </message>
+    <message>
+        <source>Row %1 was printed, but its print record could not be stored.</source>
+        <translation>第 %1 行已打印，但其打印记录无法保存。</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>票据已打印，但其打印记录
+无法保存。填写的内容仍保留在页面上。</translation>
+    </message>
+    <message>
+        <source>Row %1 of the batch table could not be read.</source>
+        <translation>无法读取批量表的第 %1 行。</translation>
+    </message>
+    <message>
+        <source>No row was printed.</source>
+        <translation>没有打印任何行。</translation>
+    </message>
+    <message>
+        <source>Row %1 was printed.</source>
+        <translation>第 %1 行已打印。</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 were printed.</source>
+        <translation>第 %1 行至第 %2 行已打印。</translation>
+    </message>
+    <message>
+        <source>Resume from row %1.</source>
+        <translation>请从第 %1 行继续打印。</translation>
+    </message>
+</context>
+<context>
     <name>PrintSolution</name>
     <message>
         <source>Print Solution</source>
@@ -2765,6 +2802,21 @@ tickets, please research.</source>
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>SystemQueue</name>
+    <message>
+        <source>The connection to the print spooler was lost.</source>
+        <translation>与打印后台程序的连接已断开。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not answer within %1 seconds.</source>
+        <translation>打印后台程序在 %1 秒内未响应。</translation>
+    </message>
+    <message>
+        <source>The ticket may still be printed once it answers.</source>
+        <translation>它恢复响应后仍可能打印该票据。</translation>
     </message>
 </context>
 <context>

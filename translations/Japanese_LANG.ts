@@ -662,14 +662,6 @@ Please create a print solution.</source>
         <translation>必須項目をすべて入力してください。</translation>
     </message>
     <message>
-        <source>Print failed!</source>
-        <translation>印刷に失敗しました！</translation>
-    </message>
-    <message>
-        <source>The printer %1 could not print the ticket.</source>
-        <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
-    </message>
-    <message>
         <source>The print record was not stored!</source>
         <translation>印刷記録が保存されませんでした！</translation>
     </message>
@@ -678,10 +670,6 @@ Please create a print solution.</source>
 could not be stored. The values stay on the page.</source>
         <translation>伝票は印刷されましたが、印刷記録を
 保存できませんでした。入力した値はページに残っています。</translation>
-    </message>
-    <message>
-        <source>The printer %1 is not installed on this computer.</source>
-        <translation>プリンター %1 はこのコンピューターにインストールされていません。</translation>
     </message>
 </context>
 <context>
@@ -2100,6 +2088,55 @@ and not be empty!</source>
     </message>
 </context>
 <context>
+    <name>PrintRun</name>
+    <message>
+        <source>Print failed!</source>
+        <translation>印刷に失敗しました！</translation>
+    </message>
+    <message>
+        <source>The printer %1 is not installed on this computer.</source>
+        <translation>プリンター %1 はこのコンピューターにインストールされていません。</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not print the ticket.</source>
+        <translation>プリンター %1 で伝票を印刷できませんでした。</translation>
+    </message>
+    <message>
+        <source>The print record was not stored!</source>
+        <translation>印刷記録が保存されませんでした！</translation>
+    </message>
+    <message>
+        <source>Row %1 was printed, but its print record could not be stored.</source>
+        <translation>%1 行目は印刷されましたが、印刷記録を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The ticket was printed, but its print record
+could not be stored. The values stay on the page.</source>
+        <translation>伝票は印刷されましたが、印刷記録を
+保存できませんでした。入力した値はページに残っています。</translation>
+    </message>
+    <message>
+        <source>Row %1 of the batch table could not be read.</source>
+        <translation>バッチテーブルの %1 行目を読み取れませんでした。</translation>
+    </message>
+    <message>
+        <source>No row was printed.</source>
+        <translation>印刷された行はありません。</translation>
+    </message>
+    <message>
+        <source>Row %1 was printed.</source>
+        <translation>%1 行目が印刷されました。</translation>
+    </message>
+    <message>
+        <source>Rows %1 to %2 were printed.</source>
+        <translation>%1 行目から %2 行目まで印刷されました。</translation>
+    </message>
+    <message>
+        <source>Resume from row %1.</source>
+        <translation>%1 行目から印刷を再開してください。</translation>
+    </message>
+</context>
+<context>
     <name>PrintSolution</name>
     <message>
         <source>Print Solution</source>
@@ -2766,6 +2803,21 @@ tickets, please research.</source>
     <message>
         <source>Update</source>
         <translation>更新</translation>
+    </message>
+</context>
+<context>
+    <name>SystemQueue</name>
+    <message>
+        <source>The connection to the print spooler was lost.</source>
+        <translation>印刷スプーラーとの接続が切断されました。</translation>
+    </message>
+    <message>
+        <source>The print spooler did not answer within %1 seconds.</source>
+        <translation>印刷スプーラーが %1 秒以内に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The ticket may still be printed once it answers.</source>
+        <translation>応答が戻ると伝票が印刷される場合があります。</translation>
     </message>
 </context>
 <context>

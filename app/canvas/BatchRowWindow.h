@@ -10,8 +10,9 @@
 // batch reads its table in a few queries instead of one per row. A row gives
 // one text per column: a null text for a NULL cell and for a column the
 // table lacks (nobody filled them), "" for every column of a row the table
-// does not have. Made for one batch: the table must not change while it is
-// in use.
+// does not have. A read that fails gives no row at all: a row that cannot be
+// read is never taken for an empty one. Made for one batch: the table must
+// not change while it is in use.
 class BatchRowWindow
 {
 public:
@@ -19,11 +20,14 @@ public:
 
     QString table() const { return m_table; }
     QStringList columns() const { return m_columns; }
-    // The zero-based row's values, in the order of the columns.
-    QStringList values(int row);
+    // The zero-based row's values, in the order of the columns; false when
+    // the table could not be read (then errorText() says why).
+    bool values(int row, QStringList *values);
+    // The database's words for the last read that failed.
+    QString errorText() const { return m_error; }
 
 private:
-    void readAround(int row);
+    bool readAround(int row);
 
     QString m_table;
     QStringList m_columns;
@@ -32,6 +36,7 @@ private:
     int m_first = 0;
     int m_span = 0;
     QList<QStringList> m_rows;
+    QString m_error;
 };
 
 #endif // BATCHROWWINDOW_H

@@ -996,8 +996,12 @@ QStringList ControlManage::objColumnIds() const
 
 void ControlManage::fillFromTableRow(const QString &tableName, int row)
 {
-    // One read of the row for the whole page.
-    fillFromValues(BatchRowWindow(tableName, objColumnIds(), 1).values(row));
+    // One read of the row for the whole page; a read that fails leaves every
+    // object empty, as a row beyond the table does.
+    QStringList cells;
+    if (!BatchRowWindow(tableName, objColumnIds(), 1).values(row, &cells))
+        cells = QVector<QString>(int(m_objects.size()), QStringLiteral("")).toList();
+    fillFromValues(cells);
 }
 
 void ControlManage::fillFromValues(const QStringList &cells)

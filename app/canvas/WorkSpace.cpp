@@ -378,19 +378,7 @@ void WorkSpace::onObjContentChanged()
 
 void WorkSpace::warnFormulaFailure(const FxController &fx)
 {
-    const bool shown = m_batchPrinting && m_batchWarnedLines.contains(fx.errorLine());
-    if (m_batchPrinting)
-        m_batchWarnedLines.insert(fx.errorLine());
-    if (!shown)
-        showMessageBox(fx.errorString(), QString(), Warning, false, StandardBoxSize);
-}
-
-void WorkSpace::setBatchPrinting(bool on)
-{
-    m_batchPrinting = on;
-    m_batchWarnedLines.clear();
-    m_batchRows.reset();
-    m_batchPage.reset();
+    showMessageBox(fx.errorString(), QString(), Warning, false, StandardBoxSize);
 }
 
 void WorkSpace::showFormulaEdit()
@@ -440,33 +428,18 @@ void WorkSpace::drawPage(QPainter *painter, const QRectF &target, bool rotated)
     makePrintPage()->render(painter, target, rotated);
 }
 
-// The batch switch marks the rows of one print, during which the table is
-// not written: they are read a window at a time, not with a query per row,
-// and drawn on one copy of the page.
-PrintPage &WorkSpace::batchPage(const QString &tableName)
-{
-    if (!m_batchPage)
-        m_batchPage = makePrintPage();
-    const QStringList columns = m_batchPage->columnIds();
-    if (!m_batchRows || m_batchRows->table() != tableName || m_batchRows->columns() != columns)
-        m_batchRows = std::make_unique<BatchRowWindow>(tableName, columns);
-    return *m_batchPage;
-}
-
 WIDGET_DATA WorkSpace::drawBatchRow(QPainter *painter, const QRectF &target, bool rotated,
                                     const QString &tableName, int row)
 {
-    PrintPage &page = batchPage(tableName);
-    if (!page.loadRow(m_batchRows->values(row)))
-        warnFormulaFailure(*page.fx());
-    page.render(painter, target, rotated);
-    const WIDGET_DATA values = page.widgetData();
-    // Outside a batch a row is a print of its own: a fresh copy, read anew.
-    if (!m_batchPrinting) {
-        m_batchPage.reset();
-        m_batchRows.reset();
-    }
-    return values;
+    const std::unique_ptr<PrintPage> page = makePrintPage();
+    BatchRowWindow rows(tableName, page->columnIds(), 1);
+    QStringList cells;
+    if (!rows.values(row, &cells))
+        return WIDGET_DATA();
+    if (!page->loadRow(cells))
+        warnFormulaFailure(*page->fx());
+    page->render(painter, target, rotated);
+    return page->widgetData();
 }
 
 void WorkSpace::advanceSerialNums()

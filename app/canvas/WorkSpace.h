@@ -3,13 +3,11 @@
 
 #include "WidgetData.h"
 
-#include <QSet>
 #include <QSizeF>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
 
-class BatchRowWindow;
 class ControlManage;
 class FxController;
 class GraphicsScene;
@@ -68,12 +66,16 @@ public:
     // empty), turned by -90 degrees when rotated, with the values and serial
     // numbers the page shows; the page is left as it is.
     void drawPage(QPainter *painter, const QRectF &target, bool rotated);
-    // Draws the page of a batch row the same way, from the design, the row's
-    // values and the row's serial number (those of the page counted on by one
-    // per row drawn in this batch); the page is left as it is. Returns the
-    // values the row's print record keeps.
+    // Draws the page of one batch row the same way, from the design, the
+    // row's values and the page's serial numbers; the page is left as it is.
+    // Returns the values the row's print record keeps; a row that cannot be
+    // read is not drawn and gives none. (A batch print draws its rows on one
+    // copy of its own, see makePrintPage.)
     WIDGET_DATA drawBatchRow(QPainter *painter, const QRectF &target, bool rotated,
                              const QString &tableName, int row);
+    // A copy of the page for the printer, with the values and serial numbers
+    // the page shows; drawing on it leaves the page as it is.
+    std::unique_ptr<PrintPage> makePrintPage() const;
     // After a printed page: every serial number counts on by one.
     void advanceSerialNums();
     // drawPage or drawBatchRow; a page drawn without a table also counts the
@@ -94,12 +96,6 @@ public:
     void redo();
     // The formula editor on this ticket's formulas, modal.
     void showFormulaEdit();
-    // While on (a batch print), the rows are drawn on one copy of the page,
-    // whose serial numbers count on from row to row, and a failing formula
-    // line shows its warning only the first time; switching on starts a new
-    // batch.
-    void setBatchPrinting(bool on);
-    bool isBatchPrinting() const { return m_batchPrinting; }
 
 public slots:
     void zoomIn();
@@ -129,8 +125,6 @@ private:
     void connectContentChanges();
     void paintOn(QPainter *painter, const QRectF &target, bool rotated, bool fillFromTable,
                  const QString &tableName, int row);
-    std::unique_ptr<PrintPage> makePrintPage() const;
-    PrintPage &batchPage(const QString &tableName);
     void warnFormulaFailure(const FxController &fx);
     QStringList currentIds() const;
 
@@ -149,13 +143,6 @@ private:
     QStringList m_keptNames;
     // The ticket's formulas; loaded on entering fill-in mode.
     std::unique_ptr<FxController> m_fx;
-    bool m_batchPrinting = false;
-    // The formula lines whose failure was shown in the running batch.
-    QSet<int> m_batchWarnedLines;
-    // The running batch's rows, read a window at a time, and the copy of the
-    // page they are drawn on.
-    std::unique_ptr<BatchRowWindow> m_batchRows;
-    std::unique_ptr<PrintPage> m_batchPage;
 };
 
 #endif // WORKSPACE_H

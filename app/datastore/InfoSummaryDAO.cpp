@@ -192,20 +192,33 @@ QStringList InfoSummaryDAO::rowValuesOfTable(const QString &table, const QString
 
 QList<QStringList> InfoSummaryDAO::rowsValuesOfTable(const QString &table,
                                                      const QStringList &columns, int firstRow,
-                                                     int count)
+                                                     int count, bool *ok)
 {
     beforeInfoTableAccess();
-    const QStringList known = knownColumns(table);
+    bool read = true;
+    const QStringList known = knownColumns(table, &read);
+    // Every data table has its key column: none at all is a table that is not
+    // there, which is no table of fewer rows.
+    if (read && known.isEmpty()) {
+        noteFailedStatement("read", table,
+                            QSqlError(QString(), QStringLiteral("no such table: %1").arg(table),
+                                      QSqlError::StatementError));
+        read = false;
+    }
+    if (ok)
+        *ok = read;
+    if (!read)
+        return QList<QStringList>();
     QStringList present;
     for (const QString &column : columns) {
         if (known.contains(column) && !present.contains(column))
             present << column;
     }
-    const QList<QStringList> read = present.isEmpty()
-                                        ? QList<QStringList>()
-                                        : selectRowsValues(table, present, firstRow, count);
+    const QList<QStringList> cells = present.isEmpty()
+                                         ? QList<QStringList>()
+                                         : selectRowsValues(table, present, firstRow, count, ok);
     QList<QStringList> rows;
-    for (const QStringList &readRow : read) {
+    for (const QStringList &readRow : cells) {
         QStringList values;
         for (const QString &column : columns)
             values << readRow.value(present.indexOf(column));
@@ -450,24 +463,25 @@ QString InfoSummaryDAO::dataTableOf(const QString &infoName)
 
 // The columns a data table may be read by: for "Info_<n>" those InfoSummary
 // lists for the table whose own row has id n, for batch and print-record
-// tables those the table has. Empty for any other or missing table.
-QStringList InfoSummaryDAO::knownColumns(const QString &table)
+// tables those the table has. Empty for any other or missing table; *ok,
+// when given, is false when they could not be read.
+QStringList InfoSummaryDAO::knownColumns(const QString &table, bool *ok)
 {
-    if (!isDataTableName(table))
-        return QStringList();
+    bool read = true;
+    QStringList columns;
     const QString infoPrefix = QStringLiteral("Info_");
-    if (table.startsWith(infoPrefix)) {
+    if (isDataTableName(table) && table.startsWith(infoPrefix)) {
         const QStringList names = selectTexts(
             QStringLiteral("SELECT infoName FROM InfoSummary WHERE id = ? AND columnName = 'id'"),
-            {table.mid(infoPrefix.size()).toLongLong()});
-        return names.isEmpty() ? QStringList() : columnNames(names.first());
+            {table.mid(infoPrefix.size()).toLongLong()}, &read);
+        if (read && !names.isEmpty())
+            columns = columnNames(names.first(), &read);
+    } else if (isDataTableName(table)) {
+        columns = selectTexts(QStringLiteral("SELECT name FROM pragma_table_info(?) ORDER BY cid"),
+                              {table}, &read);
     }
-    if (!mainDb().tables().contains(table))
-        return QStringList();
-    const QSqlRecord record = mainDb().record(table);
-    QStringList columns;
-    for (int i = 0; i < record.count(); ++i)
-        columns << record.fieldName(i);
+    if (ok)
+        *ok = read;
     return columns;
 }
 

@@ -49,9 +49,10 @@ public:
     // row.
     QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
     // The same for up to count rows from that offset on, one list per row
-    // that exists.
+    // that exists. *ok, when given, is false when the table could not be
+    // read, or is not there: no rows then.
     QList<QStringList> rowsValuesOfTable(const QString &table, const QStringList &columns,
-                                         int firstRow, int count);
+                                         int firstRow, int count, bool *ok = nullptr);
     int rowCountOfTable(const QString &table);
 
     bool createInfoTable(const InfoSummary &summary);
@@ -79,7 +80,7 @@ private:
     QHash<QString, QString> m_importedTables;
 
     QString dataTableOf(const QString &infoName);
-    QStringList knownColumns(const QString &table);
+    QStringList knownColumns(const QString &table, bool *ok = nullptr);
     bool copySummaryRows(const QString &source, const QString &target, int position,
                          QString *targetId);
     bool copySortRows(const QString &source, const QString &target);

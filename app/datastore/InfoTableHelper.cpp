@@ -138,28 +138,27 @@ QStringList selectRowValues(const QString &table, const QStringList &columns, in
 }
 
 QList<QStringList> selectRowsValues(const QString &table, const QStringList &columns, int firstRow,
-                                    int count)
+                                    int count, bool *ok)
 {
     QList<QStringList> rows;
+    bool read = true;
     // A negative row is "nothing chosen"; SQLite would read it as offset 0.
-    if (!isDataTableName(table) || columns.isEmpty() || firstRow < 0 || count < 1)
-        return rows;
-    QSqlQuery query(mainDatabase());
-    query.setForwardOnly(true);
-    if (!prepareStatement(query,
-                          QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
-                              .arg(qualifiedList(table, columns), quotedName(table))))
-        return rows;
-    query.addBindValue(count);
-    query.addBindValue(firstRow);
-    if (!execPrepared(query))
-        return rows;
-    while (query.next()) {
-        QStringList values;
-        for (int i = 0; i < columns.size(); ++i)
-            values << query.value(i).toString();
-        rows << values;
+    if (isDataTableName(table) && !columns.isEmpty() && firstRow >= 0 && count >= 1) {
+        QSqlQuery query(mainDatabase());
+        query.setForwardOnly(true);
+        read = execStatement(query,
+                             QStringLiteral("SELECT %1 FROM %2 ORDER BY \"id\" LIMIT ? OFFSET ?;")
+                                 .arg(qualifiedList(table, columns), quotedName(table)),
+                             {count, firstRow}) &&
+               readRows(query, [&](const QSqlQuery &row) {
+                   QStringList values;
+                   for (int i = 0; i < columns.size(); ++i)
+                       values << row.value(i).toString();
+                   rows << values;
+               });
     }
+    if (ok)
+        *ok = read;
     return rows;
 }
 

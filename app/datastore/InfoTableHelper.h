@@ -45,9 +45,10 @@ QStringList selectColumnValues(const QString &table, const QString &column);
 QStringList selectRowValues(const QString &table, const QStringList &columns, int row);
 
 // The same for up to count rows from that offset on, one list per row that
-// exists.
+// exists. *ok, when given, is false when the rows could not be read (the
+// list then holds the rows read before the failure, if any).
 QList<QStringList> selectRowsValues(const QString &table, const QStringList &columns, int firstRow,
-                                    int count);
+                                    int count, bool *ok = nullptr);
 
 // The number of rows; 0 when the table is missing.
 int countRows(const QString &table);

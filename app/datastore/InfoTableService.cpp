@@ -133,9 +133,9 @@ QStringList InfoTableService::rowValuesOfTable(const QString &table, const QStri
 
 QList<QStringList> InfoTableService::rowsValuesOfTable(const QString &table,
                                                        const QStringList &columns, int firstRow,
-                                                       int count)
+                                                       int count, bool *ok)
 {
-    return m_dao.rowsValuesOfTable(table, columns, firstRow, count);
+    return m_dao.rowsValuesOfTable(table, columns, firstRow, count, ok);
 }
 
 int InfoTableService::rowCountOfTable(const QString &table)

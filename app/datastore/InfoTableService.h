@@ -44,9 +44,10 @@ public:
     // row.
     QStringList rowValuesOfTable(const QString &table, const QStringList &columns, int row);
     // The same for up to count rows from that offset on, one list per row
-    // the table has.
+    // the table has; *ok, when given, is false when the table could not be
+    // read (or is not there).
     QList<QStringList> rowsValuesOfTable(const QString &table, const QStringList &columns,
-                                         int firstRow, int count);
+                                         int firstRow, int count, bool *ok = nullptr);
     int rowCountOfTable(const QString &table);
     int rowCount(const QString &infoName);
 

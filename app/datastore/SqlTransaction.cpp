@@ -1,6 +1,5 @@
 #include "SqlTransaction.h"
 
-#include "CommitGroup.h"
 #include "SqlFailureLog.h"
 
 #include <QSqlError>
@@ -8,8 +7,6 @@
 
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
 {
-    if (CommitGroup *group = CommitGroup::openOn(database))
-        return group->runStep(step);
     clearLastFailure();
     if (!database.transaction()) {
         noteFailedStatement("begin transaction", QStringLiteral("BEGIN"), database.lastError());
@@ -25,6 +22,17 @@ bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step)
         return false;
     }
     return true;
+}
+
+bool runInWriteTransaction(const QSqlDatabase &database, const std::function<bool()> &step)
+{
+    clearLastFailure();
+    if (!execStatement(database, QStringLiteral("BEGIN IMMEDIATE")))
+        return false;
+    if (step() && execStatement(database, QStringLiteral("COMMIT")))
+        return true;
+    execStatement(database, QStringLiteral("ROLLBACK"));
+    return false;
 }
 
 bool runInSavepoint(const QSqlDatabase &database, const QString &name,

@@ -10,9 +10,14 @@ class QSqlQuery;
 
 // Runs step inside one transaction of database: false when the transaction
 // cannot begin or the step fails (rolled back); true only after a successful
-// commit (a failed commit is rolled back). Inside a CommitGroup of the
-// database's connection the step is a savepoint of the group's transaction.
+// commit (a failed commit is rolled back).
 bool runInTransaction(QSqlDatabase database, const std::function<bool()> &step);
+
+// The same, with the database's write lock taken as the transaction begins
+// (waiting for it as for any lock): for a writer on a connection of its own
+// beside others, which SQLite would otherwise turn away at its first write
+// after a read whenever another connection is about to write.
+bool runInWriteTransaction(const QSqlDatabase &database, const std::function<bool()> &step);
 
 // Runs step inside the named savepoint, all or nothing, within a caller's
 // transaction as well as outside one: false when the step fails (rolled back

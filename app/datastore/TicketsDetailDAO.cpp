@@ -387,10 +387,14 @@ bool TicketsDetailDAO::saveDetailChanges(const QList<Change> &changed,
 
 bool TicketsDetailDAO::addPrintRecord(const QString &ticketName, const WIDGET_DATA &values)
 {
-    return runInTransaction(database(mainDb), [&] {
-        const QString id = mainTemplateId(ticketName);
-        return hasTemplate(id) && TicketsQueryDAO().insertRecord(id, values);
-    });
+    return runInTransaction(database(mainDb),
+                            [&] { return insertPrintRecord(ticketName, values); });
+}
+
+bool TicketsDetailDAO::insertPrintRecord(const QString &ticketName, const WIDGET_DATA &values)
+{
+    const QString id = mainTemplateId(ticketName);
+    return hasTemplate(id) && TicketsQueryDAO().insertRecord(id, values);
 }
 
 bool TicketsDetailDAO::modifyPrintRecord(const QString &ticketName, const WIDGET_DATA &values,

@@ -62,6 +62,8 @@ public:
                            const QList<TicketsDetail> &removed);
 
     bool addPrintRecord(const QString &ticketName, const WIDGET_DATA &values);
+    // The same inside the caller's transaction.
+    bool insertPrintRecord(const QString &ticketName, const WIDGET_DATA &values);
     bool modifyPrintRecord(const QString &ticketName, const WIDGET_DATA &values, int recordId);
     WIDGET_DATA printRecord(const QString &ticketName, int recordId);
     WIDGET_DATA batchRecord(const QString &ticketName, int recordId);

@@ -1,31 +1,25 @@
 #include "FillInWorkSpace.h"
 
 #include "ApplicationSettings.h"
-#include "CommitGroup.h"
 #include "FillInWidget.h"
 #include "MainDatabase.h"
 #include "MessageBoxes.h"
 #include "PrintDialog.h"
-#include "PrintJobPool.h"
 #include "PrintPageSetup.h"
 #include "PrintPreview.h"
+#include "PrintRecordWriter.h"
+#include "PrintRun.h"
 #include "PrintSolutionWizard.h"
-#include "PrintTarget.h"
 #include "PrinterSeam.h"
 #include "PromptLayer.h"
 #include "QueryWidget.h"
-#include "RecordedPage.h"
 #include "ShellGlobals.h"
 #include "WorkSpace.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QVBoxLayout>
-#include <chrono>
-#include <deque>
-#include <future>
 
 FillInWorkSpace::FillInWorkSpace(QWidget *parent) : QWidget(parent)
 {
@@ -219,119 +213,34 @@ void FillInWorkSpace::printWorkSpacePortrait(QPrinter *printer, bool batch, int 
 void FillInWorkSpace::printWorkSpace(QPrinter *printer, bool landscape, bool batch, int fromRow,
                                      int toRow)
 {
-    WorkSpace *workSpace = currentWorkSpace();
-    if (!workSpace)
+    FillInWidget *page = currentFillInWidget();
+    if (!page)
         return;
+    WorkSpace *workSpace = page->workSpace();
     // L and T as they are now: the dialog may have changed the solution.
     const PrintPageSetup setup =
         printPageSetup(workSpace->phySize(), landscape, currentPrintSolution, -m_offsetX,
                        -m_offsetY, printer->resolution());
-    printer->setDocName(currentTicketName());
+    printer->setDocName(page->ticketName());
     workSpace->setPrintOffset(setup.printOffset.x(), setup.printOffset.y());
     applyPageSetup(printer, setup);
     // The area's own printer cannot hold the name of a queue that is not
     // installed (the printer keeps the one it had), so the print solution
     // names the queue asked for.
-    PrintTarget target(*printer, printer == m_printer.get() ? currentPrintSolution.printerName
-                                                            : printer->printerName());
-    if (!target.isAvailable()) {
-        reportMissingPrinter(target.printerName());
-        return;
-    }
-    const QList<int> rows = batch ? batchRows(fromRow, toRow) : QList<int>{1};
-    m_recordWarningShown = false;
-    workSpace->setBatchPrinting(batch);
-    // A batch refreshes the record list once at its end, also when it stops early.
-    const auto batchEnd = qScopeGuard([this, workSpace, batch] {
-        workSpace->setBatchPrinting(false);
-        FillInWidget *page = currentFillInWidget();
-        if (batch && page)
-            page->queryWidget()->refreshReport();
-    });
-    printRows(*printer, setup, target, batch, rows);
-}
-
-// Each row's page is drawn here, on the GUI thread, into a recorded page
-// (from a copy of the ticket, so the page on screen stays as it is); the pool
-// makes it a PDF document of its own, so that every row stays one job, and
-// the documents are handed to the target from here in row order. The target
-// takes them one after another on its own thread while the next rows are
-// drawn; a row's record is stored, in row order, once the target took its
-// job. The first job it does not take stops the print: the jobs after it
-// are never handed over and get no records.
-void FillInWorkSpace::printRows(const QPrinter &settings, const PrintPageSetup &setup,
-                                PrintTarget &target, bool batch, const QList<int> &rows)
-{
-    WorkSpace *workSpace = currentWorkSpace();
-    PrintJobPool pool(PrintJobPool::defaultThreadCount(), settings.pageLayout(),
-                      settings.resolution(), settings.docName());
-    // A batch's records reach the disk a group at a time, not one commit
-    // (and its flushes) per row; a group that cannot be committed is warned
-    // about like any record not stored.
-    std::unique_ptr<CommitGroup> records(batch ? new CommitGroup(mainDatabase()) : nullptr);
-    const auto recordsEnd = qScopeGuard([&] {
-        if (records && !records->finish())
-            warnRecordNotStored();
-    });
-    struct HandedOver
-    {
-        WIDGET_DATA values;
-        std::future<bool> taken;
-    };
-    std::deque<WIDGET_DATA> drawn;
-    std::deque<HandedOver> atTarget;
-    // Records the jobs the target has answered, in order, waiting for the
-    // oldest while more than `unanswered` are left; false once one was
-    // refused.
-    const auto settle = [&](std::size_t unanswered) {
-        while (!atTarget.empty()) {
-            HandedOver &job = atTarget.front();
-            if (atTarget.size() <= unanswered &&
-                job.taken.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-                return true;
-            const bool taken = job.taken.get();
-            const WIDGET_DATA values = std::move(job.values);
-            atTarget.pop_front();
-            if (!taken) {
-                pool.discardAll();
-                reportFailedJob(target.printerName(), target.refusalReason());
-                return false;
-            }
-            acceptPrintedJob(batch, values);
-        }
-        return true;
-    };
-    // A few jobs wait at the target, so that it never waits for the next
-    // one; more would only hold records back.
-    const std::size_t queued = std::size_t(2 * PrintJobPool::defaultThreadCount());
-    const auto handOverFirst = [&] {
-        const QByteArray document = pool.takeFirst();
-        atTarget.push_back({std::move(drawn.front()), target.submit(document)});
-        drawn.pop_front();
-        return settle(queued);
-    };
-    for (int row : rows) {
-        auto page = std::make_shared<RecordedPage>(settings);
-        QPainter painter(page.get());
-        if (batch) {
-            drawn.push_back(workSpace->drawBatchRow(&painter, setup.target, setup.rotated,
-                                                    m_batchTableName, row));
-        } else {
-            workSpace->drawPage(&painter, setup.target, setup.rotated);
-            drawn.emplace_back();
-        }
-        painter.end();
-        pool.start(std::move(page));
-        while (pool.isFull() || pool.firstFinished()) {
-            if (!handOverFirst())
-                return;
-        }
-    }
-    while (pool.pending() > 0) {
-        if (!handOverFirst())
-            return;
-    }
-    settle(0);
+    PrintRun run(*workSpace, *printer,
+                 printer == m_printer.get() ? currentPrintSolution.printerName
+                                            : printer->printerName(),
+                 setup);
+    if (batch)
+        run.setBatch(m_batchTableName, batchRows(fromRow, toRow));
+    connect(&run, &PrintRun::jobPrinted, this,
+            [this, page, batch](const WIDGET_DATA &values, bool recorded) {
+                acceptPrintedJob(page, batch, values, recorded);
+            });
+    run.exec();
+    // A batch refreshes the record list once at its end, also when it stopped.
+    if (batch && run.printedCount() > 0)
+        page->queryWidget()->refreshReport();
 }
 
 // Zero-based rows from..to, counting down when to is smaller; rows outside
@@ -349,68 +258,35 @@ QList<int> FillInWorkSpace::batchRows(int fromRow, int toRow) const
     return rows;
 }
 
-// A job the target took: the page's serial numbers count on past the printed
-// page (a batch's rows were drawn from a copy that counted on by itself), and
-// the record keeps the values as they stood after the job.
-void FillInWorkSpace::acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValues)
+// A job the target took, its record already stored (or not, said already):
+// the page's serial numbers count on past the printed page (the rows were
+// drawn from a copy that counted on by itself), and the page is no longer
+// modified once the printed values are kept in a record.
+void FillInWorkSpace::acceptPrintedJob(FillInWidget *page, bool batch, const WIDGET_DATA &values,
+                                       bool recorded)
 {
-    WorkSpace *workSpace = currentWorkSpace();
-    workSpace->advanceSerialNums();
-    storePrintRecord(batch ? drawnValues : workSpace->widgetData());
+    page->workSpace()->advanceSerialNums();
+    emit ticketPrinted(page->ticketName(), values);
+    if (!batch)
+        page->queryWidget()->refreshReport();
+    if (recorded)
+        page->clearModified();
 }
 
-// The spooler's reason, when it gave one, tells the user what to do next (a
-// queue that takes no jobs, one with too many waiting).
-void FillInWorkSpace::reportFailedJob(const QString &printerName, const QString &reason)
-{
-    QString detail = tr("The printer %1 could not print the ticket.").arg(printerName);
-    if (!reason.isEmpty())
-        detail += QLatin1Char('\n') + reason;
-    showMessageBox(tr("Print failed!"), detail, Warning, false, StandardBoxSize);
-}
-
-void FillInWorkSpace::reportMissingPrinter(const QString &printerName)
-{
-    showMessageBox(tr("Print failed!"),
-                   tr("The printer %1 is not installed on this computer.").arg(printerName),
-                   Warning, false, StandardBoxSize);
-}
-
+// Stores the page's values as they stand as a print record of its own.
 void FillInWorkSpace::updatetWorkSpaceHistory()
-{
-    if (FillInWidget *page = currentFillInWidget())
-        storePrintRecord(page->workSpace()->widgetData());
-}
-
-void FillInWorkSpace::setRecordStore(RecordStore store)
-{
-    m_recordStore = std::move(store);
-}
-
-// The one step that stores a printed ticket: its values as they stood after
-// its job. Without a store the receivers of ticketPrinted keep the records.
-bool FillInWorkSpace::storePrintRecord(const WIDGET_DATA &values)
 {
     FillInWidget *page = currentFillInWidget();
     if (!page)
-        return false;
-    const bool stored = !m_recordStore || m_recordStore(page->ticketName(), values);
-    emit ticketPrinted(page->ticketName(), values);
-    if (!page->workSpace()->isBatchPrinting())
-        page->queryWidget()->refreshReport();
-    if (stored)
-        page->clearModified();
-    else
-        warnRecordNotStored();
-    return stored;
-}
-
-// Once per print: a batch whose records all fail asks for one answer only.
-void FillInWorkSpace::warnRecordNotStored()
-{
-    if (m_recordWarningShown)
         return;
-    m_recordWarningShown = true;
+    const WIDGET_DATA values = page->workSpace()->widgetData();
+    const bool stored = PrintRecordWriter(page->ticketName()).write(values);
+    emit ticketPrinted(page->ticketName(), values);
+    page->queryWidget()->refreshReport();
+    if (stored) {
+        page->clearModified();
+        return;
+    }
     QString detail = tr("The ticket was printed, but its print record\ncould not be stored. The "
                         "values stay on the page.");
     const QString reason = saveFailureDetail();

@@ -5,14 +5,11 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 class FillInWidget;
 class PrintDialog;
 class PrintPreview;
-class PrintTarget;
-struct PrintPageSetup;
 class QPrinter;
 class QStackedWidget;
 class WorkSpace;
@@ -20,16 +17,11 @@ class WorkSpace;
 // The fill-in area: a stack of fill-in pages, one per open ticket, with the
 // printer of all ticket prints, the print dialog and the last preview. Runs a
 // whole print: a print solution first, the required objects, the dialog, the
-// page set-up and one job per ticket (per batch row). Every page is drawn
-// from a copy of the ticket, so a print, a batch or a preview leaves the
-// values on screen as they were; the serial numbers count on past each
-// printed page. The jobs reach the printer in row order, and a job counts
-// only when the spooler accepted it or the printer's file was written whole:
-// then its record is stored and ticketPrinted reports its values; a failed
-// job says so, reports nothing, leaves the page modified and ends the print.
-// A queue the spooler does not list prints nothing at all. A print record
-// that cannot be stored is warned about once per print and leaves the page
-// modified, so the typed values are not lost.
+// page set-up, then the print run (one job per ticket, per batch row), which
+// stores each printed ticket's record and says why a print stopped. The page
+// follows each job taken: its serial numbers count on, ticketPrinted reports
+// the job's values, and the page is no longer modified once a record keeps
+// them.
 class FillInWorkSpace : public QWidget
 {
     Q_OBJECT
@@ -56,11 +48,6 @@ public:
     void printWithValues(bool batch, bool landscape, int fromRow, int toRow, int copies,
                          double horizontalMm, double verticalMm);
 
-    // Stores one print record; true when it was stored. A record that was
-    // not is warned about once per print and leaves the page modified.
-    using RecordStore = std::function<bool(const QString &ticketName, const WIDGET_DATA &values)>;
-    void setRecordStore(RecordStore store);
-
     QPrinter *printer() const { return m_printer.get(); }
     PrintDialog *printDialog() const;
     PrintPreview *preview() const;
@@ -85,16 +72,8 @@ public slots:
 private:
     void printWorkSpace(QPrinter *printer, bool landscape, bool batch, int fromRow, int toRow);
     QList<int> batchRows(int fromRow, int toRow) const;
-    void printRows(const QPrinter &settings, const PrintPageSetup &setup, PrintTarget &target,
-                   bool batch, const QList<int> &rows);
-    void acceptPrintedJob(bool batch, const WIDGET_DATA &drawnValues);
-    bool storePrintRecord(const WIDGET_DATA &values);
-    void reportFailedJob(const QString &printerName, const QString &reason);
-    void reportMissingPrinter(const QString &printerName);
-    void warnRecordNotStored();
+    void acceptPrintedJob(FillInWidget *page, bool batch, const WIDGET_DATA &values, bool recorded);
 
-    RecordStore m_recordStore;
-    bool m_recordWarningShown = false;
     QStackedWidget *m_fillInStack = nullptr;
     QPointer<PrintPreview> m_preview;
     std::unique_ptr<QPrinter> m_previewPrinter;

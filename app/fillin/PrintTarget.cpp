@@ -2,17 +2,12 @@
 
 #include "PrinterSeam.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 
 PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
     : m_title(printer.docName()), m_copies(printer.copyCount())
 {
-    // One thread, kept for the whole print: the jobs reach the spooler in
-    // the order they were handed over, over one connection.
-    m_thread.setMaxThreadCount(1);
-    m_thread.setExpiryTimeout(-1);
     if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
         m_file = printer.outputFileName();
         return;
@@ -23,27 +18,18 @@ PrintTarget::PrintTarget(const QPrinter &printer, const QString &queueName)
     m_queue = PrinterSeam::openQueue(queueName);
 }
 
+PrintTarget::~PrintTarget() = default;
+
 QString PrintTarget::printerName() const
 {
     return writesFile() ? m_file : m_queueName;
 }
 
-std::future<bool> PrintTarget::submit(const QByteArray &document)
+bool PrintTarget::handOver(const QByteArray &document)
 {
-    auto answer = std::make_shared<std::promise<bool>>();
-    std::future<bool> result = answer->get_future();
     const QString file = jobFileName();
     ++m_jobs;
-    m_thread.start([this, answer, file, document] {
-        // Only this thread reads and sets the flag, in job order.
-        m_refused = m_refused || !handOver(file, document);
-        answer->set_value(!m_refused);
-    });
-    return result;
-}
-
-bool PrintTarget::handOver(const QString &file, const QByteArray &document)
-{
+    m_refusalReason.clear();
     if (document.isEmpty() || !isAvailable())
         return false;
     if (writesFile())

@@ -1,10 +1,14 @@
 #include "SystemQueue.h"
 
+#include <QCoreApplication>
+#include <atomic>
 #include <cups/cups.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
+
+std::atomic<int> timeoutSeconds{30};
 
 bool succeeded(ipp_status_t status)
 {
@@ -52,51 +56,134 @@ std::unique_ptr<SystemQueue> SystemQueue::open(const QString &printerName)
     // An empty name would give the default queue.
     if (printerName.isEmpty())
         return nullptr;
-    const QByteArray name = printerName.section(QLatin1Char('/'), 0, 0).toUtf8();
-    const QByteArray instance = printerName.section(QLatin1Char('/'), 1).toUtf8();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(),
-                                         instance.isEmpty() ? nullptr : instance.constData());
-    if (!dest)
+    http_t *http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
+                                answerTimeout() * 1000, nullptr);
+    if (!http)
         return nullptr;
-    cups_dinfo_t *info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest);
-    if (!info) {
-        cupsFreeDests(1, dest);
+    std::unique_ptr<SystemQueue> queue(new SystemQueue(http));
+    // A spooler that does not answer may well have the queue: its jobs are
+    // refused for that reason, not taken for a queue that is not there.
+    if (queue->resolve(printerName.section(QLatin1Char('/'), 0, 0).toUtf8(),
+                       printerName.section(QLatin1Char('/'), 1).toUtf8()))
+        return queue;
+    if (!queue->m_timedOut)
         return nullptr;
-    }
-    return std::unique_ptr<SystemQueue>(new SystemQueue(dest, info));
+    queue->m_unanswered = true;
+    return queue;
 }
 
-SystemQueue::SystemQueue(cups_dest_t *dest, cups_dinfo_t *info) : m_dest(dest), m_info(info)
+void SystemQueue::setAnswerTimeout(int seconds)
 {
-    const char *temporary = cupsGetOption("printer-is-temporary", dest->num_options, dest->options);
-    const char *uri = cupsGetOption("printer-uri-supported", dest->num_options, dest->options);
-    if (!uri || (temporary && qstrcmp(temporary, "true") == 0))
-        return;
+    timeoutSeconds = qMax(1, seconds);
+}
+
+int SystemQueue::answerTimeout()
+{
+    return timeoutSeconds;
+}
+
+SystemQueue::SystemQueue(http_t *http) : m_http(http)
+{
+    httpSetTimeout(m_http, answerTimeout(), &SystemQueue::giveUp, this);
+}
+
+// Called by the library once the spooler kept it waiting for the time
+// limit: it stops waiting.
+int SystemQueue::giveUp(http_t *, void *queue)
+{
+    static_cast<SystemQueue *>(queue)->m_timedOut = true;
+    return 0;
+}
+
+// The queue is asked for in one request of our own, under the time limit.
+// Only a queue the scheduler has not set up for good (one it merely knows
+// of, found on the network) is looked up through the library's list of
+// destinations, which keeps no time limit of ours.
+bool SystemQueue::resolve(const QByteArray &name, const QByteArray &instance)
+{
+    if (askScheduler(name) || m_timedOut)
+        return !m_uri.isEmpty();
+    m_dest = cupsGetNamedDest(m_http, name.constData(),
+                              instance.isEmpty() ? nullptr : instance.constData());
+    if (!m_dest)
+        return false;
+    m_info = cupsCopyDestInfo(m_http, m_dest);
+    return m_info != nullptr;
+}
+
+// True when the scheduler has the queue set up; then its address is kept.
+bool SystemQueue::askScheduler(const QByteArray &name)
+{
+    char uri[HTTP_MAX_URI];
+    if (httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost",
+                         ippPort(), "/printers/%s", name.constData()) < HTTP_URI_STATUS_OK)
+        return false;
+    ipp_t *request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char *const wanted[] = {"printer-uri-supported", "printer-is-temporary"};
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
+                  wanted);
+    ipp_t *response = cupsDoRequest(m_http, request, "/");
+    const char *supported = nullptr;
+    if (response && succeeded(cupsLastError()) &&
+        !ippGetBoolean(ippFindAttribute(response, "printer-is-temporary", IPP_TAG_BOOLEAN), 0)) {
+        ipp_attribute_t *address = ippFindAttribute(response, "printer-uri-supported", IPP_TAG_URI);
+        supported = address ? ippGetString(address, 0, nullptr) : nullptr;
+    }
     char scheme[32], user[256], host[256], resource[1024];
     int port = 0;
-    if (httpSeparateURI(HTTP_URI_CODING_ALL, uri, scheme, sizeof scheme, user, sizeof user, host,
-                        sizeof host, &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
-        return;
-    m_uri = uri;
-    m_resource = resource;
+    if (supported && httpSeparateURI(HTTP_URI_CODING_ALL, supported, scheme, sizeof scheme, user,
+                                     sizeof user, host, sizeof host, &port, resource,
+                                     sizeof resource) >= HTTP_URI_STATUS_OK) {
+        m_uri = supported;
+        m_resource = resource;
+    }
+    ippDelete(response);
+    return !m_uri.isEmpty();
 }
 
 SystemQueue::~SystemQueue()
 {
-    cupsFreeDestInfo(m_info);
-    cupsFreeDests(1, m_dest);
+    if (m_info)
+        cupsFreeDestInfo(m_info);
+    if (m_dest)
+        cupsFreeDests(1, m_dest);
+    httpClose(m_http);
 }
 
 int SystemQueue::submitJob(const PrinterSeam::SpoolJob &job)
 {
     m_refusalReason.clear();
+    if (m_unanswered) {
+        m_refusalReason = unansweredText();
+        return 0;
+    }
+    m_timedOut = false;
     return m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
 }
 
-void SystemQueue::keepRefusalReason()
+QString SystemQueue::unansweredText()
 {
-    if (!succeeded(cupsLastError()))
+    return QCoreApplication::translate("SystemQueue",
+                                       "The print spooler did not answer within %1 seconds.")
+        .arg(answerTimeout());
+}
+
+void SystemQueue::keepRefusalReason(bool answered)
+{
+    if (m_timedOut) {
+        // The request may have reached the spooler whole before it stopped.
+        m_refusalReason = unansweredText() + QLatin1Char(' ') +
+                          QCoreApplication::translate(
+                              "SystemQueue", "The ticket may still be printed once it answers.");
+    } else if (!answered) {
+        // The library reports a dropped connection with the text of the
+        // system's last error, which may be none at all ("Success").
+        m_refusalReason = QCoreApplication::translate(
+            "SystemQueue", "The connection to the print spooler was lost.");
+    } else if (!succeeded(cupsLastError())) {
         m_refusalReason = QString::fromUtf8(cupsLastErrorString());
+    }
 }
 
 // One request per job: its settings and its document together, so the
@@ -123,15 +210,14 @@ int SystemQueue::printJob(const PrinterSeam::SpoolJob &job)
     cupsEncodeOptions2(request, optionCount, options, IPP_TAG_JOB);
     cupsFreeOptions(optionCount, options);
     // Takes the request and frees it.
-    ipp_t *response =
-        cupsDoIORequest(CUPS_HTTP_DEFAULT, request, m_resource.constData(), document, -1);
+    ipp_t *response = cupsDoIORequest(m_http, request, m_resource.constData(), document, -1);
     ::close(document);
     int id = 0;
     if (response && succeeded(cupsLastError())) {
         if (ipp_attribute_t *jobId = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             id = ippGetInteger(jobId, 0);
     } else {
-        keepRefusalReason();
+        keepRefusalReason(response != nullptr || httpGetStatus(m_http) != HTTP_STATUS_ERROR);
     }
     ippDelete(response);
     return qMax(0, id);
@@ -145,23 +231,23 @@ int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job)
     cups_option_t *options = nullptr;
     const int optionCount = jobOptions(job, &options);
     int id = 0;
-    const ipp_status_t created = cupsCreateDestJob(CUPS_HTTP_DEFAULT, m_dest, m_info, &id,
-                                                   title.constData(), optionCount, options);
+    const ipp_status_t created =
+        cupsCreateDestJob(m_http, m_dest, m_info, &id, title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (!succeeded(created) || id <= 0) {
-        keepRefusalReason();
+        keepRefusalReason(httpGetStatus(m_http) != HTTP_STATUS_ERROR);
         return 0;
     }
-    bool sent = cupsStartDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info, id, title.constData(),
+    bool sent = cupsStartDestDocument(m_http, m_dest, m_info, id, title.constData(),
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
-                cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.pdf.constData(),
-                                     size_t(job.pdf.size())) == HTTP_STATUS_CONTINUE;
+                cupsWriteRequestData(m_http, job.pdf.constData(), size_t(job.pdf.size())) ==
+                    HTTP_STATUS_CONTINUE;
     // The document is finished also when its data did not all go through,
     // so that the connection is ready for the next request.
-    sent = succeeded(cupsFinishDestDocument(CUPS_HTTP_DEFAULT, m_dest, m_info)) && sent;
+    sent = succeeded(cupsFinishDestDocument(m_http, m_dest, m_info)) && sent;
     if (sent)
         return id;
-    keepRefusalReason();
-    cupsCancelDestJob(CUPS_HTTP_DEFAULT, m_dest, id);
+    keepRefusalReason(httpGetStatus(m_http) != HTTP_STATUS_ERROR);
+    cupsCancelDestJob(m_http, m_dest, id);
     return 0;
 }

@@ -7,19 +7,23 @@
 #include <QString>
 #include <memory>
 
+struct _http_s;
 struct cups_dest_s;
 struct _cups_dinfo_s;
 
-// A queue of the system's spooler, over the connection the spooler's library
-// keeps for this thread. The queue and what it supports are asked for once;
-// each job is then one request that carries its copy count, its paper and
-// its document whole (its pages are not scaled to another paper), and counts
-// only once the spooler gave it a job id.
+// A queue of the system's spooler, over a connection of its own. The queue
+// and what it supports are asked for once; each job is then one request
+// that carries its copy count, its paper and its document whole (its pages
+// are not scaled to another paper), and counts only once the spooler gave it
+// a job id. Every exchange with the spooler has a time limit: a spooler that
+// stops answering (stopped, or hung) refuses the job once the limit passed,
+// instead of holding the print for as long as it is stopped.
 class SystemQueue : public PrinterSeam::Queue
 {
 public:
-    // Null when the spooler does not list a queue of that name
-    // ("name/instance" names an instance of the queue "name").
+    // Null when no spooler runs or it does not list a queue of that name
+    // ("name/instance" names an instance of the queue "name"). A spooler
+    // that does not answer gives a queue that refuses every job, saying so.
     static std::unique_ptr<SystemQueue> open(const QString &printerName);
     ~SystemQueue() override;
     SystemQueue(const SystemQueue &) = delete;
@@ -28,20 +32,35 @@ public:
     int submitJob(const PrinterSeam::SpoolJob &job) override;
     QString refusalReason() const override { return m_refusalReason; }
 
+    // How long the spooler may take to answer, in seconds (30); queues
+    // opened from then on keep to it. Tests shorten it.
+    static void setAnswerTimeout(int seconds);
+    static int answerTimeout();
+
 private:
-    SystemQueue(cups_dest_s *dest, _cups_dinfo_s *info);
+    explicit SystemQueue(_http_s *http);
+    bool resolve(const QByteArray &name, const QByteArray &instance);
+    bool askScheduler(const QByteArray &name);
     int printJob(const PrinterSeam::SpoolJob &job);
     int createAndSendJob(const PrinterSeam::SpoolJob &job);
-    // The spooler's words for the request that just failed.
-    void keepRefusalReason();
+    // Why the request that just failed did: the spooler's words, or that it
+    // did not answer in time, or that the connection to it was lost.
+    void keepRefusalReason(bool answered);
+    static int giveUp(_http_s *http, void *queue);
+    static QString unansweredText();
 
-    cups_dest_s *m_dest;
-    _cups_dinfo_s *m_info;
+    _http_s *m_http;
+    cups_dest_s *m_dest = nullptr;
+    _cups_dinfo_s *m_info = nullptr;
     // The queue's address on the spooler and the path its requests go to;
     // empty for a queue the spooler only knows of (found on the network and
-    // not yet set up), which takes its jobs in two requests.
+    // not yet set up), which takes its jobs in two requests (m_dest and
+    // m_info are for those only).
     QByteArray m_uri;
     QByteArray m_resource;
+    bool m_timedOut = false;
+    // The scheduler did not answer while the queue was looked up.
+    bool m_unanswered = false;
     QString m_refusalReason;
 };
 

@@ -113,9 +113,6 @@ void MainWidgetController::connectFillIn()
             &QRibbon::updatePrintSolutionCmbx);
     connect(m_fillInPage, &FillInWorkSpace::printSolutionChanged, m_ribbon->m_printPage,
             &TabPageTicketPrint::setCurrentPrintSolution);
-    m_fillInPage->setRecordStore([this](const QString &ticketName, const WIDGET_DATA &values) {
-        return onTicketPrinted(ticketName, values);
-    });
     connect(m_fillInPage, &FillInWorkSpace::fillInWidgetClosedRequested, this,
             &MainWidgetController::onTabAboutToClose);
     connect(m_reportPage, &Batch_Query_Report::doubleClickedRec, this,

@@ -84,8 +84,6 @@ public slots:
     void onSearchReportContentRequested(bool isPrecise, const QString &text);
     void onTabAboutToClose(const QString &ticketName);
     void onQuitPrintRequested();
-    // The fill-in page's record store: true when the record was stored.
-    bool onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values);
     void onShowPrintRecord(const WIDGET_DATA &values, int recordId);
 
 private:

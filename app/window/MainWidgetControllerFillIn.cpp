@@ -98,11 +98,6 @@ void MainWidgetController::onQuitPrintRequested()
 
 // A print record that cannot be stored is warned about by the fill-in area,
 // which keeps the page modified.
-bool MainWidgetController::onTicketPrinted(const QString &ticketName, const WIDGET_DATA &values)
-{
-    return m_reportPage->insertRecord(ticketName, values);
-}
-
 // The record replaces the values shown, so unsaved values of the open ticket
 // are asked about first; Cancel keeps the report view.
 void MainWidgetController::onShowPrintRecord(const WIDGET_DATA &values, int recordId)

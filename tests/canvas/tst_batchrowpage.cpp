@@ -1,6 +1,8 @@
+#include "BatchRowWindow.h"
 #include "ControlManage.h"
 #include "ControlObjPrototype.h"
 #include "GraphicsScene.h"
+#include "PrintPage.h"
 #include "TestFonts.h"
 #include "WorkSpaceFixture.h"
 
@@ -235,14 +237,17 @@ void TestBatchRowPage::openPageStaysAsItWas()
     ws->controlManage()->objById("Payee")->setContentData("typed");
     const QVariantList before = contentsOf(ws);
 
+    // As a batch draws its rows: one copy of the page, a row loaded at a time.
+    const std::unique_ptr<PrintPage> copy = ws->makePrintPage();
+    BatchRowWindow rows(slip.batchTable(), copy->columnIds());
     QStringList serials;
-    ws->setBatchPrinting(true);
-    for (int row = 0; row < 2; ++row)
-        pageImage(ws, [&](QPainter *painter) {
-            serials << valueOf(ws->drawBatchRow(painter, QRectF(), false, slip.batchTable(), row),
-                               "Serial");
-        });
-    ws->setBatchPrinting(false);
+    for (int row = 0; row < 2; ++row) {
+        QStringList cells;
+        QVERIFY(rows.values(row, &cells));
+        copy->loadRow(cells);
+        pageImage(ws, [&](QPainter *painter) { copy->render(painter, QRectF(), false); });
+        serials << valueOf(copy->widgetData(), "Serial");
+    }
     pageImage(ws, [&](QPainter *painter) { ws->drawPage(painter, QRectF(), false); });
 
     QCOMPARE(serials, QStringList({"6", "7"}));

@@ -178,11 +178,6 @@ void TestFillInPrint::batchJobsInRowOrder()
             {name, "7"}));
     f.area->setBatchSource(f.batchTable(), 3);
     f.printers->setKeepEveryJob(true);
-    Batch_Query_Report *records = f.page->queryWidget()->report();
-    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
-            [&](const QString &ticket, const WIDGET_DATA &data) {
-                records->insertRecord(ticket, data);
-            });
 
     f.area->printWithValues(true, true, from, to, 2, 0, 0);
     const QStringList jobs = f.printers->outputFiles();
@@ -242,11 +237,6 @@ void TestFillInPrint::secondBatchPrintsTheSamePages()
     QVERIFY(f.ready);
     const QStringList names = {"Alpha", "Bravo", "Charlie", "Delta", "Echo"};
     QVERIFY(insertRows(f, names));
-    Batch_Query_Report *records = f.page->queryWidget()->report();
-    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
-            [&](const QString &ticket, const WIDGET_DATA &data) {
-                records->insertRecord(ticket, data);
-            });
     f.printers->setKeepEveryJob(true);
     f.area->printWithValues(true, landscape, 1, 5, 1, 2, -3);
     const QStringList first = f.printers->outputFiles();
@@ -284,25 +274,23 @@ void TestFillInPrint::failedPoolJobStopsTheBatch()
     f.printers->setKeepEveryJob(true);
     // The third job's file leads into a folder that does not exist.
     QVERIFY(QFile::link(f.dir.filePath("missing/job.pdf"), f.dir.filePath("out-3.pdf")));
-    Batch_Query_Report *records = f.page->queryWidget()->report();
-    int reported = 0;
-    connect(f.area.get(), &FillInWorkSpace::ticketPrinted, this,
-            [&](const QString &ticket, const WIDGET_DATA &data) {
-                ++reported;
-                records->insertRecord(ticket, data);
-            });
+    QSignalSpy reported(f.area.get(), &FillInWorkSpace::ticketPrinted);
 
     PromptAnswerer answers;
     answers.enqueue(true);
     f.area->printWithValues(true, true, 1, int(names.size()), 1, 0, 0);
     QCOMPARE(storedNames(f), names.mid(0, 2));
-    QCOMPARE(reported, 2);
+    QCOMPARE(reported.count(), 2);
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().icon, int(Warning));
+    QVERIFY2(
+        answers.requests().first().detail.endsWith("Rows 1 to 2 were printed. Resume from row 3."),
+        qPrintable(answers.requests().first().detail));
     QCOMPARE(PdfProbe::word(f.output(), "Alpha").text, QString("Alpha"));
     QCOMPARE(PdfProbe::word(f.dir.filePath("out-2.pdf"), "Bravo").text, QString("Bravo"));
-    // The rows were drawn from a copy: the records keep the rows' own serial
-    // numbers, and the page's counts on once per printed page only.
+    // The rows were drawn from a copy: each record keeps its row's serial
+    // number as it stood after the job (10 and 20, counted on by one), and
+    // the page's own counts on once per printed page only.
     const QStringList serials = DataStoreFixture::rows(
         QStringLiteral("SELECT Serial FROM \"%1\" ORDER BY id").arg(f.queryTable()));
     QCOMPARE(serials, QStringList({"11", "21"}));

@@ -81,16 +81,13 @@ QStringList storedNames(FillInFixture &f)
         QStringLiteral("SELECT Name FROM \"%1\" ORDER BY id").arg(f.queryTable()));
 }
 
-// Every printed ticket stored as the controller does; after the given number
-// of records the hook runs once (the queue starts refusing, say).
-void storeRecords(FillInFixture &f, int hookAfter = -1, std::function<void()> hook = {})
+// After the given number of printed tickets the hook runs once (the queue
+// starts refusing, say).
+void afterPrinted(FillInFixture &f, int count, std::function<void()> hook)
 {
-    Batch_Query_Report *records = f.page->queryWidget()->report();
     QObject::connect(f.area.get(), &FillInWorkSpace::ticketPrinted, f.area.get(),
-                     [records, hookAfter, hook, count = 0](const QString &ticket,
-                                                           const WIDGET_DATA &data) mutable {
-                         records->insertRecord(ticket, data);
-                         if (++count == hookAfter && hook)
+                     [count, hook, printed = 0]() mutable {
+                         if (++printed == count)
                              hook();
                      });
 }
@@ -205,7 +202,6 @@ void TestSpoolerPrint::batchReachesTheQueueInRowOrder()
     QVERIFY(reopenOn(f, queue ? queue->name() : QString("PDF")));
     const QStringList names = rowNames(24);
     QVERIFY(insertRows(f, names));
-    storeRecords(f);
 
     f.area->printWithValues(true, true, 1, int(names.size()), 2, 0, 0);
     QStringList files;
@@ -270,7 +266,8 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
     };
     if (accepted == 0)
         refuse();
-    storeRecords(f, accepted, refuse);
+    else
+        afterPrinted(f, accepted, refuse);
 
     PromptAnswerer answers;
     answers.enqueue(true);
@@ -278,15 +275,14 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
     QCOMPARE(answers.requests().size(), 1);
     QCOMPARE(answers.requests().first().icon, int(Warning));
     QCOMPARE(answers.requests().first().headline, QString("Print failed!"));
-    // The spooler's own reason follows; the seam's queue gives none.
+    // The spooler's own reason follows (the seam's queue gives none), and a
+    // batch's box ends with how far it got.
     const QStringList detail = answers.requests().first().detail.split('\n');
     QCOMPARE(detail.first(), QString("The printer %1 could not print the ticket.")
                                  .arg(queue ? queue->name() : QString("PDF")));
+    QCOMPARE(detail.size(), 1 + (queue ? 1 : 0) + (batch ? 1 : 0));
     if (queue)
-        QVERIFY2(detail.size() == 2 && detail.last().contains(queue->name()),
-                 qPrintable(detail.join('|')));
-    else
-        QCOMPARE(detail.size(), 1);
+        QVERIFY2(detail.at(1).contains(queue->name()), qPrintable(detail.join('|')));
     // The queue may take the few jobs already on their way when it starts
     // refusing; every job it took has its record, and no other row has one.
     const int printed = queue ? queue->printedJobs().size() : f.printers->outputFiles().size();
@@ -294,6 +290,12 @@ void TestSpoolerPrint::refusedJobStopsThePrint()
         QCOMPARE(printed, 0);
     QVERIFY2(printed >= accepted && printed < names.size(), qPrintable(QString::number(printed)));
     QCOMPARE(storedNames(f), names.mid(0, printed));
+    if (batch && printed == 0)
+        QCOMPARE(detail.last(), QString("No row was printed. Resume from row 1."));
+    else if (batch)
+        QCOMPARE(detail.last(), QString("Rows 1 to %1 were printed. Resume from row %2.")
+                                    .arg(printed)
+                                    .arg(printed + 1));
     // Rows drawn after the last record stored may have changed the page since.
     if (accepted == 0)
         QVERIFY(f.page->isModified());
@@ -331,7 +333,6 @@ void TestSpoolerPrint::missingPrinterPrintsNothing()
         QStringLiteral("Counter printer %1").arg(QCoreApplication::applicationPid());
     QVERIFY(reopenOn(f, missing));
     QVERIFY(insertRows(f, rowNames(3)));
-    storeRecords(f);
     const int jobsBefore = spooler ? spooledJobCount() : 0;
 
     PromptAnswerer answers;
@@ -400,7 +401,6 @@ void TestSpoolerPrint::filePrinterWritesItsFiles()
     QVERIFY(reopenOn(f, "PDF"));
     const QStringList names = rowNames(3);
     QVERIFY(insertRows(f, names));
-    storeRecords(f);
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(f.dir.filePath("given.pdf"));
@@ -437,7 +437,7 @@ void TestSpoolerPrint::fileCutShortStoresNoRecord()
     f.area->printWorkSpaceLandscape(&printer, true, 1, 1);
     const qint64 jobSize = QFileInfo(f.dir.filePath("sample.pdf")).size();
     QVERIFY(jobSize > 0);
-    storeRecords(f);
+    QVERIFY(DataStoreFixture::exec(QStringLiteral("DELETE FROM \"%1\"").arg(f.queryTable())));
 
     std::unique_ptr<SmallDisk> disk;
     int written = 0;
