@@ -79,6 +79,17 @@ bool onPurpose(const CutText &cut)
     return false;
 }
 
+// The offscreen screen notes for every window what it cannot do (raise it,
+// grab the keyboard, pass on size hints); the test's log takes only so many
+// lines, and these would crowd out the list of cut texts.
+QtMessageHandler testLogHandler = nullptr;
+
+void dropScreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        testLogHandler(type, context, message);
+}
+
 // The slip with one object of every kind, in a folder the picker shows.
 class LayoutFixture : public WorkSpaceFixture
 {
@@ -371,6 +382,7 @@ class TestLayoutFit : public QObject
 private slots:
     void initTestCase()
     {
+        testLogHandler = qInstallMessageHandler(dropScreenNotes);
         LenConverter::initRem();
         ApplicationInfo::init();
         setupAppearance();
@@ -387,18 +399,24 @@ private slots:
 
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // The program's font takes the desktop's size: 9 points where the
+    // desktop sets none (as Qt gives it), 12 as the offscreen screen gives.
     void textsFit_data()
     {
         QTest::addColumn<int>("languageOption");
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("points");
         const QList<QPair<const char *, int>> languages{
             {"Chinese", 0}, {"English", 1}, {"Japanese", 2}};
         for (const auto &language : languages) {
             for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-                const QByteArray name = QByteArray(language.first) + ' ' +
-                                        QByteArray::number(screen.width()) + 'x' +
-                                        QByteArray::number(screen.height());
-                QTest::newRow(name.constData()) << language.second << screen;
+                for (int points : {9, 12}) {
+                    const QByteArray name = QByteArray(language.first) + ' ' +
+                                            QByteArray::number(screen.width()) + 'x' +
+                                            QByteArray::number(screen.height()) + ' ' +
+                                            QByteArray::number(points) + "pt";
+                    QTest::newRow(name.constData()) << language.second << screen << points;
+                }
             }
         }
     }
@@ -407,8 +425,12 @@ private slots:
     {
         QFETCH(int, languageOption);
         QFETCH(QSize, screen);
+        QFETCH(int, points);
         m_pages.clear();
         m_screen = screen;
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
         LayoutFixture fixture;
         QVERIFY(fixture.prepare(languageOption));
         uiScaleFactor = scaleFactorForWidth(screen.width());
