@@ -138,6 +138,26 @@ private:
             .arg(room.bottom());
     }
 
+    // Where the text lies across the room as aligned there (at the left,
+    // centred or at the right), against the part of the room that is shown.
+    static QString spanOutside(int width, const QRect &room, const QRect &shown,
+                               Qt::Alignment alignment)
+    {
+        int left = room.left();
+        if (alignment & Qt::AlignHCenter)
+            left += (room.width() - width) / 2;
+        else if (alignment & Qt::AlignRight)
+            left = room.right() + 1 - width;
+        const int right = left + width - 1;
+        if (left >= shown.left() && right <= shown.right())
+            return QString();
+        return QStringLiteral("text from %1 to %2 px, shown from %3 to %4")
+            .arg(left)
+            .arg(right)
+            .arg(shown.left())
+            .arg(shown.right());
+    }
+
     // The text's advance width against the room's, its ink against the
     // room's height; the room clipped by the ancestors.
     static void compare(QWidget *w, const QString &text, int neededWidth, const QRect &room,
@@ -152,6 +172,8 @@ private:
         else if (neededWidth > shown.width())
             why = QStringLiteral("needs %1 px wide, has %2").arg(neededWidth).arg(shown.width());
         else
+            why = spanOutside(neededWidth, room, shown, alignment);
+        if (why.isEmpty())
             why = inkOutside(fm, text, shown, alignment);
         if (!why.isEmpty())
             cut->append({name(w), text, why});

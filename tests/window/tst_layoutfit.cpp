@@ -253,6 +253,20 @@ class TestLayoutFit : public QObject
         checkDialog(QStringLiteral("import wizard, sheet again"), &wizard);
     }
 
+    // The update dialog with each of its answers: no address set (the
+    // fixture's settings name none), and a newer version with its notes.
+    void checkUpdateDialog()
+    {
+        UpdateDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.onNoNewVersionFound();
+        check(QStringLiteral("update, no address"), &dialog);
+        dialog.onNewVersionFound(1000, QStringLiteral("Slipwright-9.0"),
+                                 QStringLiteral("Batch printing is faster."));
+        check(QStringLiteral("update, newer version"), &dialog);
+    }
+
     // The splash on a screen of the size, wholly on it.
     void checkSplash()
     {
@@ -273,7 +287,6 @@ class TestLayoutFit : public QObject
         const QList<QPair<QString, std::function<QWidget *()>>> dialogs{
             {QStringLiteral("about"), [] { return new AboutDialog; }},
             {QStringLiteral("contact"), [] { return new ContactInfoDialog; }},
-            {QStringLiteral("update"), [] { return new UpdateDialog; }},
             {QStringLiteral("old database import"), [] { return new ImportFromOldDbDialog; }},
             {QStringLiteral("login"), [] { return new LoginDlg; }},
             {QStringLiteral("ticket property"), [] { return new TicketPropertyDlg; }},
@@ -286,6 +299,7 @@ class TestLayoutFit : public QObject
             std::unique_ptr<QWidget> widget(dialog.second());
             checkDialog(dialog.first, widget.get());
         }
+        checkUpdateDialog();
         for (int page = 0; page < 5; ++page) {
             PrintSolutionWizard wizard(true, PrintSolutionParam{});
             wizard.setStartId(page);
