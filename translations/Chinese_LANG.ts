@@ -661,16 +661,6 @@ Please create a print solution.</source>
         <source>Content should be filled in to the required controls.</source>
         <translation>请填写所有必填项。</translation>
     </message>
-    <message>
-        <source>The print record was not stored!</source>
-        <translation>打印记录未保存！</translation>
-    </message>
-    <message>
-        <source>The ticket was printed, but its print record
-could not be stored. The values stay on the page.</source>
-        <translation>票据已打印，但其打印记录
-无法保存。填写的内容仍保留在页面上。</translation>
-    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>

@@ -661,16 +661,6 @@ Please create a print solution.</source>
         <source>Content should be filled in to the required controls.</source>
         <translation>必須項目をすべて入力してください。</translation>
     </message>
-    <message>
-        <source>The print record was not stored!</source>
-        <translation>印刷記録が保存されませんでした！</translation>
-    </message>
-    <message>
-        <source>The ticket was printed, but its print record
-could not be stored. The values stay on the page.</source>
-        <translation>伝票は印刷されましたが、印刷記録を
-保存できませんでした。入力した値はページに残っています。</translation>
-    </message>
 </context>
 <context>
     <name>FinancialEditSection</name>

@@ -283,16 +283,10 @@ void FillInWorkSpace::updatetWorkSpaceHistory()
     const bool stored = PrintRecordWriter(page->ticketName()).write(values);
     emit ticketPrinted(page->ticketName(), values);
     page->queryWidget()->refreshReport();
-    if (stored) {
+    if (stored)
         page->clearModified();
-        return;
-    }
-    QString detail = tr("The ticket was printed, but its print record\ncould not be stored. The "
-                        "values stay on the page.");
-    const QString reason = saveFailureDetail();
-    if (!reason.isEmpty())
-        detail += QLatin1Char('\n') + reason;
-    showMessageBox(tr("The print record was not stored!"), detail, Warning, false, StandardBoxSize);
+    else
+        PrintRun::warnRecordNotStored(saveFailureDetail());
 }
 
 // ---- preview ----

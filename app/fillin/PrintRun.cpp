@@ -197,11 +197,13 @@ void PrintRun::report() const
         detail = tr("The printer %1 could not print the ticket.").arg(m_target.printerName());
         break;
     case Stop::NotRecorded:
+        if (!m_batch) {
+            warnRecordNotStored(m_stopReason);
+            return;
+        }
         headline = tr("The print record was not stored!");
-        detail = m_batch ? tr("Row %1 was printed, but its print record could not be stored.")
-                               .arg(m_rows.at(m_stopIndex) + 1)
-                         : tr("The ticket was printed, but its print record\ncould not be "
-                              "stored. The values stay on the page.");
+        detail = tr("Row %1 was printed, but its print record could not be stored.")
+                     .arg(m_rows.at(m_stopIndex) + 1);
         break;
     case Stop::Unreadable:
         detail = tr("Row %1 of the batch table could not be read.").arg(m_rows.at(m_stopIndex) + 1);
@@ -212,6 +214,15 @@ void PrintRun::report() const
     if (m_batch)
         detail += QLatin1Char('\n') + progress();
     showMessageBox(headline, detail, Warning, false, StandardBoxSize);
+}
+
+void PrintRun::warnRecordNotStored(const QString &reason)
+{
+    QString detail = tr("The ticket was printed, but its print record\ncould not be stored. The "
+                        "values stay on the page.");
+    if (!reason.isEmpty())
+        detail += QLatin1Char('\n') + reason;
+    showMessageBox(tr("The print record was not stored!"), detail, Warning, false, StandardBoxSize);
 }
 
 // How far the batch got, in the print dialog's numbering of the rows.

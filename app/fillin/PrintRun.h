@@ -58,6 +58,10 @@ public:
     // The jobs the target took, from the first on.
     int printedCount() const { return m_printed; }
 
+    // The box of a ticket printed whose record could not be stored, with the
+    // database's reason.
+    static void warnRecordNotStored(const QString &reason);
+
 signals:
     // A job the target took, in row order: the values as its record keeps
     // them, and whether the record was stored.

@@ -1,5 +1,7 @@
 #include "SpoolerQueue.h"
 
+#include "ToolRun.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,14 +19,7 @@ const QString driver = QStringLiteral("/usr/lib/cups/backend/cups-pdf");
 
 bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return true;
+    return TestSupport::runTool(program, arguments, output);
 }
 
 // The PDF driver's description, asked once: listing the drivers is slow.

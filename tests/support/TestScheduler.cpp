@@ -1,5 +1,7 @@
 #include "TestScheduler.h"
 
+#include "ToolRun.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -155,15 +157,7 @@ bool TestScheduler::resume()
 
 bool TestScheduler::run(const QString &program, const QStringList &arguments, QString *output)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("CUPS_SERVER"), m_socket);
-    process.setProcessEnvironment(environment);
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
-    return true;
+    return TestSupport::runTool(program, arguments, output, environment);
 }
