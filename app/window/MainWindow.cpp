@@ -7,7 +7,25 @@
 #include "ShellGlobals.h"
 #include "UpdateDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QSplashScreen>
+
+namespace {
+
+// The start-up's splash screen until the start-up deletes it; a click may
+// hide it before then, while the start-up still waits for this window.
+QSplashScreen *startUpSplash()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *splash = qobject_cast<QSplashScreen *>(window))
+            return splash;
+    }
+    return nullptr;
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent)
 {
@@ -52,6 +70,20 @@ void MainWindow::startVersionCheck()
 void MainWindow::onNewVersionFound()
 {
     m_mainWidget->showUpdateAvailable();
+    announceNewVersion();
+}
+
+void MainWindow::announceNewVersion()
+{
+    // The splash stays above every window, so a dialog opened now would sit
+    // hidden behind it while its modal loop held the start-up, splash and
+    // all. It runs once the splash is gone and the start-up has reached its
+    // event loop, above this window.
+    if (QSplashScreen *splash = startUpSplash()) {
+        connect(splash, &QObject::destroyed, this, &MainWindow::announceNewVersion,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        return;
+    }
     if (dontShowUpdateInfo)
         return;
     UpdateDialog dialog(nullptr);

@@ -25,6 +25,9 @@ protected:
 private:
     void startVersionCheck();
     void onNewVersionFound();
+    // The update dialog, unless the user asked not to be reminded; held
+    // while the start-up's splash screen is up.
+    void announceNewVersion();
 
     MainWidget *m_mainWidget = nullptr;
     bool m_firstShow = true;

@@ -10,6 +10,7 @@
 #include "PromptLayer.h"
 #include "SettingsWidget.h"
 #include "ShellGlobals.h"
+#include "SplashScreen.h"
 #include "TicketManagementWidget.h"
 #include "TopTabBar.h"
 #include "datastore/DataStoreFixture.h"
@@ -20,6 +21,9 @@
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 class TestMainWindow : public QObject
 {
@@ -85,13 +89,16 @@ private slots:
     void startUpVersionCheck_data()
     {
         QTest::addColumn<bool>("dontShow");
-        QTest::newRow("dialog runs") << false;
-        QTest::newRow("do not remind") << true;
+        QTest::addColumn<bool>("withSplash");
+        QTest::newRow("dialog runs") << false << false;
+        QTest::newRow("do not remind") << true << false;
+        QTest::newRow("dialog after the splash") << false << true;
     }
 
     void startUpVersionCheck()
     {
         QFETCH(bool, dontShow);
+        QFETCH(bool, withSplash);
         const QByteArray package("package");
         LocalHttpServer server;
         server.setAnswer(
@@ -107,16 +114,44 @@ private slots:
                               server.url(QStringLiteral("/manifest.json")).toString());
         }
         dontShowUpdateInfo = dontShow;
+        // What the user would see when the dialog runs.
+        bool splashUp = false;
+        bool windowShown = false;
+        MainWindow *shownWindow = nullptr;
         PromptAnswerer answers;
-        if (!dontShow)
-            answers.enqueue(QVariant(0));
+        if (!dontShow) {
+            answers.enqueue([&](const PromptRequest &) {
+                const QWidgetList windows = QApplication::topLevelWidgets();
+                splashUp = std::any_of(windows.cbegin(), windows.cend(), [](QWidget *w) {
+                    return qobject_cast<SplashScreen *>(w) != nullptr;
+                });
+                windowShown = shownWindow && shownWindow->isVisible();
+                return QVariant(0);
+            });
+        }
 
+        // The start-up's order: the splash is up while the window is built
+        // and goes once the window is shown.
+        std::unique_ptr<SplashScreen> splash(withSplash ? new SplashScreen(nullptr) : nullptr);
+        if (splash)
+            splash->show();
         MainWindow window;
+        shownWindow = &window;
         // The checker goes once it has finished.
         QTRY_VERIFY_WITH_TIMEOUT(server.requestCount() == 1 &&
                                      window.findChildren<NewVersionChecker *>().isEmpty(),
                                  10000);
+        if (splash) {
+            // Nothing may wait behind the splash, which stays above it.
+            QCOMPARE(answers.requests().size(), 0);
+            window.show();
+            splash->finish(&window);
+            splash.reset();
+            QTRY_COMPARE(answers.requests().size(), 1);
+        }
         QCOMPARE(answers.requests().size(), dontShow ? 0 : 1);
+        QVERIFY(!splashUp);
+        QCOMPARE(windowShown, !dontShow);
         if (!dontShow)
             QCOMPARE(answers.requests()[0].headline, QStringLiteral("UpdateDialog"));
         QToolButton *update = nullptr;
