@@ -29,15 +29,8 @@ int main(int argc, char *argv[])
     // One copy per application folder: two copies would overwrite each
     // other's work in the one database.
     QLockFile folderLock(applicationLockPath());
-    switch (lockApplicationFolder(folderLock)) {
-    case FolderLock::Taken:
-        break;
-    case FolderLock::HeldByRunningCopy:
-        reportAlreadyRunning();
+    if (!claimApplicationFolder(folderLock))
         return 2;
-    case FolderLock::LeftInPlace:
-        return 2;
-    }
 
     const QString databaseError = prepareMainDatabase();
     if (!databaseError.isEmpty()) {

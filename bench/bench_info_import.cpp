@@ -1,6 +1,9 @@
 // The client-information import of a sheet of 1,999 columns x 100 rows, the
 // widest a table can be: the time from the chosen file to the new table
 // stored and shown (checked to hold every column and row).
+//
+// bench_info_import WORKBOOK SHEET ROWS: the import of that workbook instead
+// (checked to make its sheet SHEET a table of ROWS rows).
 
 #include "BenchSupport.h"
 #include "ExcelWriter.h"
@@ -13,6 +16,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 
 namespace {
 
@@ -43,9 +47,14 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    const bool given = arguments.size() == 4;
     TablesFixture store;
-    const QString workbook = store.dir.filePath(QStringLiteral("wide.xlsx"));
-    if (!store.opened || !writeWorkbook(workbook)) {
+    const QString workbook =
+        given ? arguments.at(1) : store.dir.filePath(QStringLiteral("wide.xlsx"));
+    const QString sheet = given ? arguments.at(2) : QStringLiteral("Wide");
+    const int rows = given ? arguments.at(3).toInt() : rowCount;
+    if (!store.opened || (!given && !writeWorkbook(workbook))) {
         BenchSupport::fail("the workbook could not be written");
         return 1;
     }
@@ -57,15 +66,17 @@ int main(int argc, char **argv)
     timer.start();
     browse.importFromExcel();
     const double import = timer.nsecsElapsed() / 1e6;
-    const QString table = InfoSummaryFacade().dataTableName(QStringLiteral("Wide"));
+    const QString table = InfoSummaryFacade().dataTableName(sheet);
     if (answers.requests().size() != 1 || table.isEmpty() ||
-        TablesFixture::columnNamesOf(table).size() != columnCount + 1 ||
+        (!given && TablesFixture::columnNamesOf(table).size() != columnCount + 1) ||
         TablesFixture::rows(QStringLiteral("SELECT COUNT(*) FROM \"%1\"").arg(table)) !=
-            QStringList{QString::number(rowCount)}) {
+            QStringList{QString::number(rows)}) {
         BenchSupport::fail("the sheet did not become a table of every column and row");
         return 1;
     }
-    BenchSupport::report("client import, sheet of 1999x100", import, "ms");
+    const QByteArray what = given ? "client import, " + QFileInfo(workbook).fileName().toUtf8()
+                                  : QByteArray("client import, sheet of 1999x100");
+    BenchSupport::report(what.constData(), import, "ms");
     BenchSupport::report("client import, peak memory", BenchSupport::peakMemoryMb(), "MB");
     return 0;
 }

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # A print spooler for the tests and benchmarks that print through a real queue:
 # installs the scheduler and its PDF-writing printer driver when they are
-# missing (Debian), starts the scheduler when it is not running and adds a
-# queue that writes each job as a PDF file.
+# missing (Debian), starts the scheduler when it is not running and, given a
+# queue name, adds a queue that writes each job as a PDF file. It changes no
+# setting of the scheduler: the tests add queues of their own and remove them.
 #
-#   scripts/spooler.sh start [QUEUE]   (default queue: SlipwrightTest)
-#   scripts/spooler.sh stop [QUEUE]    removes the queue; the scheduler keeps running
+#   scripts/spooler.sh start [QUEUE]   the scheduler, and the queue when named
+#   scripts/spooler.sh stop QUEUE      removes the queue; the scheduler keeps running
 #
 # Exits non-zero when no spooler can run here; the tests that need one then
 # skip with their reason. Needs root (or sudo) to install and add queues.
 set -euo pipefail
-queue=${2:-SlipwrightTest}
+queue=${2:-}
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo -n"
 
@@ -45,11 +46,9 @@ case "${1:-}" in
   start)
     install_missing
     start_scheduler
-    # A batch of 1,000 rows held in a queue (the print benchmark) is more
-    # jobs than the scheduler keeps by default.
-    if ! cupsctl 2>/dev/null | grep -q '^MaxJobs=5000$'; then
-      $sudo cupsctl MaxJobs=5000
-      start_scheduler
+    if [ -z "$queue" ]; then
+      echo "print scheduler running"
+      exit 0
     fi
     ppd=$(lpinfo -m 2>/dev/null | awk '/CUPS-PDF/ {print $1; exit}')
     $sudo lpadmin -p "$queue" -v cups-pdf:/ ${ppd:+-m "$ppd"} -E
@@ -57,8 +56,9 @@ case "${1:-}" in
     $sudo cupsaccept "$queue"
     echo "print queue $queue ready" ;;
   stop)
+    [ -n "$queue" ] || { echo "spooler.sh stop: name the queue" >&2; exit 2; }
     $sudo lpadmin -x "$queue" 2>/dev/null || true ;;
   *)
-    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
     exit 2 ;;
 esac

@@ -6,7 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 shift || true
 "$root/scripts/build.sh" "$build"
-# The print tests that need a real spooler skip, saying why, when none can start.
+# The print tests that need a real spooler add queues of their own to the
+# scheduler and remove them again; they skip, saying why, when none can start.
 "$root/scripts/spooler.sh" start >/dev/null 2>&1 ||
   echo "test.sh: no print spooler could be started; its tests will skip" >&2
 cd "$build"

@@ -2467,6 +2467,20 @@ Insert:insert a new record.</source>
         <translation>更新：更新当前选中的记录。
 插入：插入一条新记录。</translation>
     </message>
+    <message>
+        <source>The folder takes no files!</source>
+        <translation>文件夹无法写入文件！</translation>
+    </message>
+    <message>
+        <source>No file can be written in the folder %1,
+so the program can neither lock it against a second copy
+nor keep its database there. Allow writing there
+(or free some space) and start again.</source>
+        <translation>无法在文件夹 %1 中写入任何文件，
+因此程序既不能锁定它以防第二个副本运行，
+也不能在其中保存数据库。请允许写入该文件夹
+（或腾出磁盘空间）后重新启动。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>

@@ -2467,6 +2467,21 @@ Insert:insert a new record.</source>
         <translation>更新：選択中のレコードを更新します。
 挿入：新しいレコードを挿入します。</translation>
     </message>
+    <message>
+        <source>The folder takes no files!</source>
+        <translation>フォルダーにファイルを書き込めません！</translation>
+    </message>
+    <message>
+        <source>No file can be written in the folder %1,
+so the program can neither lock it against a second copy
+nor keep its database there. Allow writing there
+(or free some space) and start again.</source>
+        <translation>フォルダー %1 にはファイルを書き込めないため、
+プログラムは2つ目のコピーを防ぐロックも、
+データベースも置くことができません。
+書き込みを許可するか（空き容量を確保して）、
+もう一度起動してください。</translation>
+    </message>
 </context>
 <context>
     <name>QRibbonMenu</name>

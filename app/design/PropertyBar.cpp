@@ -19,6 +19,7 @@
 #include "OutLineSection.h"
 #include "PictureSection.h"
 #include "PositionSection.h"
+#include "SectionPrototype.h"
 #include "SeperateEditSection.h"
 #include "StyleHelpers.h"
 
@@ -42,8 +43,7 @@ PropertyBar::PropertyBar(ControlManage *manage, QWidget *parent)
     m_layout = new QVBoxLayout(this);
     m_idCmbx = new QComboBox;
     setFontHinting(m_idCmbx);
-    m_idCmbx->setStyleSheet(
-        QStringLiteral("QComboBox{background-color: white; border: 1px solid gray;}"));
+    m_idCmbx->setStyleSheet(SectionPrototype::comboBoxSheet());
     m_layout->addWidget(m_idCmbx);
     m_subWidget = new QWidget;
     m_subWidget->setObjectName(QStringLiteral("m_subWidget"));

@@ -48,8 +48,13 @@ SectionPrototype::SectionPrototype(const QString &title, QWidget *parent) : QWid
     m_body = new QWidget;
     m_formLayout = new QFormLayout(m_body);
     // A field whose text needs more than the field column (a long list item
-    // in a translation, a small screen) goes under its label, whole.
+    // in a translation, a small screen) goes under its label, whole. The form
+    // leaves the spacing between label and field out when it decides, and
+    // squeezed such a field by up to that spacing: the labels carry it as
+    // their right margin instead.
     m_formLayout->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    m_labelGap = qMax(0, m_formLayout->horizontalSpacing());
+    m_formLayout->setHorizontalSpacing(0);
     m_layout->addWidget(m_body);
     m_layout->addStretch(0);
     setContentsMargins(0, 0, 0, 0);
@@ -87,6 +92,12 @@ void SectionPrototype::blockEditorSignals(bool block)
 QString SectionPrototype::title() const
 {
     return m_titleLabel->text();
+}
+
+QString SectionPrototype::comboBoxSheet()
+{
+    return QStringLiteral(
+        "QComboBox{background-color: white; border: 1px solid gray; padding: 0px 0px 0px 4px;}");
 }
 
 QLabel *SectionPrototype::rowLabel(int row) const
@@ -142,15 +153,24 @@ void SectionPrototype::appendRow(const QString &text, QWidget *editor)
         editor->setSizePolicy(QSizePolicy::Expanding, editor->sizePolicy().verticalPolicy());
         growFixedHeightToText(editor, QStringLiteral("Ag"), 8);
     }
-    // A list's closed box needs the width of its longest item.
+    // A list's closed box needs the width of its longest item: its size
+    // hint is its least width. (Its minimum size hint would not do: the box
+    // keeps the one it had before its items came.)
     if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         combo->setMinimumWidth(0);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setSizePolicy(QSizePolicy::MinimumExpanding, combo->sizePolicy().verticalPolicy());
     }
+    m_formLayout->addRow(rowLabelFor(text), editor);
+}
+
+QLabel *SectionPrototype::rowLabelFor(const QString &text) const
+{
     auto *label = new QLabel(text);
     setFontHinting(label);
+    label->setContentsMargins(0, 0, m_labelGap, 0);
     label->setMinimumHeight(textRoomFor(label, text).height() + 2);
-    m_formLayout->addRow(label, editor);
+    return label;
 }
 
 void SectionPrototype::trackEdits(QAbstractSpinBox *box)
@@ -215,8 +235,7 @@ void SectionPrototype::addDoubleSpinBoxRow(const QString &text, QDoubleSpinBox *
 void SectionPrototype::addComboBoxRow(const QString &text, QComboBox *&comboBox)
 {
     comboBox = createComboBox(95, 24, false, nullptr);
-    comboBox->setStyleSheet(
-        QStringLiteral("QComboBox{background-color: white; border: 1px solid gray;}"));
+    comboBox->setStyleSheet(comboBoxSheet());
     appendRow(text, comboBox);
 }
 
@@ -242,5 +261,5 @@ void SectionPrototype::addPushButtonRow(const QString &text, QPushButton *&butto
 
 void SectionPrototype::addLayoutRow(const QString &text, QLayout *layout)
 {
-    m_formLayout->addRow(text, layout);
+    m_formLayout->addRow(rowLabelFor(text), layout);
 }

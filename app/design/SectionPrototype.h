@@ -49,6 +49,11 @@ public:
     QPushButton *expandButton() const { return m_expandBtn; }
     QString title() const;
     QLabel *rowLabel(int row) const;
+    // The style sheet of the property bar's drop-down boxes. The padding
+    // matters: with it the sheet paints the current item in the field that
+    // the box's size gives room for; a rule with a border alone leaves the
+    // item to the base style, whose narrower field cut the end of an item.
+    static QString comboBoxSheet();
 
 signals:
     void focusOut();
@@ -89,6 +94,7 @@ protected:
 
 private:
     void appendRow(const QString &text, QWidget *editor);
+    QLabel *rowLabelFor(const QString &text) const;
     void trackEdits(QAbstractSpinBox *box);
 
     QHash<QAbstractSpinBox *, int> m_edits;
@@ -100,6 +106,7 @@ private:
     QVBoxLayout *m_layout;
     QWidget *m_body;
     QFormLayout *m_formLayout;
+    int m_labelGap = 0;
     bool m_isExpanded = true;
     ControlManage *m_controlManage = nullptr;
     QPointer<ControlObjPrototype> m_obj;

@@ -1,9 +1,7 @@
 #include "ImportBatchDialog.h"
 
 #include "Batch_Query_Report.h"
-#include "ConnectionFactory.h"
 #include "DatabaseConnection.h"
-#include "DatabaseConnectionParam.h"
 #include "ErrorMessage.h"
 #include "ImportBatchRunnable.h"
 #include "MessageBoxes.h"
@@ -34,7 +32,6 @@
 
 namespace {
 
-const QString workbookType = QStringLiteral("Microsoft Excel");
 const QString noColumn = QStringLiteral("<No>");
 const QSize smallCenter(437, 321);
 const QSize largeCenter(700, 639);
@@ -182,17 +179,22 @@ void ImportBatchDialog::closeConnection()
     m_connection = nullptr;
 }
 
+// The workbook is read here, behind the wait dialog, and kept open for the
+// rest of the run: the later steps read its sheet from this one reading. A
+// workbook the reader cannot read is refused with the reader's reason; a file
+// refused before it was read gets the warning of the file step.
 bool ImportBatchDialog::openWorkbook()
 {
     closeConnection();
-    m_connection = createDatabaseConnection(workbookType);
-    if (!m_connection)
-        return false;
-    DatabaseConnectionParam param;
-    param.databaseName = m_fileWidget->filePath();
-    param.type = workbookType;
-    m_connection->setParameters(param);
-    return m_connection->open().isEmpty();
+    auto *task = new ImportBatchRunnable(m_fileWidget->filePath());
+    WaitProgressDlg wait(task, this);
+    runBehind(wait, task);
+    m_connection = task->takeWorkbook();
+    if (!task->readError().isEmpty())
+        refuseUnreadable(task->readError());
+    else if (!m_connection)
+        warn(tr("Microsoft Excel unable to open"));
+    return m_connection != nullptr;
 }
 
 void ImportBatchDialog::showFirstPage()
@@ -270,6 +272,17 @@ void ImportBatchDialog::refuseUnreadable(const QString &reason)
     showMessageBox(tr("The workbook cannot be read."), reason, Warning, false, StandardBoxSize);
 }
 
+// A workbook found unreadable after the file step ends there too: it is
+// released and the wizard goes back to the file step, so that nothing later
+// can act on it.
+void ImportBatchDialog::dropUnreadable(const QString &reason)
+{
+    refuseUnreadable(reason);
+    closeConnection();
+    resizeCentred(smallCenter);
+    showFirstPage();
+}
+
 // Reads the chosen sheet's column names and row count off the GUI thread.
 bool ImportBatchDialog::readSheet()
 {
@@ -277,11 +290,11 @@ bool ImportBatchDialog::readSheet()
     m_sheetRows = 0;
     if (m_sheetWidget->currentSheet().isEmpty())
         return true;
-    auto *task = new ImportBatchRunnable(m_fileWidget->filePath(), m_sheetWidget->currentSheet());
+    auto *task = new ImportBatchRunnable(m_connection, m_sheetWidget->currentSheet());
     WaitProgressDlg wait(task, this);
     runBehind(wait, task);
     if (!task->readError().isEmpty()) {
-        refuseUnreadable(task->readError());
+        dropUnreadable(task->readError());
         return false;
     }
     m_sheetColumns = task->columns();
@@ -312,11 +325,8 @@ void ImportBatchDialog::onClickedFirstNext(const QString &path)
         warn(tr("File Does Not Exist"));
         return;
     }
-    if (!openWorkbook()) {
-        warn(tr("Microsoft Excel unable to open"));
-        closeConnection();
+    if (!openWorkbook())
         return;
-    }
     const QStringList sheets = m_connection->tables();
     auto *workbook = qobject_cast<OLEDBConnection *>(m_connection);
     const QString error =
@@ -332,10 +342,9 @@ void ImportBatchDialog::onClickedFirstNext(const QString &path)
     m_settingsWidget->setFileName(path);
 }
 
-// A sheet that cannot be read keeps the wizard on the sheet step.
 void ImportBatchDialog::onClickedSecondNext()
 {
-    if (!readSheet())
+    if (!m_connection || !readSheet())
         return;
     resizeCentred(largeCenter);
     showThirdPage();
@@ -406,6 +415,8 @@ ImportBatchRunnable::Import ImportBatchDialog::importOf() const
 // replaces them with the rest); the page then shows the stored table.
 void ImportBatchDialog::onClickedOk()
 {
+    if (!m_connection)
+        return;
     const ImportBatchRunnable::Import import = importOf();
     if (import.replace && !confirmCover(import.sheetColumns.isEmpty(), import.end <= import.begin))
         return;
@@ -416,13 +427,11 @@ void ImportBatchDialog::onClickedOk()
         endRejected();
         return;
     }
-    auto *task =
-        new ImportBatchRunnable(m_fileWidget->filePath(), m_sheetWidget->currentSheet(), import);
+    auto *task = new ImportBatchRunnable(m_connection, m_sheetWidget->currentSheet(), import);
     WaitProgressDlg wait(task, this);
     runBehind(wait, task);
     if (!task->readError().isEmpty()) {
-        refuseUnreadable(task->readError());
-        endRejected();
+        dropUnreadable(task->readError());
         return;
     }
     if (task->storeFailed()) {

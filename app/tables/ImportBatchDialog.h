@@ -20,12 +20,14 @@ class TableSettingsWidget;
 
 // The three-step wizard that fills a template's batch table from one
 // worksheet of a workbook: choose the file, the sheet, then the method, the
-// rows and which sheet column goes into which table column. Counting the
-// sheet and storing its rows read the workbook off the GUI thread behind the
-// wait dialog; the rows go straight into the batch table in one transaction
-// and the page then shows the stored table. A workbook that cannot be read is
-// refused with the reader's reason and nothing is stored. The workbook stays
-// open from the file step until the dialog ends, however it ends.
+// rows and which sheet column goes into which table column. The workbook is
+// read once, off the GUI thread behind the wait dialog, when the file is
+// chosen, and stays open until the file is closed or the dialog ends, however
+// it ends; counting the sheet and storing its rows stream it from that one
+// reading. The rows go straight into the batch table in one transaction and
+// the page then shows the stored table. A workbook that cannot be read is
+// refused with the reader's reason, released and nothing is stored: the
+// wizard is back on the file step.
 class ImportBatchDialog : public BaseInteractDlg
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ private:
     bool confirmCover(bool noColumnMatched, bool noRows);
     void resizeCentred(const QSize &centerSize);
     void refuseUnreadable(const QString &reason);
+    void dropUnreadable(const QString &reason);
     bool readSheet();
     ImportBatchRunnable::Import importOf() const;
 

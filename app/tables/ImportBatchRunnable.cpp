@@ -1,8 +1,12 @@
 #include "ImportBatchRunnable.h"
 
+#include "ConnectionFactory.h"
 #include "OLEDBConnection.h"
 #include "SqlFailureLog.h"
 #include "TicketsBatchDAO.h"
+#include "WorkbookFailure.h"
+
+#include <QThread>
 
 namespace {
 
@@ -10,16 +14,49 @@ const QString workbookType = QStringLiteral("Microsoft Excel");
 
 } // namespace
 
-ImportBatchRunnable::ImportBatchRunnable(const QString &path, const QString &sheet)
-    : m_path(path), m_sheet(sheet)
+ImportBatchRunnable::ImportBatchRunnable(const QString &path)
+    : m_mode(Open), m_path(path), m_home(QThread::currentThread())
 {}
 
-ImportBatchRunnable::ImportBatchRunnable(const QString &path, const QString &sheet,
+// The workbook's reader reports through a signal that reaches the connection
+// at once only on the thread the connection lives in: the workbook belongs to
+// no thread until the task takes it.
+ImportBatchRunnable::ImportBatchRunnable(DatabaseConnection *workbook, const QString &sheet)
+    : m_mode(Count), m_sheet(sheet), m_workbook(workbook), m_home(QThread::currentThread())
+{
+    if (!m_workbook)
+        return;
+    m_workbook->moveToThread(nullptr);
+    m_lent = true;
+}
+
+ImportBatchRunnable::ImportBatchRunnable(DatabaseConnection *workbook, const QString &sheet,
                                          const Import &import)
-    : m_path(path), m_sheet(sheet), m_importing(true), m_import(import)
-{}
+    : ImportBatchRunnable(workbook, sheet)
+{
+    m_mode = Store;
+    m_import = import;
+}
 
-ImportBatchRunnable::~ImportBatchRunnable() = default;
+// A task that never ran still gives the workbook back (unless its owner has
+// closed it meanwhile); one opened and not taken goes with the task.
+ImportBatchRunnable::~ImportBatchRunnable()
+{
+    if (m_lent && m_workbook)
+        m_workbook->moveToThread(QThread::currentThread());
+    if (m_ownsWorkbook && m_workbook) {
+        m_workbook->close();
+        delete m_workbook.data();
+    }
+}
+
+DatabaseConnection *ImportBatchRunnable::takeWorkbook()
+{
+    if (!m_ownsWorkbook)
+        return nullptr;
+    m_ownsWorkbook = false;
+    return m_workbook.data();
+}
 
 QStringList ImportBatchRunnable::columns() const
 {
@@ -36,6 +73,11 @@ QString ImportBatchRunnable::readError() const
     return m_readError;
 }
 
+QString ImportBatchRunnable::refusal() const
+{
+    return m_refusal;
+}
+
 bool ImportBatchRunnable::storeFailed() const
 {
     return m_storeFailed;
@@ -48,35 +90,49 @@ QString ImportBatchRunnable::storeError() const
 
 void ImportBatchRunnable::work()
 {
-    m_total = m_importing && m_import.end >= 0 ? qMax(0, m_import.end - m_import.begin) : 0;
+    m_total = m_mode == Store && m_import.end >= 0 ? qMax(0, m_import.end - m_import.begin) : 0;
     m_progress.store(&m_counter, std::memory_order_release);
     RunnablePrototype::work();
-    const bool readsSheet = !m_importing || (!m_import.sheetColumns.isEmpty() &&
-                                             (m_import.end < 0 || m_import.end > m_import.begin));
-    OLEDBConnection workbook;
-    if (readsSheet && !openWorkbook(workbook)) {
-        m_failed.store(true, std::memory_order_release);
-        return;
+    if (m_lent)
+        m_workbook->moveToThread(QThread::currentThread());
+    auto *workbook = qobject_cast<OLEDBConnection *>(m_workbook);
+    if (m_mode == Open) {
+        openWorkbook();
+    } else if (m_mode == Count) {
+        if (workbook)
+            countRows(*workbook);
+    } else {
+        const bool readsSheet =
+            !m_import.sheetColumns.isEmpty() && (m_import.end < 0 || m_import.end > m_import.begin);
+        importRows(readsSheet ? workbook : nullptr);
     }
-    if (m_importing)
-        importRows(readsSheet ? &workbook : nullptr);
-    else
-        countRows(workbook);
-    workbook.close();
+    if (m_workbook)
+        m_workbook->moveToThread(m_home);
+    m_lent = false;
     keepFinalProgress();
-    m_failed.store(!m_readError.isEmpty() || m_storeFailed, std::memory_order_release);
+    m_failed.store(!m_readError.isEmpty() || !m_refusal.isEmpty() || m_storeFailed,
+                   std::memory_order_release);
 }
 
-bool ImportBatchRunnable::openWorkbook(OLEDBConnection &workbook)
+// The workbook and its shared texts are read here, once.
+void ImportBatchRunnable::openWorkbook()
 {
+    auto *workbook = static_cast<OLEDBConnection *>(createDatabaseConnection(workbookType));
     DatabaseConnectionParam param;
     param.databaseName = m_path;
     param.type = workbookType;
-    workbook.setParameters(param);
-    if (workbook.open().isEmpty())
-        return true;
-    m_readError = workbook.failureReason();
-    return false;
+    workbook->setParameters(param);
+    const QString error = workbook->open();
+    if (error.isEmpty()) {
+        m_workbook = workbook;
+        m_ownsWorkbook = true;
+        return;
+    }
+    m_readError = WorkbookFailure::readerReason(*workbook);
+    if (m_readError.isEmpty())
+        m_refusal = error;
+    workbook->close();
+    delete workbook;
 }
 
 // The rows end with the last that has a value in a column of the sheet's
@@ -93,6 +149,11 @@ void ImportBatchRunnable::countRows(OLEDBConnection &workbook)
             return true;
         });
     }
+    noteReadFailure(workbook);
+}
+
+void ImportBatchRunnable::noteReadFailure(const OLEDBConnection &workbook)
+{
     if (!workbook.lastError().isEmpty())
         m_readError = workbook.failureReason();
 }

@@ -5,6 +5,7 @@
 #include "InfoTabPage.h"
 #include "InfoTabWidget.h"
 #include "OLEDBConnection.h"
+#include "WorkbookFailure.h"
 
 #include <QSet>
 #include <QTableView>
@@ -82,10 +83,15 @@ bool InfoRecordRunnable::writeSheets()
 
 // The total is known once the workbook is open, so the task is marked
 // started only then (the wait dialog reads the total when it sees the start).
+// A file the reader could not read is a workbook that cannot be read, told
+// with the reader's reason; one refused before it was read did not open.
 void InfoRecordRunnable::importWorkbook()
 {
     if (!m_tabWidget->openExcelImport(m_path, false)) {
-        m_errorCode = ErrorMessage::ImportOpenFailed;
+        const OLEDBConnection *connection = m_tabWidget->excelImportConnection();
+        m_errorText = connection ? WorkbookFailure::readerReason(*connection) : QString();
+        m_errorCode =
+            m_errorText.isEmpty() ? ErrorMessage::ImportOpenFailed : ErrorMessage::ImportReadFailed;
         m_tabWidget->closeExcelImport();
         RunnablePrototype::work();
         return;

@@ -22,8 +22,8 @@ public:
     int errorCode() const;
     // The writer's reason for a failed export; empty when it gave none. For
     // an import refused for its columns: the sheet's name (too many columns)
-    // or the repeated column name; for a workbook that failed while it was
-    // read: the reader's reason.
+    // or the repeated column name; for a workbook the reader could not read
+    // (on opening it or later): the reader's reason.
     QString errorText() const;
     // SQLite's 2,000 columns, less the id.
     static constexpr int maxImportedColumns = 1999;

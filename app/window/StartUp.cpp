@@ -30,6 +30,7 @@
 #include <QThread>
 #include <QTranslator>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -295,34 +296,82 @@ bool userTakesLockOver(const QLockFile &lock)
                           true, StandardBoxSize);
 }
 
-} // namespace
-
-FolderLock lockApplicationFolder(QLockFile &lock)
+// The lock file as it stands: enough to tell whether the file the user
+// judged is still the one in place, since a copy that replaced it may have
+// written the same bytes (none, at first).
+struct LockFileState
 {
-    // A running copy holds its lock however long it runs: only a lock whose
-    // process has gone counts as stale. That test compares the running
-    // process's file name with the application name the lock holds, which
-    // is the program file's name as long as nobody sets another.
-    lock.setStaleLockTime(0);
-    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
-        return FolderLock::Taken;
-    // The lock stands. When it names a process of this computer, that
-    // process runs (else it would have counted as stale).
+    bool exists = false;
+    QByteArray bytes;
+    QDateTime written;
+
+    bool operator==(const LockFileState &other) const
+    {
+        return exists == other.exists && bytes == other.bytes && written == other.written;
+    }
+    bool operator!=(const LockFileState &other) const { return !(*this == other); }
+};
+
+// A file that cannot be read counts as empty: its owner cannot be checked
+// either.
+LockFileState lockFileState()
+{
+    LockFileState state;
+    QFile file(applicationLockPath());
+    state.exists = file.exists();
+    if (state.exists && file.open(QIODevice::ReadOnly))
+        state.bytes = file.readAll();
+    state.written = QFileInfo(file).lastModified();
+    return state;
+}
+
+// A lock written on this computer names a process that runs: tryLock takes
+// over a lock whose process has gone.
+bool heldOnThisComputer(const QLockFile &lock)
+{
     qint64 pid = 0;
     QString host;
     QString application;
-    if (lock.getLockInfo(&pid, &host, &application) &&
-        (host.isEmpty() || host == QSysInfo::machineHostName()))
-        return FolderLock::HeldByRunningCopy;
-    if (!userTakesLockOver(lock))
-        return FolderLock::LeftInPlace;
-    // A lock file that cannot be removed is one more file that cannot be
-    // written there: opening the database decides about such a folder.
-    if (!lock.removeStaleLockFile())
+    return lock.getLockInfo(&pid, &host, &application) &&
+           (host.isEmpty() || host == QSysInfo::machineHostName());
+}
+
+// A copy removing a lock file holds its guard for a moment only.
+const int guardWait = 5000;
+
+// Removes the lock file the user judged and takes the lock in its place, both
+// under the guard that QLockFile's own removal of a stale lock takes, so that
+// no other copy removes a lock between the check and the removal, nor the new
+// lock before it is held. Without a result when the file changed or stays:
+// the caller reads it anew.
+std::optional<FolderLock> takeLockOver(QLockFile &lock, const LockFileState &judged)
+{
+    QLockFile guard(applicationLockPath() + QStringLiteral(".rmlock"));
+    if (!guard.tryLock(guardWait))
+        return guard.error() == QLockFile::LockFailedError
+                   ? std::nullopt
+                   : std::optional<FolderLock>(FolderLock::Unwritable);
+    if (lockFileState() != judged || !lock.removeStaleLockFile())
+        return std::nullopt;
+    if (lock.tryLock(0))
         return FolderLock::Taken;
-    if (lock.tryLock(0) || lock.error() != QLockFile::LockFailedError)
-        return FolderLock::Taken;
-    return FolderLock::HeldByRunningCopy; // another copy took it over first
+    return lock.error() == QLockFile::LockFailedError
+               ? std::nullopt
+               : std::optional<FolderLock>(FolderLock::Unwritable);
+}
+
+// Rounds of reading the lock anew after a removal failed or another copy got
+// in between; each such round means that some copy holds or takes the lock.
+const int lockRounds = 4;
+
+void reportUnwritableFolder()
+{
+    reportStartFailure(QObject::tr("The folder takes no files!"),
+                       QObject::tr("No file can be written in the folder %1,\nso the program "
+                                   "can neither lock it against a second copy\nnor keep its "
+                                   "database there. Allow writing there\n(or free some space) "
+                                   "and start again.")
+                           .arg(QDir::toNativeSeparators(appDirPath)));
 }
 
 void reportAlreadyRunning()
@@ -332,6 +381,56 @@ void reportAlreadyRunning()
                        QObject::tr("Another copy of the program is already\nrunning on the folder "
                                    "%1.\nUse that copy, or close it first.")
                            .arg(folder));
+}
+
+} // namespace
+
+FolderLock lockApplicationFolder(QLockFile &lock)
+{
+    // A running copy holds its lock however long it runs: only a lock whose
+    // process has gone counts as stale. That test compares the running
+    // process's file name with the application name the lock holds, which
+    // is the program file's name as long as nobody sets another.
+    lock.setStaleLockTime(0);
+    LockFileState judged; // the file that the user said no copy uses
+    for (int round = 0; round < lockRounds; ++round) {
+        if (lock.tryLock(0))
+            return FolderLock::Taken;
+        if (lock.error() != QLockFile::LockFailedError)
+            return FolderLock::Unwritable;
+        const LockFileState found = lockFileState();
+        if (!found.exists)
+            continue; // removed in between: try again
+        if (heldOnThisComputer(lock))
+            return FolderLock::HeldByRunningCopy;
+        if (found != judged) {
+            if (!userTakesLockOver(lock))
+                return FolderLock::LeftInPlace;
+            judged = found;
+        }
+        if (const std::optional<FolderLock> outcome = takeLockOver(lock, judged))
+            return *outcome;
+    }
+    // Every round met a lock that another copy holds or has just taken, or
+    // the judged file would not go: its owner holds it still.
+    return FolderLock::HeldByRunningCopy;
+}
+
+bool claimApplicationFolder(QLockFile &lock)
+{
+    switch (lockApplicationFolder(lock)) {
+    case FolderLock::Taken:
+        return true;
+    case FolderLock::HeldByRunningCopy:
+        reportAlreadyRunning();
+        return false;
+    case FolderLock::Unwritable:
+        reportUnwritableFolder();
+        return false;
+    case FolderLock::LeftInPlace: // the user's answer, or stderr said why
+        return false;
+    }
+    return false;
 }
 
 void storeVersionRow()

@@ -47,23 +47,28 @@ QString applicationLockPath();
 // What became of the application folder's lock.
 enum class FolderLock
 {
-    // Ours for as long as the lock object lives. Also when no lock file can
-    // be written there: opening the database decides about such a folder.
+    // Ours for as long as the lock object lives.
     Taken,
-    // A copy that runs on this computer holds it.
+    // A copy holds it: one that runs on this computer, or one whose lock
+    // stays in place although the user said that no copy uses the folder.
     HeldByRunningCopy,
     // Its owner cannot be checked (an empty or damaged file, or one written
     // on another computer) and the user said that a copy uses the folder, or
     // nobody could be asked (then stderr says why).
-    LeftInPlace
+    LeftInPlace,
+    // The folder takes no files (no right to write there, a full disk, no
+    // such folder), so the program could run there only unlocked.
+    Unwritable
 };
 // Takes the folder's lock for as long as lock lives. A lock whose process is
 // gone (a copy that was killed) is taken over at once; one whose owner cannot
-// be checked only when the user says that no other copy uses the folder.
+// be checked only when the user says that no other copy uses the folder, and
+// only while it is still the file the user was told of.
 FolderLock lockApplicationFolder(QLockFile &lock);
-// Tells that the program already runs on the folder, as
-// reportDatabaseFailure tells its failure.
-void reportAlreadyRunning();
+// Takes the folder's lock as lockApplicationFolder does, or tells why the
+// program cannot run on the folder (as reportDatabaseFailure tells its
+// failure). False ends the start.
+bool claimApplicationFolder(QLockFile &lock);
 // Writes the program's version into the version row of the main database.
 void storeVersionRow();
 

@@ -4,7 +4,6 @@
 #include "ApplicationSettings.h"
 #include "DownloadWorker.h"
 #include "Launcher.h"
-#include "LenConverter.h"
 #include "MessageBoxes.h"
 #include "NewVersionChecker.h"
 #include "ShellGlobals.h"
@@ -12,6 +11,7 @@
 #include "UIKitButton.h"
 #include "UIKitCheckBox.h"
 #include "UpdateManifest.h"
+#include "WidgetFactories.h"
 
 #include <QFileInfo>
 #include <QGraphicsOpacityEffect>
@@ -27,14 +27,20 @@
 
 namespace {
 
-int d(double designPx)
+// The radius of the panel's rounded corners (BaseInteractDlg), in pixels.
+const int panelCornerRadius = 6;
+
+// Lengths and font sizes scale with the panel, as in the other dialogs: in
+// rem units the page outgrew the panel on a small screen, its version ran
+// off the picture's band and its buttons over the notes.
+int d(int designPx)
 {
-    return LenConverter::iniRemToPx(designPx);
+    return scaledPx(designPx);
 }
 
-QString f(double designPx)
+QString f(int designPx)
 {
-    return LenConverter::iniRemToStrPx(designPx);
+    return QString::number(scaledFontPx(designPx));
 }
 
 QString installerPath()
@@ -59,15 +65,20 @@ UpdateDialog::UpdateDialog(QWidget *parent) : BaseInteractDlg(QSize(688, 520), p
     m_contentLayout->setSpacing(0);
     m_contentLayout->setContentsMargins(0, 0, 0, 0);
     contentWidget()->setObjectName(QStringLiteral("optionsWidget"));
-    contentWidget()->setStyleSheet(QStringLiteral(
-        "QWidget#optionsWidget{border-image: url(:/Settings/Images/updateBg.png);}"));
+    // The picture stops short of the panel's bottom edge and rounded corners,
+    // so that the panel draws them as it draws its other edges.
+    contentWidget()->setStyleSheet(
+        QStringLiteral("QWidget#optionsWidget{border-image: url(:/Settings/Images/updateBg.png);"
+                       "margin-bottom: %1px;}")
+            .arg(panelCornerRadius));
 
     buildHeader();
+    // The pages take the panel's height below the header: the notes box
+    // gives way, so that the buttons keep below it, above the panel's edge.
     m_pages = new QStackedWidget;
-    m_contentLayout->addWidget(m_pages);
+    m_contentLayout->addWidget(m_pages, 1);
     buildTipsPage();
     buildVersionPage();
-    m_contentLayout->addStretch();
     setUpFadeIn();
 
     connect(m_checker, &NewVersionChecker::error, this, &UpdateDialog::onErrorOccured);
@@ -109,12 +120,14 @@ void UpdateDialog::buildTipsPage()
 {
     m_tipsPage = new QWidget;
     auto *layout = new QVBoxLayout(m_tipsPage);
+    // The tips take the page's width within its margins and wrap there.
+    layout->setContentsMargins(d(30), 0, d(30), 0);
     m_tipsLabel = new QLabel;
     m_tipsLabel->setWordWrap(true);
     setFontHinting(m_tipsLabel);
-    m_tipsLabel->setFixedSize(LenConverter::iniRemToPxSz(600, 100));
+    m_tipsLabel->setMinimumHeight(d(100));
     m_tipsLabel->setAlignment(Qt::AlignCenter);
-    layout->addWidget(m_tipsLabel, 0, Qt::AlignCenter);
+    layout->addWidget(m_tipsLabel);
     m_pages->addWidget(m_tipsPage);
 }
 
@@ -142,7 +155,7 @@ void UpdateDialog::buildVersionPage()
     m_releaseNotes = new QPlainTextEdit;
     m_releaseNotes->setReadOnly(true);
     setFontHinting(m_releaseNotes);
-    m_releaseNotes->setFixedSize(LenConverter::iniRemToPxSz(628, 170));
+    m_releaseNotes->setMinimumHeight(d(60));
     m_releaseNotes->setStyleSheet(
         QStringLiteral("QPlainTextEdit {border: none;color: #909090;background: #f0f5f8;}"));
     m_releaseNotes->verticalScrollBar()->setStyleSheet(QStringLiteral(
@@ -154,11 +167,12 @@ void UpdateDialog::buildVersionPage()
         "QScrollBar::add-page:vertical, QScrollBar::add-line:vertical, "
         "QScrollBar::sub-line:vertical,QScrollBar::sub-page:vertical {width: 0px;height: 0px;}"));
     notesRow->addWidget(m_releaseNotes);
-    layout->addLayout(notesRow);
+    notesRow->addSpacing(d(30));
+    layout->addLayout(notesRow, 1);
     layout->addSpacing(d(20));
 
     buildButtonRows(layout);
-    layout->addStretch();
+    layout->addSpacing(d(16));
     m_pages->addWidget(m_versionPage);
 }
 
@@ -170,16 +184,17 @@ void UpdateDialog::buildButtonRows(QVBoxLayout *layout)
     progressRow->addSpacing(d(30));
     m_progressBar = new QProgressBar;
     m_progressBar->hide();
-    m_progressBar->setFixedSize(LenConverter::iniRemToPxSz(627, 16));
+    m_progressBar->setFixedHeight(d(16));
     setFontHinting(m_progressBar);
     m_progressBar->setStyleSheet(QStringLiteral(
         "QProgressBar {border: none;color: white;text-align: center;border-radius: "
         "5px;background-color: #108ee9;}QProgressBar::chunk {background-color: #d9edfc;width: "
         "10px;}"));
-    progressRow->addWidget(m_progressBar, 0, Qt::AlignLeft | Qt::AlignVCenter);
+    progressRow->addWidget(m_progressBar, 0, Qt::AlignVCenter);
     m_installButton = new UIKitButton(tr("Install"), UIKitButton::Filled);
     m_installButton->hide();
     progressRow->addWidget(m_installButton, 0, Qt::AlignCenter);
+    progressRow->addSpacing(d(30));
     layout->addLayout(progressRow);
 
     auto *controlRow = new QHBoxLayout;
@@ -201,9 +216,13 @@ void UpdateDialog::buildButtonRows(QVBoxLayout *layout)
     controlRow->addSpacing(d(16));
     layout->addLayout(controlRow);
 
+    // A caption longer than the designed width (a translation) widens its
+    // button: the frame and padding of the button's sheet and a pixel on
+    // either side of the caption.
     for (UIKitButton *button : {m_installButton, m_cancelButton, m_downloadButton}) {
         button->setFontRemSz(1.17);
         button->setRemSize(7.5, 2.5);
+        growFixedWidthToText(button, button->text(), 8);
     }
     connect(m_cancelButton, &QPushButton::clicked, this, &QWidget::close);
     connect(m_downloadButton, &QPushButton::clicked, this, &UpdateDialog::onClickedDownload);

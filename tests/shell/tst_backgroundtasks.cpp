@@ -46,6 +46,22 @@ protected:
     }
 };
 
+// Holds up the Show event of the widget it watches for longer than the wait
+// dialog's first poll interval: a show as slow as on a loaded machine.
+class SlowShow : public QObject
+{
+public:
+    explicit SlowShow(QWidget *watched) { watched->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            QThread::msleep(400);
+        return false;
+    }
+};
+
 int runBehindDialog(HeldTask *task, QDialog **shown = nullptr)
 {
     WaitProgressDlg dialog(task);
@@ -66,6 +82,7 @@ private slots:
     void endsOnFirstTick();
     void runningTask_data();
     void runningTask();
+    void taskPolledWhileShowing();
     void blockingCallToGuiThreadCompletes();
     void taskUsesItsOwnConnection();
     void taskWithoutItsConnectionFails();
@@ -134,6 +151,32 @@ void TestBackgroundTasks::runningTask()
     QThreadPool::globalInstance()->waitForDone();
     QVERIFY(keptOpen);
     QCOMPARE(result, 1);
+}
+
+// Outside an application loop (as in every test) the frameless dialog's
+// show() processes events, so a slow show lets the first poll see the
+// finished task before exec() has its loop. exec() must still return.
+void TestBackgroundTasks::taskPolledWhileShowing()
+{
+    auto *task = new HeldTask;
+    WaitProgressDlg dialog(task);
+    SlowShow slowShow(&dialog);
+    QThreadPool::globalInstance()->start(task, 0);
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+    // Ends a loop that would otherwise wait for ever, so that the test fails.
+    bool rescued = false;
+    QTimer rescue;
+    rescue.setSingleShot(true);
+    connect(&rescue, &QTimer::timeout, [&] {
+        rescued = true;
+        dialog.show();
+        dialog.reject();
+    });
+    rescue.start(30000);
+    const int result = dialog.exec();
+    QVERIFY2(!rescued, "exec() kept waiting after the dialog had ended");
+    QCOMPARE(result, 1);
+    QVERIFY(!dialog.isVisible());
 }
 
 void TestBackgroundTasks::blockingCallToGuiThreadCompletes()

@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
+#include <memory>
+
 class TestPromptLayer : public QObject
 {
     Q_OBJECT
@@ -20,6 +22,8 @@ private slots:
     void execDialogLetsTheAnswerDriveTheDialog();
     void unansweredPromptFailsAndCancels();
     void launcherRecordsInsteadOfStarting();
+    void newestDoubleStaysInstalled_data();
+    void newestDoubleStaysInstalled();
 };
 
 void TestPromptLayer::boxesTakeQueuedAnswers()
@@ -134,6 +138,54 @@ void TestPromptLayer::launcherRecordsInsteadOfStarting()
     QCOMPARE(launches[0].arguments, QStringList({"--restart", "a b"}));
     QCOMPARE(launches[0].workingDirectory, QString("/opt/app"));
     QCOMPARE(launches[1].url, QUrl::fromLocalFile("/opt/app/instructions/book.chm"));
+}
+
+void TestPromptLayer::newestDoubleStaysInstalled_data()
+{
+    QTest::addColumn<bool>("olderGoesFirst");
+    QTest::newRow("replaced: the next made before the last goes") << true;
+    QTest::newRow("nested: the inner one goes first") << false;
+}
+
+// A double made while another is alive is installed until it goes itself;
+// then the one left is installed again, and after both, none. A program that
+// does not exist starts only where no recorder is installed, and fails.
+void TestPromptLayer::newestDoubleStaysInstalled()
+{
+    QFETCH(bool, olderGoesFirst);
+    const QString missing = QStringLiteral("/nonexistent/Slipwright");
+    auto olderAnswerer = std::make_unique<PromptAnswerer>();
+    auto olderRecorder = std::make_unique<LaunchRecorder>();
+    auto newerAnswerer = std::make_unique<PromptAnswerer>();
+    auto newerRecorder = std::make_unique<LaunchRecorder>();
+    newerAnswerer->enqueue(1);
+    QCOMPARE(askSaveModification(), 1);
+    QVERIFY(Launcher::startDetached(missing, {}, QString()));
+    QCOMPARE(newerAnswerer->requests().size(), 1);
+    QCOMPARE(newerRecorder->launches().size(), 1);
+
+    if (olderGoesFirst) {
+        olderAnswerer.reset();
+        olderRecorder.reset();
+    } else {
+        newerAnswerer.reset();
+        newerRecorder.reset();
+    }
+    PromptAnswerer *answerer = olderGoesFirst ? newerAnswerer.get() : olderAnswerer.get();
+    LaunchRecorder *recorder = olderGoesFirst ? newerRecorder.get() : olderRecorder.get();
+    QVERIFY(PromptLayer::hasAnswerer());
+    answerer->enqueue(QVariant(0));
+    QCOMPARE(askSaveModification(), 0);
+    QVERIFY(Launcher::startDetached(missing, {}, QString()));
+    QCOMPARE(answerer->requests().size(), olderGoesFirst ? 2 : 1);
+    QCOMPARE(recorder->launches().size(), olderGoesFirst ? 2 : 1);
+
+    olderAnswerer.reset();
+    olderRecorder.reset();
+    newerAnswerer.reset();
+    newerRecorder.reset();
+    QVERIFY(!PromptLayer::hasAnswerer());
+    QVERIFY(!Launcher::startDetached(missing, {}, QString()));
 }
 
 QTEST_MAIN(TestPromptLayer)

@@ -5,8 +5,10 @@
 
 #include <QList>
 
-// While one is alive nothing is started or opened; every launch is recorded
-// and returns the result set here (true by default).
+// While one is installed nothing is started or opened; every launch is
+// recorded and returns the result set here (true by default). Made, it is
+// installed over any other; when it goes the launcher goes back to the newest
+// one still alive (see DoubleStack).
 class LaunchRecorder
 {
 public:
@@ -19,6 +21,9 @@ public:
 
     QList<Launch> launches() const { return m_launches; }
     void setResult(bool ok) { m_result = ok; }
+
+    // Used by the launcher.
+    bool record(const Launch &launch);
 
 private:
     QList<Launch> m_launches;

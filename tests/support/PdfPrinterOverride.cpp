@@ -1,5 +1,7 @@
 #include "PdfPrinterOverride.h"
 
+#include "DoubleStack.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPaintEngine>
@@ -51,12 +53,13 @@ PdfPrinterOverride::PdfPrinterOverride(const QStringList &printerNames, const QS
     : m_printerNames(printerNames), m_outputFile(outputFile), m_resolution(resolution),
       m_jobs(std::make_shared<Jobs>(Jobs{outputFile, {}, false, 2}))
 {
+    DoubleStack<PdfPrinterOverride>::push(this);
     PrinterSeam::setOverride(this);
 }
 
 PdfPrinterOverride::~PdfPrinterOverride()
 {
-    PrinterSeam::setOverride(nullptr);
+    PrinterSeam::setOverride(DoubleStack<PdfPrinterOverride>::remove(this));
 }
 
 QPrinter *PdfPrinterOverride::createPrinter(const QString &)

@@ -9,12 +9,14 @@
 #include <atomic>
 #include <memory>
 
-// While alive the printer list is the given names, every printer made
+// While installed the printer list is the given names, every printer made
 // through the printer seam writes PDF at the given resolution, and every job
 // handed to a queue is written to the output file, each over the one before.
 // With setKeepEveryJob(true) a job writes the output file only when it does
 // not exist, otherwise the next free "<base>-2.pdf", "<base>-3.pdf"..., so a
 // batch of jobs keeps every page. Jobs are numbered from 1 as a spooler's ids.
+// Made, it installs itself over any other; when it goes the seam goes back to
+// the newest one still alive (see DoubleStack), or to the system's queues.
 class PdfPrinterOverride : public PrinterSeam::Override
 {
 public:

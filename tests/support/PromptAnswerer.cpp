@@ -1,12 +1,17 @@
 #include "PromptAnswerer.h"
 
+#include "DoubleStack.h"
+
 #include <QtTest/qtestcase.h>
 
 namespace {
-PromptAnswerer *&current()
+// Gives the prompt layer to the answerer; none shows the real dialogs again.
+void install(PromptAnswerer *answerer)
 {
-    static PromptAnswerer *answerer = nullptr;
-    return answerer;
+    PromptLayer::Answerer answer;
+    if (answerer)
+        answer = [answerer](const PromptRequest &request) { return answerer->take(request); };
+    PromptLayer::setAnswerer(answer);
 }
 
 const char *kindName(PromptRequest::Kind kind)
@@ -21,16 +26,13 @@ const char *kindName(PromptRequest::Kind kind)
 
 PromptAnswerer::PromptAnswerer()
 {
-    current() = this;
-    PromptLayer::setAnswerer([this](const PromptRequest &request) { return take(request); });
+    DoubleStack<PromptAnswerer>::push(this);
+    install(this);
 }
 
 PromptAnswerer::~PromptAnswerer()
 {
-    if (current() != this)
-        return;
-    current() = nullptr;
-    PromptLayer::setAnswerer({});
+    install(DoubleStack<PromptAnswerer>::remove(this));
 }
 
 void PromptAnswerer::enqueue(const QVariant &answer)

@@ -8,9 +8,11 @@
 
 #include <functional>
 
-// While one is alive, every prompt is recorded and answered from its queue
-// instead of being shown. Install one per test function. A request without a
-// queued answer fails the running test and gets the cancelling answer.
+// While one is installed, every prompt is recorded and answered from its
+// queue instead of being shown. Install one per test function; one made while
+// another is alive answers until it goes, and then the newest one still alive
+// answers again (see DoubleStack). A request without a queued answer fails
+// the running test and gets the cancelling answer.
 class PromptAnswerer
 {
 public:

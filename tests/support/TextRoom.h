@@ -5,6 +5,8 @@
 // them: the font's metrics (descenders included) against the contents area
 // the style computes, clipped by every ancestor up to the window or to the
 // viewport of a scroll area (content there can be scrolled into view).
+#include "PaintedTexts.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
@@ -15,11 +17,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocument>
 #include <QToolButton>
+#include <QtMath>
 
 struct CutText
 {
@@ -134,6 +138,26 @@ private:
             .arg(room.bottom());
     }
 
+    // Where the text lies across the room as aligned there (at the left,
+    // centred or at the right), against the part of the room that is shown.
+    static QString spanOutside(int width, const QRect &room, const QRect &shown,
+                               Qt::Alignment alignment)
+    {
+        int left = room.left();
+        if (alignment & Qt::AlignHCenter)
+            left += (room.width() - width) / 2;
+        else if (alignment & Qt::AlignRight)
+            left = room.right() + 1 - width;
+        const int right = left + width - 1;
+        if (left >= shown.left() && right <= shown.right())
+            return QString();
+        return QStringLiteral("text from %1 to %2 px, shown from %3 to %4")
+            .arg(left)
+            .arg(right)
+            .arg(shown.left())
+            .arg(shown.right());
+    }
+
     // The text's advance width against the room's, its ink against the
     // room's height; the room clipped by the ancestors.
     static void compare(QWidget *w, const QString &text, int neededWidth, const QRect &room,
@@ -148,6 +172,8 @@ private:
         else if (neededWidth > shown.width())
             why = QStringLiteral("needs %1 px wide, has %2").arg(neededWidth).arg(shown.width());
         else
+            why = spanOutside(neededWidth, room, shown, alignment);
+        if (why.isEmpty())
             why = inkOutside(fm, text, shown, alignment);
         if (!why.isEmpty())
             cut->append({name(w), text, why});
@@ -416,28 +442,49 @@ private:
         combo->hidePopup();
     }
 
-    // Every item the user can choose, as the closed box would show it and in
-    // the open list.
+    // Every item the user can choose, as the closed box paints it and in the
+    // open list. The closed box is measured by its painting, not by the
+    // style's field: a style sheet rule may size the box and leave the label
+    // to the base style, whose field is narrower.
     static void checkComboBox(QComboBox *combo, QList<CutText> *cut)
     {
         checkComboList(combo, cut);
         if (combo->isEditable())
             return;
-        QStyleOptionComboBox opt;
-        opt.initFrom(combo);
-        opt.editable = false;
-        opt.frame = combo->hasFrame();
-        opt.iconSize = combo->iconSize();
-        const QRect room = combo->style()->subControlRect(QStyle::CC_ComboBox, &opt,
-                                                          QStyle::SC_ComboBoxEditField, combo);
-        const QFontMetrics fm(combo->font());
+        const int current = combo->currentIndex();
+        const QSignalBlocker quiet(combo);
         for (int i = 0; i < combo->count(); ++i) {
-            const QString text = combo->itemText(i);
-            int needed = fm.horizontalAdvance(text);
-            if (!combo->itemIcon(i).isNull())
-                needed += combo->iconSize().width() + 4;
-            compare(combo, text, needed, room, fm, Qt::AlignVCenter, cut);
+            combo->setCurrentIndex(i);
+            checkClosedLabel(combo, combo->itemText(i), cut);
         }
+        combo->setCurrentIndex(current);
+    }
+
+    static void checkClosedLabel(QComboBox *combo, const QString &text, QList<CutText> *cut)
+    {
+        if (text.trimmed().isEmpty())
+            return;
+        const QList<PaintedText> painted = PaintedTexts::of(combo);
+        if (painted.size() != 1 || painted.first().text != text) {
+            const QString shown = painted.isEmpty()
+                                      ? QStringLiteral("nothing")
+                                      : QLatin1Char('"') + painted.first().text + QLatin1Char('"');
+            cut->append({name(combo), text, QStringLiteral("painted as ") + shown});
+            return;
+        }
+        const PaintedText &label = painted.first();
+        const int left = qFloor(label.drawn.left());
+        if (label.drawn.left() < label.clip.left()) {
+            cut->append({name(combo), text, QStringLiteral("starts left of its room")});
+            return;
+        }
+        // The room from where the text starts to where the clip ends. The
+        // advance is rounded as the font's metrics (and the box's size hint)
+        // round it: a fraction of a pixel past the room holds no ink.
+        const QRect room(left, qCeil(label.clip.top()), qFloor(label.clip.right()) - left,
+                         qFloor(label.clip.bottom()) - qCeil(label.clip.top()));
+        compare(combo, text, qRound(label.drawn.width()), room, QFontMetrics(combo->font()),
+                Qt::AlignVCenter, cut);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Batch_Query_Report.h"
 #include "DAOFactory.h"
 #include "ImportBatchDialog.h"
+#include "ImportBatchFixture.h"
 #include "InfoBrowseWidget.h"
 #include "InfoSummaryFacade.h"
 #include "InfoTabPage.h"
@@ -19,10 +20,11 @@
 #include <QToolButton>
 #include <QtTest>
 
-// Workbooks that fail while they are read (tests/tables/data/
-// make_damaged_workbooks.py) are refused with the reader's reason on every
-// path that imports them, and nothing is written; a stray cell far below a
-// sheet's rows brings no rows.
+// Workbooks the reader cannot read (tests/tables/data/
+// make_damaged_workbooks.py: damage inside a good archive, a text file and a
+// cut-off archive under a workbook's name) are refused with the reader's
+// reason on every path that imports them, and nothing is written; a stray
+// cell far below a sheet's rows brings no rows.
 class TestDamagedWorkbooks : public QObject
 {
     Q_OBJECT
@@ -31,15 +33,16 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void refusedWithReason_data();
-    void refusedWithReason();
-    void damagedSheetStopsOnSheetStep();
+    void wizardEndsAtRefusal_data();
+    void wizardEndsAtRefusal();
+    void clientImportRefusedWithReason_data();
+    void clientImportRefusedWithReason();
     void strayFarCellBringsNoRows_data();
     void strayFarCellBringsNoRows();
 
 private:
     QString book(const QString &name) const { return m_books.filePath(name); }
-    ImportBatchDialog *toSettings(const QString &path, bool refused = false);
+    ImportBatchDialog *toSettings(const QString &path);
     void importIntoClientTables(const QString &path, bool refused = false);
     QStringList batchNames() const;
     static QStringList infoTables();
@@ -53,6 +56,28 @@ private:
     QScopedPointer<PromptAnswerer> m_answerer;
     QString m_table;
 };
+
+namespace {
+
+// Each kind of workbook the reader cannot read, a piece of the reason it
+// gives, and the step of the wizard that reads as far as the damage.
+struct Unreadable
+{
+    const char *damage;
+    const char *workbook;
+    const char *reason;
+    const char *foundAt;
+};
+
+const Unreadable unreadable[] = {
+    {"flipped bytes in the sheet", "flipped.xlsx", "damaged", "Next"},
+    {"XML error", "broken.xlsx", "worksheet is damaged", "Next"},
+    {"oversized part", "bomb.xlsx", "damaged or too large", "Next"},
+    {"text file", "text.xlsx", "Unrecognized", "file step"},
+    {"cut-off archive", "cut.xlsx", "archive cannot be read", "file step"},
+};
+
+} // namespace
 
 void TestDamagedWorkbooks::initTestCase()
 {
@@ -96,15 +121,12 @@ QPushButton *TestDamagedWorkbooks::button(QDialog *dialog, const char *name)
     return dialog->findChild<QPushButton *>(QLatin1String(name));
 }
 
-// The wizard on its last step for the workbook at path (refused: a box on
-// the way is answered).
-ImportBatchDialog *TestDamagedWorkbooks::toSettings(const QString &path, bool refused)
+// The wizard on its last step for the workbook at path.
+ImportBatchDialog *TestDamagedWorkbooks::toSettings(const QString &path)
 {
     m_dialog.reset(new ImportBatchDialog(m_page.data()));
     m_dialog->show();
     m_answerer->enqueue(path);
-    if (refused)
-        m_answerer->enqueue(true);
     QTest::mouseClick(m_dialog->findChild<OpenFileButton *>(), Qt::LeftButton);
     QTest::mouseClick(button(m_dialog.data(), "nextButton"), Qt::LeftButton);
     return m_dialog.data();
@@ -130,60 +152,98 @@ QStringList TestDamagedWorkbooks::infoTables()
     return service->infoTableNames();
 }
 
-void TestDamagedWorkbooks::refusedWithReason_data()
+void TestDamagedWorkbooks::wizardEndsAtRefusal_data()
 {
+    QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("workbook");
-    QTest::addColumn<QString>("path");
-    for (const char *workbook : {"flipped.xlsx", "broken.xlsx", "bomb.xlsx"}) {
-        for (const char *path : {"Append", "Cover", "client import"})
-            QTest::addRow("%s, %s", workbook, path) << workbook << path;
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("foundAt");
+    for (const char *method : {"Append", "Cover"}) {
+        for (const Unreadable &kind : unreadable) {
+            QTest::addRow("%s, %s", kind.damage, method)
+                << method << kind.workbook << kind.reason << kind.foundAt;
+        }
+        QTest::addRow("flipped on disk before Ok, %s", method) << method << "flipped.xlsx"
+                                                               << "damaged"
+                                                               << "Ok";
     }
 }
 
-// The wizard reaches its last step with the sound workbook, which is then
-// replaced on disk by the damaged one before Ok: the rows are read only at
-// Ok, and the old rows stay.
-void TestDamagedWorkbooks::refusedWithReason()
+// Append or Cover is chosen with the sound workbook; then the damaged one is
+// chosen, or the sound one is spoilt on disk before Ok. The refusal ends the
+// run of that workbook: the wizard is back on the file step holding nothing,
+// neither its buttons nor its slots go further (no range, no question of
+// Cover), and the stored rows stay.
+void TestDamagedWorkbooks::wizardEndsAtRefusal()
 {
+    QFETCH(QString, method);
     QFETCH(QString, workbook);
-    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    QFETCH(QString, foundAt);
     const QString chosen = m_store->dir.filePath("chosen.xlsx");
     QVERIFY(QFile::copy(book("good.xlsx"), chosen));
-    if (path == QLatin1String("client import")) {
-        QVERIFY(QFile::remove(chosen) && QFile::copy(book(workbook), chosen));
-        importIntoClientTables(chosen, true);
-        QCOMPARE(infoTables(), QStringList{"Kept"});
-        QCOMPARE(m_browse->infoTabWidget()->count(), 1);
-    } else {
-        ImportBatchDialog *dialog = toSettings(chosen);
-        QCOMPARE(int(dialog->findChild<QDoubleSpinBox *>("toBox")->value()), 3000);
-        if (path == QLatin1String("Cover"))
-            QTest::mouseClick(dialog->findChild<QToolButton *>("coverButton"), Qt::LeftButton);
-        QVERIFY(QFile::remove(chosen) && QFile::copy(book(workbook), chosen));
+    ImportBatchDialog *dialog = toSettings(chosen);
+    QTest::mouseClick(dialog->findChild<QToolButton *>(method.toLower() + "Button"),
+                      Qt::LeftButton);
+    QString path = chosen;
+    if (foundAt == QLatin1String("Ok")) {
+        // In place: the workbook the wizard holds open is the one spoilt.
+        QFile file(chosen);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QFile damaged(book(workbook));
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QCOMPARE(file.write(damaged.readAll()), file.size());
+        file.close();
         m_answerer->enqueue(true);
         QTest::mouseClick(button(dialog, "okButton"), Qt::LeftButton);
-        QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(m_page->tableModel()->rowCount(), 2);
-        QVERIFY(!m_page->isDirty());
+    } else {
+        path = book(workbook);
+        QTest::mouseClick(dialog->findChild<QPushButton *>("closeFileButton"), Qt::LeftButton);
+        m_answerer->enqueue(path);
+        m_answerer->enqueue(true);
+        QTest::mouseClick(dialog->findChild<OpenFileButton *>(), Qt::LeftButton);
+        if (foundAt == QLatin1String("Next"))
+            QTest::mouseClick(button(dialog, "nextButton"), Qt::LeftButton);
     }
+
+    const QList<PromptRequest> requests = m_answerer->requests();
+    QCOMPARE(requests.last().kind, PromptRequest::MessageBox);
+    QCOMPARE(requests.last().headline, QStringLiteral("The workbook cannot be read."));
+    QVERIFY2(requests.last().detail.contains(reason), qPrintable(requests.last().detail));
+    QVERIFY(dialog->isVisible());
+    QVERIFY(dialog->findChild<OpenFileButton *>()->isVisible());
+    QVERIFY(!button(dialog, "nextButton")->isVisible());
+    QVERIFY(!button(dialog, "okButton")->isVisible());
+    dialog->onClickedSecondNext();
+    dialog->onClickedOk();
+    QCOMPARE(m_answerer->requests().size(), requests.size());
+    QVERIFY(dialog->findChild<OpenFileButton *>()->isVisible());
+    QCOMPARE(ImportWorkbooks::openHandlesOn(path), 0);
+    QCOMPARE(batchNames(), (QStringList{"old1", "old2"}));
+    QCOMPARE(m_page->tableModel()->rowCount(), 2);
+    QVERIFY(!m_page->isDirty());
+}
+
+void TestDamagedWorkbooks::clientImportRefusedWithReason_data()
+{
+    QTest::addColumn<QString>("workbook");
+    QTest::addColumn<QString>("reason");
+    for (const Unreadable &kind : unreadable)
+        QTest::addRow("%s", kind.damage) << kind.workbook << kind.reason;
+}
+
+// The same reason as the wizard gives, under the same headline; no table.
+void TestDamagedWorkbooks::clientImportRefusedWithReason()
+{
+    QFETCH(QString, workbook);
+    QFETCH(QString, reason);
+    importIntoClientTables(book(workbook), true);
     const PromptRequest refusal = m_answerer->requests().last();
     QCOMPARE(refusal.kind, PromptRequest::MessageBox);
     QCOMPARE(refusal.headline, QStringLiteral("The workbook cannot be read."));
-    QVERIFY(!refusal.detail.isEmpty());
-    QCOMPARE(batchNames(), (QStringList{"old1", "old2"}));
-}
-
-// Read at the step to the settings, the damage keeps the wizard on the sheet
-// step, with its reason told.
-void TestDamagedWorkbooks::damagedSheetStopsOnSheetStep()
-{
-    ImportBatchDialog *dialog = toSettings(book("broken.xlsx"), true);
-    const PromptRequest refusal = m_answerer->requests().last();
-    QCOMPARE(refusal.headline, QStringLiteral("The workbook cannot be read."));
-    QVERIFY2(refusal.detail.contains("damaged"), qPrintable(refusal.detail));
-    QVERIFY(button(dialog, "nextButton")->isVisible());
-    QVERIFY(!button(dialog, "okButton")->isVisible());
-    QCOMPARE(batchNames(), (QStringList{"old1", "old2"}));
+    QVERIFY2(refusal.detail.contains(reason), qPrintable(refusal.detail));
+    QCOMPARE(infoTables(), QStringList{"Kept"});
+    QCOMPARE(m_browse->infoTabWidget()->count(), 1);
 }
 
 void TestDamagedWorkbooks::strayFarCellBringsNoRows_data()

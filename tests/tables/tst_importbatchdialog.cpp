@@ -2,6 +2,7 @@
 #include "ImportBatchDialog.h"
 #include "ImportBatchFixture.h"
 #include "MessageBoxes.h"
+#include "OLEDBConnection.h"
 #include "OpenFileButton.h"
 #include "PromptAnswerer.h"
 #include "PromptLayer.h"
@@ -48,6 +49,7 @@ private slots:
     void endsWithoutChange();
     void closeMarkThenSameFileOpensAnew();
     void backToAnotherSheetRebuildsMatching();
+    void readsWorkbookOnce();
     void fileStepWarnings_data();
     void fileStepWarnings();
     void settingsPageShowsItsChoices_data();
@@ -513,6 +515,41 @@ void TestImportBatchDialog::backToAnotherSheetRebuildsMatching()
     QCOMPARE(comboAt(3)->currentIndex(), -1);
 }
 
+// One wizard run opens the workbook as often as one reading of it does: the
+// file step reads it, and Next (twice, by way of the sheet step) and Ok read
+// the sheet from that reading.
+void TestImportBatchDialog::readsWorkbookOnce()
+{
+    openPage();
+    const QString workbook = m_books.path("main.xlsx");
+    int opensOfOneReading = 0;
+    {
+        FileOpenCounter oneReading(workbook);
+        QVERIFY(oneReading.isValid());
+        OLEDBConnection connection;
+        DatabaseConnectionParam param;
+        param.databaseName = workbook;
+        param.type = QStringLiteral("Microsoft Excel");
+        connection.setParameters(param);
+        QCOMPARE(connection.open(), QString());
+        QCOMPARE(connection.columns(QStringLiteral("数据$")).size(), 5);
+        connection.close();
+        opensOfOneReading = oneReading.count();
+    }
+    QVERIFY(opensOfOneReading > 0);
+
+    FileOpenCounter wizard(workbook);
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    toSettings(dialog, workbook, "数据$");
+    click(button(dialog, "secondPreviousButton"));
+    click(button(dialog, "nextButton"));
+    click(button(dialog, "okButton"));
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(names(), QStringList({"1|张三", "2|李四", "3|王五"}));
+    QCOMPARE(wizard.count(), opensOfOneReading);
+}
+
 void TestImportBatchDialog::fileStepWarnings_data()
 {
     QTest::addColumn<QString>("file");
@@ -521,8 +558,8 @@ void TestImportBatchDialog::fileStepWarnings_data()
                                 << "Microsoft Excel file empty";
     QTest::newRow("missing file") << "missing.xlsx"
                                   << "File Does Not Exist";
-    QTest::newRow("not a workbook") << "text.xlsx"
-                                    << "Microsoft Excel unable to open";
+    QTest::newRow("read-only workbook") << "readonly.xlsx"
+                                        << "Microsoft Excel unable to open";
 }
 
 // Each stays on the file step, with no workbook held.
@@ -532,10 +569,11 @@ void TestImportBatchDialog::fileStepWarnings()
     QFETCH(QString, warning);
     openPage();
     const QString path = file.isEmpty() ? QString() : m_books.path(file);
-    QFile text(m_books.path("text.xlsx"));
-    QVERIFY(text.open(QIODevice::WriteOnly));
-    text.write("not a workbook");
-    text.close();
+    const QString readOnly = m_books.path("readonly.xlsx");
+    QFile::remove(readOnly);
+    QVERIFY(QFile::copy(m_books.path("main.xlsx"), readOnly));
+    QVERIFY(QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                QFileDevice::ReadOther));
     ImportBatchDialog dialog(m_page.data());
     dialog.show();
     QString shown;
@@ -552,7 +590,7 @@ void TestImportBatchDialog::fileStepWarnings()
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.findChild<OpenFileButton *>()->isVisible());
     QVERIFY(!button(dialog, "nextButton")->isVisibleTo(&dialog));
-    QCOMPARE(ImportWorkbooks::openHandlesOn(m_books.path("text.xlsx")), 0);
+    QCOMPARE(ImportWorkbooks::openHandlesOn(readOnly), 0);
 }
 
 void TestImportBatchDialog::settingsPageShowsItsChoices_data()

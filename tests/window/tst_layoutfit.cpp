@@ -79,6 +79,17 @@ bool onPurpose(const CutText &cut)
     return false;
 }
 
+// The offscreen screen notes for every window what it cannot do (raise it,
+// grab the keyboard, pass on size hints); the test's log takes only so many
+// lines, and these would crowd out the list of cut texts.
+QtMessageHandler testLogHandler = nullptr;
+
+void dropScreenNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.startsWith(QLatin1String("This plugin does not support")))
+        testLogHandler(type, context, message);
+}
+
 // The slip with one object of every kind, in a folder the picker shows.
 class LayoutFixture : public WorkSpaceFixture
 {
@@ -242,6 +253,20 @@ class TestLayoutFit : public QObject
         checkDialog(QStringLiteral("import wizard, sheet again"), &wizard);
     }
 
+    // The update dialog with each of its answers: no address set (the
+    // fixture's settings name none), and a newer version with its notes.
+    void checkUpdateDialog()
+    {
+        UpdateDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.onNoNewVersionFound();
+        check(QStringLiteral("update, no address"), &dialog);
+        dialog.onNewVersionFound(1000, QStringLiteral("Slipwright-9.0"),
+                                 QStringLiteral("Batch printing is faster."));
+        check(QStringLiteral("update, newer version"), &dialog);
+    }
+
     // The splash on a screen of the size, wholly on it.
     void checkSplash()
     {
@@ -262,7 +287,6 @@ class TestLayoutFit : public QObject
         const QList<QPair<QString, std::function<QWidget *()>>> dialogs{
             {QStringLiteral("about"), [] { return new AboutDialog; }},
             {QStringLiteral("contact"), [] { return new ContactInfoDialog; }},
-            {QStringLiteral("update"), [] { return new UpdateDialog; }},
             {QStringLiteral("old database import"), [] { return new ImportFromOldDbDialog; }},
             {QStringLiteral("login"), [] { return new LoginDlg; }},
             {QStringLiteral("ticket property"), [] { return new TicketPropertyDlg; }},
@@ -275,6 +299,7 @@ class TestLayoutFit : public QObject
             std::unique_ptr<QWidget> widget(dialog.second());
             checkDialog(dialog.first, widget.get());
         }
+        checkUpdateDialog();
         for (int page = 0; page < 5; ++page) {
             PrintSolutionWizard wizard(true, PrintSolutionParam{});
             wizard.setStartId(page);
@@ -371,6 +396,7 @@ class TestLayoutFit : public QObject
 private slots:
     void initTestCase()
     {
+        testLogHandler = qInstallMessageHandler(dropScreenNotes);
         LenConverter::initRem();
         ApplicationInfo::init();
         setupAppearance();
@@ -387,18 +413,24 @@ private slots:
 
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
+    // The program's font takes the desktop's size: 9 points where the
+    // desktop sets none (as Qt gives it), 12 as the offscreen screen gives.
     void textsFit_data()
     {
         QTest::addColumn<int>("languageOption");
         QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("points");
         const QList<QPair<const char *, int>> languages{
             {"Chinese", 0}, {"English", 1}, {"Japanese", 2}};
         for (const auto &language : languages) {
             for (const QSize &screen : {QSize(1366, 768), QSize(1920, 1080)}) {
-                const QByteArray name = QByteArray(language.first) + ' ' +
-                                        QByteArray::number(screen.width()) + 'x' +
-                                        QByteArray::number(screen.height());
-                QTest::newRow(name.constData()) << language.second << screen;
+                for (int points : {9, 12}) {
+                    const QByteArray name = QByteArray(language.first) + ' ' +
+                                            QByteArray::number(screen.width()) + 'x' +
+                                            QByteArray::number(screen.height()) + ' ' +
+                                            QByteArray::number(points) + "pt";
+                    QTest::newRow(name.constData()) << language.second << screen << points;
+                }
             }
         }
     }
@@ -407,8 +439,12 @@ private slots:
     {
         QFETCH(int, languageOption);
         QFETCH(QSize, screen);
+        QFETCH(int, points);
         m_pages.clear();
         m_screen = screen;
+        QFont font = QApplication::font();
+        font.setPointSize(points);
+        QApplication::setFont(font);
         LayoutFixture fixture;
         QVERIFY(fixture.prepare(languageOption));
         uiScaleFactor = scaleFactorForWidth(screen.width());

@@ -177,38 +177,42 @@ private slots:
 
     void folderLock_data()
     {
-        QTest::addColumn<QByteArray>("content"); // null: held by a live lock here
+        QTest::addColumn<QByteArray>("content"); // null: the one a live lock wrote
+        QTest::addColumn<bool>("held");          // by a live lock here
         QTest::addColumn<bool>("answer");
         QTest::addColumn<int>("result");
         QTest::addColumn<QString>("says");
         const int taken = int(FolderLock::Taken);
         const int kept = int(FolderLock::LeftInPlace);
+        const int running = int(FolderLock::HeldByRunningCopy);
         const QString damaged = QStringLiteral("The lock file is empty or damaged.");
         const QByteArray otherHost("4242\nSlipwright\nother-pc\n");
         const QString named = QStringLiteral("on the computer \"other-pc\"");
-        QTest::newRow("empty, taken over") << QByteArray("") << true << taken << damaged;
+        QTest::newRow("empty, taken over") << QByteArray("") << false << true << taken << damaged;
         QTest::newRow("garbage, kept")
-            << QByteArray("\x7f\x01garbage\n\n") << false << kept << damaged;
-        QTest::newRow("another host, taken over") << otherHost << true << taken << named;
-        QTest::newRow("another host, kept") << otherHost << false << kept << named;
-        QTest::newRow("live process here")
-            << QByteArray() << false << int(FolderLock::HeldByRunningCopy) << QString();
+            << QByteArray("\x7f\x01garbage\n\n") << false << false << kept << damaged;
+        QTest::newRow("another host, taken over") << otherHost << false << true << taken << named;
+        QTest::newRow("another host, kept") << otherHost << false << false << kept << named;
+        QTest::newRow("another host, still held") << otherHost << true << true << running << named;
+        QTest::newRow("live process here") << QByteArray() << true << false << running << QString();
     }
 
     // A lock whose owner cannot be checked is the user's call, with what the
-    // file tells of it; a live copy on this computer is refused unasked.
+    // file tells of it; a live copy on this computer is refused unasked, and
+    // a lock that its owner still holds is never taken, whatever the answer.
     void folderLock()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, held);
         QFETCH(bool, answer);
         QFETCH(int, result);
         QFETCH(QString, says);
         const QString path = applicationLockPath();
         QFile::remove(path);
         QLockFile live(path);
-        if (content.isNull()) {
+        if (held)
             QVERIFY(live.tryLock(0));
-        } else {
+        if (!content.isNull()) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
             file.write(content);
@@ -217,11 +221,16 @@ private slots:
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3 * 3600 - 60),
                                      QFileDevice::FileModificationTime));
         }
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
         PromptAnswerer answers;
         if (!says.isEmpty())
             answers.enqueue(answer);
         QLockFile lock(path);
         QCOMPARE(int(lockApplicationFolder(lock)), result);
+        QCOMPARE(lock.isLocked(), result == int(FolderLock::Taken));
         QCOMPARE(answers.requests().size(), says.isEmpty() ? 0 : 1);
         if (!says.isEmpty()) {
             const PromptRequest question = answers.requests().first();
@@ -231,17 +240,57 @@ private slots:
             QVERIFY2(question.detail.contains(QStringLiteral("It is 3 hours old.")),
                      qPrintable(question.detail));
         }
-        QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray stored = file.readAll();
-        if (result == int(FolderLock::LeftInPlace))
-            QCOMPARE(stored, content);
-        else
+        if (result == int(FolderLock::Taken))
             QCOMPARE(stored.split('\n').first().toLongLong(), QCoreApplication::applicationPid());
+        else
+            QCOMPARE(stored, before);
         file.close();
         lock.unlock();
         live.unlock();
         QFile::remove(path);
+    }
+
+    void unwritableFolder_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("no such folder") << QStringLiteral("missing");
+        QTest::newRow("a file") << QStringLiteral("file");
+        QTest::newRow("read-only folder") << QStringLiteral("read-only");
+    }
+
+    // A folder that takes no lock file is said so, and the start ends there.
+    void unwritableFolder()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        if (kind == QLatin1String("file")) {
+            QFile file(folder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        } else if (kind == QLatin1String("read-only")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QFile probe(folder + QStringLiteral("/probe"));
+            if (probe.open(QIODevice::WriteOnly)) {
+                probe.remove();
+                QSKIP("this user writes in read-only folders");
+            }
+        }
+        const QString kept = appDirPath;
+        appDirPath = folder;
+        PromptAnswerer answers;
+        answers.enqueue(true);
+        QLockFile lock(applicationLockPath());
+        const bool runs = claimApplicationFolder(lock);
+        appDirPath = kept;
+        QVERIFY(!runs);
+        QVERIFY(!lock.isLocked());
+        QCOMPARE(answers.requests().size(), 1);
+        const PromptRequest told = answers.requests().first();
+        QCOMPARE(told.headline, QStringLiteral("The folder takes no files!"));
+        QVERIFY2(told.detail.contains(QDir::toNativeSeparators(folder)), qPrintable(told.detail));
     }
 
     // A default solution with offsets no sheet holds is not used, and said so.

@@ -128,6 +128,22 @@ private slots:
         QCOMPARE(m_server->requestCount(), 0);
     }
 
+    // The picture behind the pages leaves the panel's bottom edge showing,
+    // in the colour of its sides.
+    void panelShowsItsBottomEdge()
+    {
+        UpdateDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *panel = dialog.findChild<QWidget *>(QStringLiteral("m_centerWidget"));
+        QVERIFY(panel);
+        const QImage image = panel->grab().toImage();
+        const QColor side = image.pixelColor(0, image.height() / 2);
+        QVERIFY(side != QColor(Qt::white));
+        for (int x : {image.width() / 4, image.width() / 2, image.width() * 3 / 4})
+            QCOMPARE(image.pixelColor(x, image.height() - 1), side);
+    }
+
     void showsVersionAfterLastDash()
     {
         serve(manifest("9.0", "a-b-c", m_package));

@@ -5,7 +5,8 @@ flipped.xlsx is good.xlsx with 16 bytes of its compressed sheet flipped;
 broken.xlsx has "<<<broken" written before row 1,500 of its sheet;
 bomb.xlsx has a cell whose text inflates to 70 MB (a few kB in the archive);
 beside.xlsx and unmatched.xlsx hold 3 data rows and one stray cell in the
-sheet's last row, beside the table (Z) or in the unmatched column 多余 (C).
+sheet's last row, beside the table (Z) or in the unmatched column 多余 (C);
+text.xlsx is a text file and cut.xlsx the first half of good.xlsx.
 Usage: make_damaged_workbooks.py OUTDIR"""
 import os
 import sys
@@ -59,6 +60,9 @@ def main(folder):
                   lambda xml: xml.replace(b'<row r="3"', bomb + b'<row r="4"', 1))
     write_rows(os.path.join(folder, "beside.xlsx"), 3, "Z1048576")
     write_rows(os.path.join(folder, "unmatched.xlsx"), 3, "C1048576")
+    open(os.path.join(folder, "text.xlsx"), "w").write("name,amount\nn1,1\n")
+    whole = open(good, "rb").read()
+    open(os.path.join(folder, "cut.xlsx"), "wb").write(whole[:len(whole) // 2])
 
 
 if __name__ == "__main__":
