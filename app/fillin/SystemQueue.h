@@ -33,8 +33,8 @@ public:
     int submitJob(const PrinterSeam::SpoolJob &job) override;
     QString refusalReason() const override { return m_refusalReason; }
 
-    // How long the spooler may take to answer, in seconds (30); queues
-    // opened from then on keep to it. Tests shorten it.
+    // How long the spooler may take to answer one exchange, in seconds (30),
+    // from the next exchange on. Tests shorten it.
     static void setAnswerTimeout(int seconds);
     static int answerTimeout();
 
