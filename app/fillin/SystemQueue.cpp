@@ -1,5 +1,7 @@
 #include "SystemQueue.h"
 
+#include "SpoolerWatchdog.h"
+
 #include <QCoreApplication>
 #include <atomic>
 #include <cups/cups.h>
@@ -82,17 +84,22 @@ int SystemQueue::answerTimeout()
     return timeoutSeconds;
 }
 
-SystemQueue::SystemQueue(http_t *http) : m_http(http)
+SystemQueue::SystemQueue(http_t *http)
+    : m_http(http), m_watchdog(std::make_unique<SpoolerWatchdog>(http))
+{}
+
+// A connection shut by the watchdog is made anew before the next exchange.
+void SystemQueue::beginExchange()
 {
-    httpSetTimeout(m_http, answerTimeout(), &SystemQueue::giveUp, this);
+    if (m_timedOut)
+        httpReconnect2(m_http, answerTimeout() * 1000, nullptr);
+    m_timedOut = false;
+    m_watchdog->begin(std::chrono::seconds(answerTimeout()));
 }
 
-// Called by the library once the spooler kept it waiting for the time
-// limit: it stops waiting.
-int SystemQueue::giveUp(http_t *, void *queue)
+void SystemQueue::endExchange()
 {
-    static_cast<SystemQueue *>(queue)->m_timedOut = true;
-    return 0;
+    m_timedOut = m_watchdog->end();
 }
 
 // The queue is asked for in one request of our own, under the time limit.
@@ -103,11 +110,12 @@ bool SystemQueue::resolve(const QByteArray &name, const QByteArray &instance)
 {
     if (askScheduler(name) || m_timedOut)
         return !m_uri.isEmpty();
+    beginExchange();
     m_dest = cupsGetNamedDest(m_http, name.constData(),
                               instance.isEmpty() ? nullptr : instance.constData());
-    if (!m_dest)
-        return false;
-    m_info = cupsCopyDestInfo(m_http, m_dest);
+    if (m_dest)
+        m_info = cupsCopyDestInfo(m_http, m_dest);
+    endExchange();
     return m_info != nullptr;
 }
 
@@ -123,7 +131,9 @@ bool SystemQueue::askScheduler(const QByteArray &name)
     static const char *const wanted[] = {"printer-uri-supported", "printer-is-temporary"};
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr,
                   wanted);
+    beginExchange();
     ipp_t *response = cupsDoRequest(m_http, request, "/");
+    endExchange();
     const char *supported = nullptr;
     if (response && succeeded(cupsLastError()) &&
         !ippGetBoolean(ippFindAttribute(response, "printer-is-temporary", IPP_TAG_BOOLEAN), 0)) {
@@ -148,6 +158,7 @@ SystemQueue::~SystemQueue()
         cupsFreeDestInfo(m_info);
     if (m_dest)
         cupsFreeDests(1, m_dest);
+    m_watchdog.reset();
     httpClose(m_http);
 }
 
@@ -158,8 +169,12 @@ int SystemQueue::submitJob(const PrinterSeam::SpoolJob &job)
         m_refusalReason = unansweredText();
         return 0;
     }
-    m_timedOut = false;
-    return m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
+    beginExchange();
+    const int id = m_uri.isEmpty() ? createAndSendJob(job) : printJob(job);
+    endExchange();
+    if (id <= 0)
+        keepRefusalReason();
+    return id;
 }
 
 QString SystemQueue::unansweredText()
@@ -169,14 +184,14 @@ QString SystemQueue::unansweredText()
         .arg(answerTimeout());
 }
 
-void SystemQueue::keepRefusalReason(bool answered)
+void SystemQueue::keepRefusalReason()
 {
     if (m_timedOut) {
         // The request may have reached the spooler whole before it stopped.
         m_refusalReason = unansweredText() + QLatin1Char(' ') +
                           QCoreApplication::translate(
                               "SystemQueue", "The ticket may still be printed once it answers.");
-    } else if (!answered) {
+    } else if (!m_answered) {
         // The library reports a dropped connection with the text of the
         // system's last error, which may be none at all ("Success").
         m_refusalReason = QCoreApplication::translate(
@@ -216,9 +231,8 @@ int SystemQueue::printJob(const PrinterSeam::SpoolJob &job)
     if (response && succeeded(cupsLastError())) {
         if (ipp_attribute_t *jobId = ippFindAttribute(response, "job-id", IPP_TAG_INTEGER))
             id = ippGetInteger(jobId, 0);
-    } else {
-        keepRefusalReason(response != nullptr || httpGetStatus(m_http) != HTTP_STATUS_ERROR);
     }
+    m_answered = response != nullptr || httpGetStatus(m_http) != HTTP_STATUS_ERROR;
     ippDelete(response);
     return qMax(0, id);
 }
@@ -234,10 +248,9 @@ int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job)
     const ipp_status_t created =
         cupsCreateDestJob(m_http, m_dest, m_info, &id, title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
-    if (!succeeded(created) || id <= 0) {
-        keepRefusalReason(httpGetStatus(m_http) != HTTP_STATUS_ERROR);
+    m_answered = httpGetStatus(m_http) != HTTP_STATUS_ERROR;
+    if (!succeeded(created) || id <= 0)
         return 0;
-    }
     bool sent = cupsStartDestDocument(m_http, m_dest, m_info, id, title.constData(),
                                       CUPS_FORMAT_PDF, 0, nullptr, 1) == HTTP_STATUS_CONTINUE &&
                 cupsWriteRequestData(m_http, job.pdf.constData(), size_t(job.pdf.size())) ==
@@ -245,9 +258,9 @@ int SystemQueue::createAndSendJob(const PrinterSeam::SpoolJob &job)
     // The document is finished also when its data did not all go through,
     // so that the connection is ready for the next request.
     sent = succeeded(cupsFinishDestDocument(m_http, m_dest, m_info)) && sent;
+    m_answered = httpGetStatus(m_http) != HTTP_STATUS_ERROR;
     if (sent)
         return id;
-    keepRefusalReason(httpGetStatus(m_http) != HTTP_STATUS_ERROR);
     cupsCancelDestJob(m_http, m_dest, id);
     return 0;
 }

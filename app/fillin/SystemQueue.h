@@ -8,6 +8,7 @@
 #include <memory>
 
 struct _http_s;
+class SpoolerWatchdog;
 struct cups_dest_s;
 struct _cups_dinfo_s;
 
@@ -32,8 +33,8 @@ public:
     int submitJob(const PrinterSeam::SpoolJob &job) override;
     QString refusalReason() const override { return m_refusalReason; }
 
-    // How long the spooler may take to answer, in seconds (30); queues
-    // opened from then on keep to it. Tests shorten it.
+    // How long the spooler may take to answer one exchange, in seconds (30),
+    // from the next exchange on. Tests shorten it.
     static void setAnswerTimeout(int seconds);
     static int answerTimeout();
 
@@ -43,13 +44,15 @@ private:
     bool askScheduler(const QByteArray &name);
     int printJob(const PrinterSeam::SpoolJob &job);
     int createAndSendJob(const PrinterSeam::SpoolJob &job);
+    void beginExchange();
+    void endExchange();
     // Why the request that just failed did: the spooler's words, or that it
     // did not answer in time, or that the connection to it was lost.
-    void keepRefusalReason(bool answered);
-    static int giveUp(_http_s *http, void *queue);
+    void keepRefusalReason();
     static QString unansweredText();
 
     _http_s *m_http;
+    std::unique_ptr<SpoolerWatchdog> m_watchdog;
     cups_dest_s *m_dest = nullptr;
     _cups_dinfo_s *m_info = nullptr;
     // The queue's address on the spooler and the path its requests go to;
@@ -58,7 +61,9 @@ private:
     // m_info are for those only).
     QByteArray m_uri;
     QByteArray m_resource;
+    // The last exchange ran out of time, or the spooler answered it at all.
     bool m_timedOut = false;
+    bool m_answered = true;
     // The scheduler did not answer while the queue was looked up.
     bool m_unanswered = false;
     QString m_refusalReason;
