@@ -1365,6 +1365,10 @@ or at the end of the table!</source>
         <source>The catalogue of the Access database cannot be read.</source>
         <translation>无法读取 Access 数据库的目录。</translation>
     </message>
+    <message>
+        <source>The file cannot be opened now: no process could be started to check it first (%1). Try again later.</source>
+        <translation>现在无法打开文件：无法启动用于事先检查该文件的进程（%1）。请稍后重试。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyXlsBackend</name>

@@ -1365,6 +1365,10 @@ or at the end of the table!</source>
         <source>The catalogue of the Access database cannot be read.</source>
         <translation>Access データベースのカタログを読み込めません。</translation>
     </message>
+    <message>
+        <source>The file cannot be opened now: no process could be started to check it first (%1). Try again later.</source>
+        <translation>現在ファイルを開けません。事前にファイルを検査するプロセスを開始できませんでした（%1）。しばらくしてからもう一度お試しください。</translation>
+    </message>
 </context>
 <context>
     <name>LegacyXlsBackend</name>

@@ -1,4 +1,5 @@
 #include "ConnectionFactory.h"
+#include "ForkFailure.h"
 #include "LegacyFixtures.h"
 #include "OLEDBConnection.h"
 #include "legacy/LegacySource.h"
@@ -51,6 +52,7 @@ private slots:
     void binaryColumnsAreLeftOut();
     void faultClosesTheConnection();
     void damagedAccessFileIsAFault();
+    void uncheckedWorkbookIsNotOpened();
     void secretsNeverReachTheLog();
     void reopensAfterClose();
 
@@ -299,6 +301,21 @@ void TestOLEDBConnection::damagedAccessFileIsAFault()
     QTest::ignoreMessage(QtCriticalMsg, "ADODB.Connection.open raise a exception!");
     QCOMPARE(connection->open(), QString("Ole db exception fault"));
     QVERIFY(!connection->isOpen());
+}
+
+// A workbook that no child process could try first is never opened untried: the open is
+// refused, saying why, and succeeds once processes can be made again.
+void TestOLEDBConnection::uncheckedWorkbookIsNotOpened()
+{
+    auto connection = connectionTo(path("plain.xls"), "Microsoft Excel");
+    {
+        const ForkFailure forks(ForkFailure::always);
+        const QString refusal = connection->open();
+        QVERIFY2(refusal.contains(qt_error_string(EAGAIN)), qPrintable(refusal));
+        QVERIFY(!connection->isOpen());
+    }
+    QCOMPARE(connection->open(), QString());
+    QVERIFY(connection->isOpen());
 }
 
 void TestOLEDBConnection::secretsNeverReachTheLog()

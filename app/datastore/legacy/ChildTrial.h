@@ -6,8 +6,11 @@
 // Runs trial in a child process (fork: nothing to start; the child only runs trial and
 // leaves) under a time limit and a limit on the memory it may add, so that an outside
 // library that crashes, loops or eats memory on a damaged file harms only the child.
-// True when trial returned true; false when it returned false, crashed, came within a
-// small margin of its memory limit (even if it then returned true) or was still busy at
-// the time limit (then the child is killed). When no child can be made, or its end was
-// collected elsewhere, there is no verdict and the answer is true.
+// True only when the child was seen to end on its own with trial having returned true;
+// false when trial returned false, crashed, came within a small margin of its memory limit
+// (even if it then returned true), was still busy at the time limit (then the child is
+// killed), or when the child's end could not be learnt (collected elsewhere, or waiting for
+// it failed): a verdict that was not seen is never a pass. When no child can be made, even
+// after a few tries, there is no verdict at all and a LegacyError (an error, not a fault)
+// says so: the file must not be opened untried.
 bool succeedsInChild(const std::function<bool()> &trial, int timeLimitMs, qint64 memoryLimit);
