@@ -12,7 +12,9 @@ RunnablePrototype::~RunnablePrototype() = default;
 
 void RunnablePrototype::run()
 {
-    {
+    if (!usesMainDatabase()) {
+        work();
+    } else {
         TaskConnection connection;
         if (connection.hasFailed()) {
             m_connectionError = connection.errorText();

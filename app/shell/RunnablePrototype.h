@@ -41,6 +41,9 @@ public:
 
 protected:
     virtual void work();
+    // False for a task that never touches the main database: it then runs
+    // without a connection of its own, and does not fail for want of one.
+    virtual bool usesMainDatabase() const { return true; }
     // Points m_progress at a copy of the counter's current value, held by
     // the task, so that the dialog may read it after the worker is gone.
     void keepFinalProgress();

@@ -80,12 +80,17 @@ QString ImportBatchRunnable::refusal() const
 
 bool ImportBatchRunnable::storeFailed() const
 {
-    return m_storeFailed;
+    return m_storeFailed || !connectionError().isEmpty();
 }
 
 QString ImportBatchRunnable::storeError() const
 {
-    return m_storeError;
+    return m_storeError.isEmpty() ? connectionError() : m_storeError;
+}
+
+bool ImportBatchRunnable::usesMainDatabase() const
+{
+    return m_mode == Store;
 }
 
 void ImportBatchRunnable::work()

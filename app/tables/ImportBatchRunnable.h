@@ -62,12 +62,15 @@ public:
     // another program); empty otherwise.
     QString refusal() const;
     // True when the rows could not be stored, with the driver's reason (if
-    // it gave one) in storeError().
+    // it gave one) in storeError(); also when the task could not reach the
+    // database at all.
     bool storeFailed() const;
     QString storeError() const;
 
 protected:
     void work() override;
+    // Opening and counting read only the workbook.
+    bool usesMainDatabase() const override;
 
 private:
     enum Mode

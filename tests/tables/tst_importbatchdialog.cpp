@@ -45,6 +45,7 @@ private slots:
     void coverThatOnlyBlanksAsks_data();
     void coverThatOnlyBlanksAsks();
     void failedStoreChangesNothing();
+    void unreachableDatabaseIsReported();
     void endsWithoutChange_data();
     void endsWithoutChange();
     void closeMarkThenSameFileOpensAnew();
@@ -405,6 +406,31 @@ void TestImportBatchDialog::failedStoreChangesNothing()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(names(), QStringList({"1|a"}));
     QVERIFY(!m_page->isDirty());
+    QCOMPARE(m_page->tableModel()->rowCount(), 1);
+}
+
+// The database's folder is gone (a network folder dropped) while the wizard
+// runs: reading the workbook needs no database, but Ok cannot store, and says
+// so with the driver's reason instead of ending as if the rows were stored.
+void TestImportBatchDialog::unreachableDatabaseIsReported()
+{
+    openPage({{"a"}});
+    ImportBatchDialog dialog(m_page.data());
+    dialog.show();
+    const QString folder = appDirPath;
+    const QString moved = folder + QStringLiteral("-moved");
+    QVERIFY(QDir().rename(folder, moved));
+    toSettings(dialog, m_books.path("ranges.xlsx"), "Three$");
+    m_answerer->enqueue(true);
+    click(button(dialog, "okButton"));
+    QVERIFY(QDir().rename(moved, folder));
+
+    const PromptRequest warning = m_answerer->requests().last();
+    QCOMPARE(warning.kind, PromptRequest::MessageBox);
+    QCOMPARE(warning.headline, QStringLiteral("Save modified data error!"));
+    QVERIFY(!warning.detail.isEmpty());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(names(), QStringList({"1|a"}));
     QCOMPARE(m_page->tableModel()->rowCount(), 1);
 }
 
