@@ -1,11 +1,11 @@
 #include "ControlManage.h"
 #include "ControlObjPrototype.h"
 #include "TestFonts.h"
+#include "ToolRun.h"
 #include "WorkSpaceFixture.h"
 
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,14 +46,7 @@ struct Word
 
 bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
+    return TestSupport::runTool(program, arguments, output);
 }
 
 // Prints `pages` pages the way the print code does: one paint per page.
@@ -231,7 +224,7 @@ void TestWorkSpacePrint::barcodeTextTakesAFontThePageEmbeds()
     QFETCH(QString, embedded);
     TicketsDetail barcode = WorkSpaceFixture::row("Bar_0", OBJ_BARCODE, QRectF(10, 25, 60, 20));
     barcode.setReserve3("20"); // Code 128
-    barcode.setReserve4("1"); // readable text shown
+    barcode.setReserve4("1");  // readable text shown
     barcode.setDefaultValue("Slip-0042");
     QList<TicketsDetail> rows{barcode};
     if (!editFont.isEmpty()) {

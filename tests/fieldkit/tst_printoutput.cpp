@@ -6,12 +6,12 @@
 #include "ControlObjPicture.h"
 #include "DateEdit.h"
 #include "TestFonts.h"
+#include "ToolRun.h"
 
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,14 +159,7 @@ bool printSlip(const QString &pdf)
 // Runs a poppler tool; false when it could not run or failed.
 bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
+    return TestSupport::runTool(program, arguments, output);
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #ifndef PDFPROBE_H
 #define PDFPROBE_H
 
+#include "ToolRun.h"
+
 #include <QImage>
 #include <QList>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -22,14 +23,7 @@ struct Word
 
 inline bool run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr)
 {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0)
-        return false;
-    if (output)
-        *output = process.readAllStandardOutput();
-    return true;
+    return TestSupport::runTool(program, arguments, output);
 }
 
 // The words of the first page.
